@@ -1,0 +1,52 @@
+#pragma once
+
+// What the code of a movie brings to its art: frame scripts per clip class and
+// frame, and the declarations of what it relies on, checked against the art
+// when the movie loads.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hrx {
+
+class Clip;
+struct Movie;
+using FrameScript = std::function<void(Clip&)>;
+
+class MovieCode {
+  public:
+    explicit MovieCode(std::string movie_name) : movie_name_(std::move(movie_name)) {}
+    const std::string& movie_name() const { return movie_name_; }
+
+    // Registers a script and declares that the class must have that frame.
+    void frame_script(const std::string& cls, int frame, FrameScript fn);
+    void need_class(const std::string& cls);
+    void need_label(const std::string& cls, const std::string& label, int frame);
+    // A label whose frame the code does not rely on.
+    void need_label(const std::string& cls, const std::string& label);
+    void need_child(const std::string& cls, const std::string& child, const std::string& child_class);
+    void need_text(const std::string& cls, const std::string& field);
+    void need_sound(const std::string& sound);
+
+    const FrameScript* script(const std::string& cls, int frame) const;
+    // Every mismatch between the art and these declarations, one line each.
+    std::vector<std::string> check(const Movie& movie) const;
+
+  private:
+    struct Needs {
+        std::map<std::string, int> labels;  // 0: any frame
+        std::set<int> scripted_frames;
+        std::map<std::string, std::string> children;  // name -> class ("" for text)
+    };
+    std::string movie_name_;
+    std::map<std::string, Needs> needs_;
+    std::map<std::pair<std::string, int>, FrameScript> scripts_;
+    std::set<std::string> sounds_;
+};
+
+}  // namespace hrx

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the runtime needs from the device. The headless and the SDL platform
+// each implement this; the engine and the game see nothing else of them.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/movie.hpp"
+
+namespace hrx {
+
+using SoundChannel = int;  // 0: no channel
+
+class Audio {
+  public:
+    virtual ~Audio() = default;
+    // Loads a sound file once; false when it cannot be loaded (the game then
+    // plays nothing for it).
+    virtual bool load(const std::string& id, const std::string& path) = 0;
+    // Plays `times` times in a row (1: once).
+    virtual SoundChannel play(const std::string& id, long long times) = 0;
+    virtual void stop(SoundChannel channel) = 0;
+    virtual void set_volume(double volume) = 0;  // 0 to 1
+};
+
+// Persistence of one named key-value store.
+class StoreBackend {
+  public:
+    virtual ~StoreBackend() = default;
+    virtual std::map<std::string, std::string> read(const std::string& store) = 0;
+    virtual bool write(const std::string& store, const std::map<std::string, std::string>& values) = 0;
+};
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+    virtual Audio& audio() = 0;
+    virtual StoreBackend& stores() = 0;
+    virtual void open_url(const std::string& url) = 0;
+    virtual std::string architecture() const = 0;
+    // The hit shape of a graphic at its nominal size; nullopt if unreadable.
+    virtual std::optional<AlphaMask> decode_mask(const GraphicAsset& g) = 0;
+    virtual void request_exit() = 0;
+};
+
+}  // namespace hrx
