@@ -304,7 +304,8 @@ void read_actions(Reader& r, const std::string& where, const json& c, ClipClass&
             }
             if (!act->label.empty() && !cls.labels.count(act->label))
                 r.fault(where, "action at frame " + frame_text + " goes to unknown label \"" + act->label + "\"");
-            else if (act->label.empty() && (act->frame < 1 || act->frame > cls.frames))
+            else if (act->kind >= FrameAction::Kind::GotoAndStop && act->label.empty() &&
+                     (act->frame < 1 || act->frame > cls.frames))
                 r.fault(where, "action at frame " + frame_text + " goes to frame " + std::to_string(act->frame) +
                                    ", outside the timeline");
             else

@@ -1,0 +1,67 @@
+#include "tests/testbed/testbed.hpp"
+
+#include "engine/runtime.hpp"
+
+namespace hrx {
+
+std::optional<nlohmann::json> TestbedState::field(const std::string& name) const {
+    if (name == "taps") return taps;
+    if (name == "ghost_taps") return ghost_taps;
+    if (name == "dragging") return dragging;
+    return std::nullopt;
+}
+
+namespace {
+
+void set_status(Clip& root, const std::string& text) {
+    if (TextField* status = root.text("status")) status->set_text(text);
+}
+
+void start_root(Clip& root, TestbedState& s) {
+    root.stop();
+    Clip* button = root.clip("button");
+    button->bind_tap("count_tap", [&s, &root](DisplayObject& bound) {
+        auto& b = static_cast<Clip&>(bound);
+        ++s.taps;
+        b.goto_and_stop(b.current_label() == "up" ? "down" : "up");
+        set_status(root, "taps " + std::to_string(s.taps));
+        root.runtime().play_sound("test_movie", "BEEP");
+    });
+    root.clip("ghost")->bind_tap("ghost_tap", [&s](DisplayObject&) { ++s.ghost_taps; });
+    Clip* bell = root.clip("bell");
+    bell->bind_tap("ring", [](DisplayObject& b) { static_cast<Clip&>(b).goto_and_play("ring"); });
+
+    Clip* walker = root.clip("walker");
+    walker->bind_press("start_drag", [&s](DisplayObject& w, Point local) {
+        s.dragging = true;
+        s.drag_offset = {local.x * w.scale_x(), local.y * w.scale_y()};
+    });
+    walker->bind_tick("follow_pointer", [&s](DisplayObject& w) {
+        if (!s.dragging) return;
+        Point p = w.parent()->global_to_local(w.runtime().pointer());
+        w.set_position(p.x - s.drag_offset.x, p.y - s.drag_offset.y);
+    });
+    root.bind_release("stop_drag", [&s](DisplayObject&, Point) { s.dragging = false; });
+}
+
+}  // namespace
+
+std::shared_ptr<MovieCode> make_testbed_code(TestbedState& state) {
+    auto code = std::make_shared<MovieCode>("test_movie");
+    code->frame_script("TestRoot", 1, [&state](Clip& root) { start_root(root, state); });
+    code->frame_script("TestRoot", 5, [](Clip& root) { root.stop(); });
+    code->need_label("TestRoot", "play", 5);
+    code->need_child("TestRoot", "button", "BUTTON");
+    code->need_child("TestRoot", "walker", "WALKER");
+    code->need_child("TestRoot", "ghost", "BUTTON");
+    code->need_child("TestRoot", "bell", "BELL");
+    code->need_child("TestRoot", "ha_button", "HP_ZONE");
+    code->need_text("TestRoot", "status");
+    code->need_label("BUTTON", "up", 1);
+    code->need_label("BUTTON", "down", 2);
+    code->need_label("BELL", "ring");
+    code->need_sound("BEEP");
+    return code;
+}
+
+}  // namespace hrx

@@ -1,0 +1,28 @@
+#pragma once
+
+// The code of the test movie: a button that counts taps, a hit zone, a clip
+// to drag, a bell that rings, a clip at opacity 0. Used by the engine tests,
+// the driver tests and the hrx-testbed executable.
+
+#include <memory>
+#include <string>
+
+#include "engine/inspect.hpp"
+#include "engine/movie_code.hpp"
+
+namespace hrx {
+
+class Runtime;
+class Clip;
+
+struct TestbedState : Inspector {
+    int taps = 0;
+    int ghost_taps = 0;
+    bool dragging = false;
+    Point drag_offset;
+    std::optional<nlohmann::json> field(const std::string& name) const override;
+};
+
+std::shared_ptr<MovieCode> make_testbed_code(TestbedState& state);
+
+}  // namespace hrx
