@@ -397,40 +397,111 @@ bool is_plain_movie_name(const std::string& name) {
     return true;
 }
 
+namespace {
+
+struct Extension {
+    std::string file;
+    std::string cls;
+    json body;
+};
+
+std::optional<json> parse_file(const fs::path& file, std::vector<std::string>& faults) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        faults.push_back(file.string() + ": cannot be read");
+        return std::nullopt;
+    }
+    try {
+        json doc = json::parse(in);
+        if (doc.is_object()) return doc;
+        faults.push_back(file.string() + ": must be a JSON object");
+    } catch (const json::parse_error& e) {
+        faults.push_back(file.string() + ": not valid JSON, " + std::string(e.what()));
+    }
+    return std::nullopt;
+}
+
+// The graphics, sounds and classes of one file of the library. Names must be
+// unique across the files; "extend" adds layers to a class of another file.
+void read_content(Reader& r, const std::string& file, const json& doc, Movie& m, int& next_span,
+                  std::vector<Extension>& extensions) {
+    Movie part;
+    read_graphics(r, doc, part);
+    read_sounds(r, doc, part);
+    if (doc.contains("classes")) {
+        if (!doc["classes"].is_object()) r.fault("", "\"classes\" must be an object of clip classes");
+        else
+            for (auto& [name, c] : doc["classes"].items()) read_class(r, name, c, part, next_span);
+    }
+    auto merge = [&](auto& into, auto& from, const char* what) {
+        for (auto& [name, v] : from) {
+            if (into.count(name)) r.fault(std::string(what) + " " + name, "is defined twice in the library");
+            else into.emplace(name, std::move(v));
+        }
+    };
+    merge(m.graphics, part.graphics, "graphic");
+    merge(m.sounds, part.sounds, "sound");
+    merge(m.classes, part.classes, "class");
+    if (doc.contains("extend")) {
+        if (!doc["extend"].is_object()) return r.fault("", "\"extend\" must be an object of class: {\"layers\": [...]}");
+        for (auto& [name, body] : doc["extend"].items()) extensions.push_back({file, name, body});
+    }
+}
+
+}  // namespace
+
 Movie load_movie(const fs::path& dir, const MovieCode* code) {
     const fs::path file = dir / "library.json";
+    std::vector<std::string> faults;
+    auto doc = parse_file(file, faults);
+    if (!doc) throw MovieError(faults);
     Reader r(dir, file.string());
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw MovieError({file.string() + ": cannot be read (is the movie folder there?)"});
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw MovieError({file.string() + ": not valid JSON, " + std::string(e.what())});
-    }
-    if (!doc.is_object()) throw MovieError({file.string() + ": must be a JSON object"});
-    r.unknown_fields("", doc, {"format", "stage", "frame_rate", "root", "graphics", "sounds", "classes"});
-    if (doc.value("format", json()) != "hrx-movie/1") r.fault("", "\"format\" must be \"hrx-movie/1\"");
+    r.unknown_fields("", *doc,
+                     {"format", "stage", "frame_rate", "root", "graphics", "sounds", "classes", "include", "extend"});
+    if (doc->value("format", json()) != "hrx-movie/1") r.fault("", "\"format\" must be \"hrx-movie/1\"");
 
     Movie m;
     m.name = dir.filename().string();
     m.dir = dir.string();
-    r.pair("", doc, "stage", m.stage_width, m.stage_height, true);
-    r.number("", doc, "frame_rate", m.frame_rate);
+    r.pair("", *doc, "stage", m.stage_width, m.stage_height, true);
+    r.number("", *doc, "frame_rate", m.frame_rate);
     if (m.frame_rate <= 0) r.fault("", "\"frame_rate\" must be positive");
-    if (!doc.contains("root") || !doc["root"].is_string()) r.fault("", "\"root\" must name the root class");
-    else m.root_class = doc["root"].get<std::string>();
+    if (!doc->contains("root") || !(*doc)["root"].is_string()) r.fault("", "\"root\" must name the root class");
+    else m.root_class = (*doc)["root"].get<std::string>();
 
-    read_graphics(r, doc, m);
-    read_sounds(r, doc, m);
-    if (!doc.contains("classes") || !doc["classes"].is_object()) {
-        r.fault("", "\"classes\" must be an object of clip classes");
-    } else {
-        int next_span = 0;
-        for (auto& [name, c] : doc["classes"].items()) read_class(r, name, c, m, next_span);
+    int next_span = 0;
+    std::vector<Extension> extensions;
+    read_content(r, file.string(), *doc, m, next_span, extensions);
+    std::vector<Reader> parts;
+    if (doc->contains("include")) {
+        const json& inc = (*doc)["include"];
+        if (!inc.is_array()) r.fault("", "\"include\" must be a list of file names");
+        else
+            for (const json& name : inc) {
+                auto path = r.asset_path("include", name);
+                if (!path) continue;
+                auto part_doc = parse_file(*path, r.faults);
+                if (!part_doc) continue;
+                parts.emplace_back(dir, *path);
+                parts.back().unknown_fields("", *part_doc, {"graphics", "sounds", "classes", "extend"});
+                read_content(parts.back(), *path, *part_doc, m, next_span, extensions);
+            }
     }
-    if (!m.root_class.empty() && doc.contains("classes") && !m.find_class(m.root_class))
-        r.fault("", "root class \"" + m.root_class + "\" is not in \"classes\"");
+    for (auto& ext : extensions) {
+        Reader er(dir, ext.file);
+        auto it = m.classes.find(ext.cls);
+        if (it == m.classes.end()) er.fault("extend " + ext.cls, "no such class in the library");
+        else if (!ext.body.is_object()) er.fault("extend " + ext.cls, "must be an object with \"layers\"");
+        else {
+            er.unknown_fields("extend " + ext.cls, ext.body, {"layers"});
+            read_layers(er, "extend " + ext.cls, ext.body, it->second, next_span);
+        }
+        parts.push_back(std::move(er));
+    }
+    for (auto& p : parts) r.faults.insert(r.faults.end(), p.faults.begin(), p.faults.end());
+    if (m.classes.empty()) r.fault("", "the library holds no clip classes");
+    if (!m.root_class.empty() && !m.classes.empty() && !m.find_class(m.root_class))
+        r.fault("", "root class \"" + m.root_class + "\" is not in the library");
     check_references(r, m);
     if (code && r.faults.empty())
         for (auto& f : code->check(m)) r.faults.push_back(f);
