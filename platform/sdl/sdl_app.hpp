@@ -1,0 +1,149 @@
+#pragma once
+
+// The real platform: SDL2 window, renderer, mouse and touch, SDL_mixer sound,
+// saves under SDL_GetPrefPath. The app builds a Runtime on an SdlPlatform,
+// starts its movie, then plays it in an SdlWindow (or hands an SdlWindowHost
+// to the automation driver).
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "automation/driver_host.hpp"
+#include "engine/platform.hpp"
+#include "engine/runtime.hpp"
+
+struct SDL_Window;
+struct _Mix_Chunk;
+
+namespace hrx {
+
+class SdlAudio : public Audio {
+  public:
+    SdlAudio();  // opens the audio device; runs silent when it cannot
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool load(const std::string& id, const std::string& path) override;
+    SoundChannel play(const std::string& id, long long times) override;
+    void stop(SoundChannel channel) override;
+    void set_volume(double volume) override;
+
+    bool device_open() const { return open_; }
+    bool playing(SoundChannel channel) const;
+    double volume() const { return volume_; }
+
+  private:
+    struct Playing {
+        int mix_channel;
+        _Mix_Chunk* chunk;
+    };
+    bool open_ = false;
+    double volume_ = 1;
+    std::map<std::string, _Mix_Chunk*> chunks_;
+    std::map<SoundChannel, Playing> playing_;
+    SoundChannel next_ = 1;
+};
+
+class SdlPlatform : public Platform {
+  public:
+    struct Options {
+        // Saves go here; empty: SDL_GetPrefPath("HRX", "HRX"), or memory when
+        // the device has no such folder.
+        std::filesystem::path store_dir;
+        // Overrides the build target's architecture (e.g. "ARM") when set.
+        std::string arch;
+    };
+    SdlPlatform() : SdlPlatform(Options{}) {}
+    explicit SdlPlatform(Options options);
+
+    Audio& audio() override { return audio_; }
+    StoreBackend& stores() override { return *stores_; }
+    // Opens http and https addresses only; anything else is refused with a message.
+    void open_url(const std::string& url) override;
+    std::string architecture() const override { return arch_; }
+    std::optional<AlphaMask> decode_mask(const GraphicAsset& g) override;
+    void request_exit() override { exit_requested_ = true; }
+
+    SdlAudio& sdl_audio() { return audio_; }
+    const std::vector<std::string>& opened_urls() const { return urls_; }
+    bool exit_requested() const { return exit_requested_; }
+
+  private:
+    SdlAudio audio_;
+    std::unique_ptr<StoreBackend> stores_;
+    std::string arch_;
+    std::vector<std::string> urls_;
+    bool exit_requested_ = false;
+};
+
+// "ARM" on ARM builds, else the compiler's name of the target.
+std::string build_architecture();
+
+struct WindowOptions {
+    int width = 960;  // initial size of the window in screen pixels
+    int height = 640;
+    bool fullscreen = false;
+    std::string title = "HRX";
+    // When set, the player's inputs are written there as a driver script.
+    std::string record_path;
+    std::uint64_t seed = 0;  // the runtime's seed, the recording's first line
+};
+
+// The window loop: real time drives the game clock, SDL events become
+// runtime input, and the stage is redrawn only when something changed.
+class SdlWindow {
+  public:
+    // nullptr with `error` set when there is no display or the recording
+    // file cannot be written.
+    static std::unique_ptr<SdlWindow> open(Runtime& rt, const WindowOptions& options, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Plays in real time until the game clock reads `t`. False when the
+    // window was closed or the game asked to exit.
+    bool run_until(Nanos t);
+    // Plays until the game exits or the window is closed; ends the recording.
+    void run_until_exit();
+    bool closed() const;
+
+    // Whether mouse, touch and keys reach the game (off while a script plays).
+    void set_player_input(bool on);
+
+    // The picture last drawn, at window resolution inside the letterbox.
+    bool save_window_picture(const std::string& png, std::string& error);
+    std::int64_t frames_presented() const;
+    SDL_Window* sdl_window() const;
+
+    struct Impl;
+
+  private:
+    explicit SdlWindow(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// The driver's host when a script plays in a window: player input is off so
+// the replay stays exact; screenshots come from render_screenshot.
+class SdlWindowHost : public DriverHost {
+  public:
+    SdlWindowHost(SdlWindow& window, const SdlPlatform& platform);
+    bool advance_to(Runtime& rt, Nanos t) override;
+    bool screenshot(Runtime& rt, const std::string& path, std::string& error) override;
+    std::vector<std::string> opened_urls() const override { return platform_.opened_urls(); }
+
+  private:
+    SdlWindow& window_;
+    const SdlPlatform& platform_;
+};
+
+// Draws the stage with the window's drawing code on SDL's software renderer,
+// no window needed, and saves it as PNG. False with `error` set on failure.
+bool render_screenshot(Runtime& rt, const std::string& png, std::string& error);
+
+}  // namespace hrx
