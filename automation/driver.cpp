@@ -1,0 +1,414 @@
+#include "automation/driver.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <map>
+#include <ostream>
+
+#include "automation/reach.hpp"
+#include "automation/script_words.hpp"
+#include "engine/movie_loader.hpp"
+
+namespace hrx {
+
+using nlohmann::json;
+using Words = std::vector<std::string>;
+
+namespace {
+
+// The game can run no further (its window was closed).
+struct HostStopped {};
+
+constexpr int drag_steps = 4;
+
+void need_args(const Words& w, std::size_t n, const char* usage) {
+    if (w.size() != n + 1) throw ScriptError(std::string("usage: ") + usage);
+}
+
+double number(const std::string& word, const char* what) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v))
+        throw ScriptError(std::string(what) + " must be a number, not '" + word + "'");
+    return v;
+}
+
+long long whole(const std::string& word, const char* what) {
+    long long v = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc() || end != word.data() + word.size())
+        throw ScriptError(std::string(what) + " must be a whole number, not '" + word + "'");
+    return v;
+}
+
+double milliseconds(const std::string& word) {
+    double ms = number(word, "a time in ms");
+    if (ms < 0) throw ScriptError("a time in ms cannot be negative: '" + word + "'");
+    return ms;
+}
+
+Nanos to_nanos(double ms) { return static_cast<Nanos>(std::llround(ms * 1e6)); }
+
+Point point_of(const std::string& x, const std::string& y) { return {number(x, "x"), number(y, "y")}; }
+
+json names(const std::vector<std::string>& v) { return json(v); }
+
+bool shown(const DisplayObject& obj) {
+    if (!obj.on_stage()) return false;
+    for (const DisplayObject* o = &obj; o; o = o->parent())
+        if (!o->visible()) return false;
+    return true;
+}
+
+const char* kind_name(ObjectKind k) {
+    switch (k) {
+        case ObjectKind::Clip: return "clip";
+        case ObjectKind::Graphic: return "graphic";
+        case ObjectKind::Text: return "text";
+    }
+    return "clip";
+}
+
+Clip& as_clip(DisplayObject& obj, const NamePaths& paths) {
+    if (obj.kind() != ObjectKind::Clip) throw ScriptError("'" + paths.path_of(obj) + "' is not a clip");
+    return static_cast<Clip&>(obj);
+}
+
+json label_or_null(const std::string& label) { return label.empty() ? json(nullptr) : json(label); }
+
+}  // namespace
+
+Driver::Driver(DriverHost& host, StartGame start, std::uint64_t seed, std::ostream& out, std::ostream& err)
+    : host_(host), start_(std::move(start)), seed_(seed), out_(out), err_(err) {}
+
+DrivenGame& Driver::game() {
+    if (!started_) {
+        started_ = true;
+        game_ = start_(seed_);
+        paths_ = std::make_unique<NamePaths>(game_.runtime->stage(), *game_.root);
+    }
+    return game_;
+}
+
+int Driver::run(std::istream& in, const std::string& script_name) {
+    std::string line;
+    int line_no = 0;
+    bool first = true;
+    while (!stop_ && std::getline(in, line)) {
+        ++line_no;
+        try {
+            Words words = split_script_line(line);
+            if (words.empty()) continue;
+            if (words[0] == "seed" && !first)
+                throw ScriptError("seed must be the first command: the game has already started");
+            first = false;
+            answer(execute(words));
+        } catch (const HostStopped&) {
+            std::string msg = script_name + ":" + std::to_string(line_no) + ": the game window was closed";
+            err_ << msg << '\n';
+            answer({{"ok", false}, {"error", msg}, {"line", line_no}});
+            return exit_script_error;
+        } catch (const std::exception& e) {
+            std::string msg = script_name + ":" + std::to_string(line_no) + ": " + e.what();
+            err_ << msg << '\n';
+            err_.flush();
+            answer({{"ok", false}, {"error", msg}, {"line", line_no}});
+            return exit_script_error;
+        }
+    }
+    return exit_ok;
+}
+
+void Driver::answer(const json& a) {
+    out_ << a.dump() << '\n';
+    out_.flush();
+}
+
+void Driver::check_faults() {
+    if (!started_) return;
+    auto faults = game_.runtime->take_faults();
+    if (faults.empty()) return;
+    std::string text = "runtime fault: " + faults[0];
+    for (std::size_t i = 1; i < faults.size(); ++i) text += "; " + faults[i];
+    throw ScriptError(text);
+}
+
+json Driver::execute(const Words& w) {
+    using Command = json (Driver::*)(const Words&);
+    static const std::map<std::string, Command> commands = {
+        {"seed", &Driver::seed},
+        {"tap", &Driver::tap},
+        {"press", &Driver::press},
+        {"drag", &Driver::drag},
+        {"tap_at", &Driver::pointer_at},
+        {"press_at", &Driver::pointer_at},
+        {"move_to", &Driver::pointer_at},
+        {"release_at", &Driver::pointer_at},
+        {"advance", &Driver::advance},
+        {"advance_frames", &Driver::advance},
+        {"advance_to", &Driver::advance},
+        {"time", &Driver::advance},
+        {"until", &Driver::until},
+        {"get", &Driver::get},
+        {"field", &Driver::read},
+        {"inventory", &Driver::read},
+        {"sounds", &Driver::read},
+        {"urls", &Driver::read},
+        {"store", &Driver::read},
+        {"activate", &Driver::lifecycle},
+        {"deactivate", &Driver::lifecycle},
+        {"key", &Driver::lifecycle},
+        {"quit", &Driver::lifecycle},
+        {"goto", &Driver::go_to},
+        {"screenshot", &Driver::screenshot},
+    };
+    auto it = commands.find(w[0]);
+    if (it == commands.end()) throw ScriptError("unknown command '" + w[0] + "'");
+    if (w[0] != "seed") game();
+    check_faults();
+    json a = (this->*(it->second))(w);
+    check_faults();
+    if (started_ && game_.runtime->exit_requested()) {
+        a["exited"] = true;
+        stop_ = true;
+    }
+    return a;
+}
+
+json Driver::seed(const Words& w) {
+    need_args(w, 1, "seed N");
+    long long n = whole(w[1], "the seed");
+    if (n < 0) throw ScriptError("the seed cannot be negative");
+    seed_ = static_cast<std::uint64_t>(n);
+    game();
+    return {{"ok", true}, {"seed", n}};
+}
+
+Point Driver::reachable_point(const std::string& path) {
+    return find_tap_point(*game_.runtime, *paths_, paths_->resolve(path));
+}
+
+json Driver::tap(const Words& w) {
+    need_args(w, 1, "tap PATH");
+    Point p = reachable_point(w[1]);
+    game_.runtime->tap(p);
+    return {{"ok", true}, {"x", p.x}, {"y", p.y}};
+}
+
+json Driver::press(const Words& w) {
+    need_args(w, 1, "press PATH");
+    Point p = reachable_point(w[1]);
+    game_.runtime->press(p);
+    return {{"ok", true}, {"x", p.x}, {"y", p.y}};
+}
+
+json Driver::drag(const Words& w) {
+    need_args(w, 3, "drag PATH X Y");
+    Point to = point_of(w[2], w[3]);
+    Point from = reachable_point(w[1]);
+    Runtime& rt = *game_.runtime;
+    rt.press(from);
+    for (int i = 1; i <= drag_steps; ++i) {
+        double f = static_cast<double>(i) / drag_steps;
+        rt.move({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        run_frames(1);
+    }
+    rt.release(to);
+    return {{"ok", true}, {"from", {from.x, from.y}}, {"to", {to.x, to.y}}};
+}
+
+json Driver::pointer_at(const Words& w) {
+    need_args(w, 2, (w[0] + " X Y").c_str());
+    Point p = point_of(w[1], w[2]);
+    Runtime& rt = *game_.runtime;
+    if (w[0] == "tap_at") rt.tap(p);
+    else if (w[0] == "press_at") rt.press(p);
+    else if (w[0] == "move_to") rt.move(p);
+    else rt.release(p);
+    return {{"ok", true}};
+}
+
+void Driver::run_to(Nanos t) {
+    if (!host_.advance_to(*game_.runtime, t)) throw HostStopped{};
+}
+
+void Driver::run_frames(std::int64_t n) {
+    Runtime& rt = *game_.runtime;
+    std::int64_t target = rt.frame_count() + n;
+    while (rt.frame_count() < target) run_to(rt.next_event_time());
+}
+
+json Driver::clock_answer() {
+    return {{"ok", true}, {"ms", game_.runtime->now_ms()}, {"frames", game_.runtime->frame_count()}};
+}
+
+json Driver::advance(const Words& w) {
+    Runtime& rt = *game_.runtime;
+    if (w[0] == "time") {
+        need_args(w, 0, "time");
+    } else if (w[0] == "advance") {
+        need_args(w, 1, "advance MS");
+        run_to(rt.now() + to_nanos(milliseconds(w[1])));
+    } else if (w[0] == "advance_frames") {
+        need_args(w, 1, "advance_frames N");
+        long long n = whole(w[1], "the frame count");
+        if (n < 0) throw ScriptError("the frame count cannot be negative");
+        run_frames(n);
+    } else {
+        need_args(w, 1, "advance_to MS");
+        Nanos t = to_nanos(milliseconds(w[1]));
+        if (t < rt.now())
+            throw ScriptError("advance_to " + w[1] + ": the game clock is already at " + json(rt.now_ms()).dump() +
+                              " ms");
+        run_to(t);
+    }
+    return clock_answer();
+}
+
+json Driver::until(const Words& w) {
+    static const char* usage = "until PATH label L|frame N|shown|hidden|on_stage|off_stage within MS";
+    bool with_arg = w.size() > 2 && (w[2] == "label" || w[2] == "frame");
+    need_args(w, with_arg ? 5 : 4, usage);
+    const std::string& path = w[1];
+    const std::string& what = w[2];
+    std::string arg = with_arg ? w[3] : "";
+    if (w[w.size() - 2] != "within") throw ScriptError(std::string("usage: ") + usage);
+    if (!with_arg && what != "shown" && what != "hidden" && what != "on_stage" && what != "off_stage")
+        throw ScriptError("until: unknown condition '" + what + "'");
+    long long frame = what == "frame" ? whole(arg, "the frame") : 0;
+    Runtime& rt = *game_.runtime;
+    Nanos deadline = rt.now() + to_nanos(milliseconds(w.back()));
+
+    auto reached = [&]() {
+        DisplayObject* obj = paths_->find(path);
+        if (what == "off_stage") return !obj || !obj->on_stage();
+        if (what == "hidden") return !obj || !shown(*obj);
+        if (!obj) return false;
+        if (what == "on_stage") return obj->on_stage();
+        if (what == "shown") return shown(*obj);
+        Clip& clip = as_clip(*obj, *paths_);
+        return what == "label" ? clip.current_label() == arg : clip.current_frame() == frame;
+    };
+    for (;;) {
+        if (reached()) return clock_answer();
+        Nanos next = rt.next_event_time();
+        if (next > deadline) break;
+        run_to(next);
+    }
+    run_to(deadline);
+    if (reached()) return clock_answer();
+    std::string goal = with_arg ? what + " " + arg : what;
+    std::string state;
+    if (DisplayObject* obj = paths_->find(path); obj && obj->kind() == ObjectKind::Clip) {
+        auto& c = static_cast<Clip&>(*obj);
+        state = " (it is at frame " + std::to_string(c.current_frame()) + ", label '" + c.current_label() + "')";
+    } else if (!obj) {
+        state = " (" + [&] {
+            try {
+                paths_->resolve(path);
+            } catch (const ScriptError& e) {
+                return std::string(e.what());
+            }
+            return std::string();
+        }() + ")";
+    }
+    throw ScriptError("until: '" + path + "' did not reach " + goal + " within " + w.back() + " ms" + state);
+}
+
+json Driver::get(const Words& w) {
+    need_args(w, 1, "get PATH");
+    DisplayObject& obj = paths_->resolve(w[1]);
+    json a = {{"ok", true},
+              {"kind", kind_name(obj.kind())},
+              {"class", nullptr},
+              {"label", nullptr},
+              {"frame", nullptr},
+              {"frames", nullptr},
+              {"visible", obj.visible()},
+              {"tappable", obj.tappable()},
+              {"x", obj.x()},
+              {"y", obj.y()},
+              {"scale_x", obj.scale_x()},
+              {"scale_y", obj.scale_y()},
+              {"rotation", obj.rotation()},
+              {"alpha", obj.alpha()},
+              {"on_stage", obj.on_stage()},
+              {"taps", names(obj.taps().names())},
+              {"presses", names(obj.presses().names())},
+              {"releases", names(obj.releases().names())},
+              {"ticks", names(obj.ticks().names())}};
+    if (obj.kind() == ObjectKind::Clip) {
+        auto& c = static_cast<Clip&>(obj);
+        a["class"] = c.class_name();
+        a["label"] = label_or_null(c.current_label());
+        a["frame"] = c.current_frame();
+        a["frames"] = c.total_frames();
+        a["playing"] = c.playing();
+    } else if (obj.kind() == ObjectKind::Text) {
+        a["text"] = static_cast<TextField&>(obj).text();
+    }
+    return a;
+}
+
+json Driver::read(const Words& w) {
+    if (w[0] == "field") {
+        need_args(w, 1, "field NAME");
+        auto value = game_.inspector->field(w[1]);
+        if (!value) throw ScriptError("no field '" + w[1] + "' on '" + game_.root->name() + "'");
+        return {{"ok", true}, {"value", *value}};
+    }
+    if (w[0] == "inventory") {
+        need_args(w, 0, "inventory");
+        json inv = game_.inspector->inventory();
+        if (!inv.is_object()) throw ScriptError("the movie '" + game_.root->name() + "' has no inventory");
+        inv["ok"] = true;
+        return inv;
+    }
+    if (w[0] == "sounds") {
+        need_args(w, 0, "sounds");
+        return {{"ok", true}, {"sounds", game_.runtime->take_sound_log()}};
+    }
+    if (w[0] == "urls") {
+        need_args(w, 0, "urls");
+        return {{"ok", true}, {"urls", host_.opened_urls()}};
+    }
+    need_args(w, 2, "store NAME KEY");
+    auto value = game_.runtime->open_store(w[1]).get(w[2]);
+    return {{"ok", true}, {"value", value ? json(*value) : json(nullptr)}};
+}
+
+json Driver::lifecycle(const Words& w) {
+    Runtime& rt = *game_.runtime;
+    if (w[0] == "key") {
+        need_args(w, 1, "key back|home|other");
+        static const std::map<std::string, Key> keys = {{"back", Key::Back}, {"home", Key::Home}, {"other", Key::Other}};
+        auto it = keys.find(w[1]);
+        if (it == keys.end()) throw ScriptError("unknown key '" + w[1] + "' (back, home or other)");
+        rt.key(it->second);
+        return {{"ok", true}};
+    }
+    need_args(w, 0, w[0].c_str());
+    if (w[0] == "activate") rt.activate();
+    else if (w[0] == "deactivate") rt.deactivate();
+    else stop_ = true;
+    return {{"ok", true}};
+}
+
+json Driver::go_to(const Words& w) {
+    need_args(w, 1, "goto LABEL");
+    Clip& root = *game_.root;
+    if (!root.clip_class().frame_of(w[1]))
+        throw ScriptError("no label '" + w[1] + "' on '" + root.name() + "'");
+    root.goto_and_stop(w[1]);
+    return {{"ok", true}, {"label", label_or_null(root.current_label())}, {"frame", root.current_frame()}};
+}
+
+json Driver::screenshot(const Words& w) {
+    need_args(w, 1, "screenshot FILE.png");
+    std::string error;
+    if (!host_.screenshot(*game_.runtime, w[1], error)) throw ScriptError(error);
+    return {{"ok", true}, {"file", w[1]}};
+}
+
+}  // namespace hrx
