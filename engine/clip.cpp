@@ -160,7 +160,14 @@ void Clip::run_frame_scripts() {
 }
 
 void Clip::add_child(const std::shared_ptr<DisplayObject>& child) {
-    if (!child || child.get() == this) return;
+    if (!child) return;
+    // An ancestor below itself would make the tree a loop.
+    if (is_under(*child)) {
+        runtime().report_fault("clip " + (name().empty() ? class_name() : name()) + " cannot hold " +
+                               (child->name().empty() ? std::string("an ancestor") : child->name()) +
+                               ", which holds it");
+        return;
+    }
     if (child->parent_ == this) {
         auto it = std::find(children_.begin(), children_.end(), child);
         std::rotate(it, it + 1, children_.end());

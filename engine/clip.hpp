@@ -34,7 +34,8 @@ class Clip : public DisplayObject {
     void stop();
     void play();
 
-    // Children. Adding one that is already a child only brings it to the top.
+    // Children. Adding one that is already a child only brings it to the top;
+    // adding the clip itself or one of its ancestors is a fault and does nothing.
     void add_child(const std::shared_ptr<DisplayObject>& child);
     void remove_child(const DisplayObject& child);
     bool contains(const DisplayObject& obj) const { return obj.is_under(*this); }
