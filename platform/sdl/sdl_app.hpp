@@ -18,7 +18,7 @@
 #include "engine/runtime.hpp"
 
 struct SDL_Window;
-struct _Mix_Chunk;
+struct Mix_Chunk;
 
 namespace hrx {
 
@@ -41,11 +41,11 @@ class SdlAudio : public Audio {
   private:
     struct Playing {
         int mix_channel;
-        _Mix_Chunk* chunk;
+        Mix_Chunk* chunk;
     };
     bool open_ = false;
     double volume_ = 1;
-    std::map<std::string, _Mix_Chunk*> chunks_;
+    std::map<std::string, Mix_Chunk*> chunks_;
     std::map<SoundChannel, Playing> playing_;
     SoundChannel next_ = 1;
 };

@@ -1,0 +1,131 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <iostream>
+
+#include "engine/store.hpp"
+#include "platform/imaging/image_decoder.hpp"
+#include "platform/sdl/sdl_app.hpp"
+
+namespace hrx {
+
+namespace {
+
+constexpr int kMixChannels = 32;
+
+int mix_volume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+
+// Mix_PlayChannel plays loops + 1 times; the game counts plays.
+int loops_for(long long times) { return static_cast<int>(std::clamp<long long>(times, 1, INT_MAX) - 1); }
+
+std::unique_ptr<StoreBackend> make_store(const std::filesystem::path& store_dir) {
+    if (!store_dir.empty()) return std::make_unique<FileStoreBackend>(store_dir);
+    char* pref = SDL_GetPrefPath("HRX", "HRX");
+    if (!pref) {
+        std::cerr << "hrx: no folder for saved games (" << SDL_GetError()
+                  << "); this session's saves are lost when the game closes\n";
+        return std::make_unique<MemoryStoreBackend>();
+    }
+    std::filesystem::path dir(pref);
+    SDL_free(pref);
+    return std::make_unique<FileStoreBackend>(dir);
+}
+
+bool is_web_address(const std::string& url) {
+    auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
+    return starts("http://") || starts("https://");
+}
+
+}  // namespace
+
+std::string build_architecture() {
+#if defined(__aarch64__) || defined(__arm__)
+    return "ARM";
+#elif defined(__x86_64__)
+    return "x86_64";
+#elif defined(__i386__)
+    return "x86";
+#else
+    return "unknown";
+#endif
+}
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 2048) != 0) {
+        std::cerr << "hrx: cannot open the audio device (" << SDL_GetError() << "); the game runs silent\n";
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kMixChannels);
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::load(const std::string& id, const std::string& path) {
+    if (!open_) return false;
+    if (chunks_.count(id)) return true;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        std::cerr << "hrx: cannot load sound " << path << ": " << Mix_GetError() << '\n';
+        return false;
+    }
+    chunks_[id] = chunk;
+    return true;
+}
+
+SoundChannel SdlAudio::play(const std::string& id, long long times) {
+    auto it = chunks_.find(id);
+    if (!open_ || it == chunks_.end()) return 0;
+    int channel = Mix_PlayChannel(-1, it->second, loops_for(times));
+    if (channel < 0) return 0;  // every channel busy: the sound is skipped
+    std::erase_if(playing_, [channel](const auto& p) { return p.second.mix_channel == channel; });
+    SoundChannel handle = next_++;
+    playing_[handle] = {channel, it->second};
+    return handle;
+}
+
+bool SdlAudio::playing(SoundChannel channel) const {
+    auto it = playing_.find(channel);
+    if (it == playing_.end()) return false;
+    return Mix_Playing(it->second.mix_channel) && Mix_GetChunk(it->second.mix_channel) == it->second.chunk;
+}
+
+void SdlAudio::stop(SoundChannel channel) {
+    // A mixer channel is reused once its sound ends: stop only our own sound.
+    if (playing(channel)) Mix_HaltChannel(playing_[channel].mix_channel);
+    playing_.erase(channel);
+}
+
+void SdlAudio::set_volume(double volume) {
+    volume_ = std::clamp(volume, 0.0, 1.0);
+    if (!open_) return;
+    Mix_MasterVolume(mix_volume(volume_));
+    Mix_VolumeMusic(mix_volume(volume_));
+}
+
+SdlPlatform::SdlPlatform(Options options)
+    : stores_(make_store(options.store_dir)), arch_(options.arch.empty() ? build_architecture() : options.arch) {}
+
+void SdlPlatform::open_url(const std::string& url) {
+    urls_.push_back(url);
+    if (!is_web_address(url)) {
+        std::cerr << "hrx: not opening \"" << url << "\": only http and https addresses are opened\n";
+        return;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "hrx: cannot open " << url << ": " << SDL_GetError() << '\n';
+}
+
+std::optional<AlphaMask> SdlPlatform::decode_mask(const GraphicAsset& g) { return decode_alpha_mask(g); }
+
+}  // namespace hrx

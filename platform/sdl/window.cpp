@@ -1,0 +1,308 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include "platform/sdl/sdl_app.hpp"
+#include "platform/sdl/session_recorder.hpp"
+#include "platform/sdl/stage_renderer.hpp"
+
+namespace hrx {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr Nanos kMs = 1'000'000;
+// After a stall (a suspended app, a slow load) the game resumes rather than
+// racing through the missed time.
+constexpr Nanos kMaxCatchUp = 250 * kMs;
+constexpr int kMaxWaitMs = 10'000;
+
+std::string point_text(const char* command, int x, int y) {
+    return std::string(command) + ' ' + std::to_string(x) + ' ' + std::to_string(y);
+}
+
+Key key_of(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_AC_BACK:
+        case SDLK_ESCAPE: return Key::Back;
+        case SDLK_HOME:
+        case SDLK_AC_HOME: return Key::Home;
+        default: return Key::Other;
+    }
+}
+
+const char* key_name(Key k) {
+    switch (k) {
+        case Key::Back: return "back";
+        case Key::Home: return "home";
+        case Key::Other: break;
+    }
+    return "other";
+}
+
+}  // namespace
+
+struct SdlWindow::Impl {
+    Runtime& rt;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool ttf = false;
+    std::unique_ptr<StageRenderer> stage;
+    SessionRecorder recorder;
+
+    bool closed = false;
+    bool player_input = true;
+    bool pressed = false;
+    bool active = true;
+    bool background = false;
+    bool redraw = true;
+    std::int64_t frames_presented = 0;
+
+    // Game time follows real time from the moment a run starts.
+    Nanos base_game = 0;
+    Clock::time_point base_real;
+    Nanos limit = 0;
+
+    explicit Impl(Runtime& r) : rt(r) {}
+    ~Impl() {
+        stage.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (ttf) TTF_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void rebase() {
+        base_game = rt.now();
+        base_real = Clock::now();
+    }
+
+    // The game time that real time has reached, in whole milliseconds so a
+    // recording's times replay exactly; never past the run's limit.
+    Nanos clock_target() {
+        Nanos elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - base_real).count();
+        Nanos target = base_game + elapsed / kMs * kMs;
+        if (target - rt.now() > kMaxCatchUp) {
+            base_real += std::chrono::nanoseconds(target - rt.now() - kMaxCatchUp);
+            target = rt.now() + kMaxCatchUp;
+        }
+        return std::min(target, limit);
+    }
+
+    bool finished() const { return closed || rt.exit_requested(); }
+
+    void catch_up() {
+        Nanos target = clock_target();
+        if (target > rt.now()) rt.advance_to(target);
+    }
+
+    void present_if_needed() {
+        bool dirty = rt.take_dirty();
+        if (background || !(dirty || redraw)) return;
+        stage->draw(rt);
+        SDL_RenderPresent(renderer);
+        ++frames_presented;
+        redraw = false;
+    }
+
+    void wait_for_events(Nanos until) {
+        Nanos wait = until - rt.now();
+        int ms = static_cast<int>(std::clamp<Nanos>((wait + kMs - 1) / kMs, 0, kMaxWaitMs));
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, ms)) return;
+        handle(e);
+        while (!finished() && SDL_PollEvent(&e)) handle(e);
+    }
+
+    // Inputs happen at the game time real time has reached.
+    void input(const std::string& command) {
+        catch_up();
+        recorder.input(rt.now(), command);
+    }
+
+    void set_active(bool on) {
+        if (on == active) return;
+        active = on;
+        input(on ? "activate" : "deactivate");
+        if (on) rt.activate();
+        else rt.deactivate();
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING: closed = true; return;
+            case SDL_WINDOWEVENT: handle_window(e.window); return;
+            case SDL_APP_WILLENTERBACKGROUND:
+                background = true;
+                if (player_input) set_active(false);
+                return;
+            case SDL_APP_DIDENTERFOREGROUND:
+                background = false;
+                redraw = true;
+                if (player_input) set_active(true);
+                return;
+            case SDL_RENDER_DEVICE_RESET:
+                stage->forget_textures();
+                redraw = true;
+                return;
+            case SDL_RENDER_TARGETS_RESET: redraw = true; return;
+            default: break;
+        }
+        if (player_input) handle_input(e);
+    }
+
+    void handle_window(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_CLOSE: closed = true; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                if (player_input) set_active(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                if (player_input) set_active(true);
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: redraw = true; break;
+            default: break;
+        }
+    }
+
+    // Touch reaches the game as SDL's mouse events made from the first
+    // finger; finger events themselves are ignored, so a tap counts once.
+    void handle_input(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT || pressed) return;
+                pressed = true;
+                input(point_text("press_at", e.button.x, e.button.y));
+                rt.press({static_cast<double>(e.button.x), static_cast<double>(e.button.y)});
+                return;
+            case SDL_MOUSEMOTION:
+                if (!pressed) return;
+                input(point_text("move_to", e.motion.x, e.motion.y));
+                rt.move({static_cast<double>(e.motion.x), static_cast<double>(e.motion.y)});
+                return;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || !pressed) return;
+                pressed = false;
+                input(point_text("release_at", e.button.x, e.button.y));
+                rt.release({static_cast<double>(e.button.x), static_cast<double>(e.button.y)});
+                return;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) return;
+                input(std::string("key ") + key_name(key_of(e.key.keysym.sym)));
+                rt.key(key_of(e.key.keysym.sym));
+                return;
+            default: return;
+        }
+    }
+
+    bool run_until(Nanos t) {
+        if (finished()) return false;
+        limit = t;
+        rebase();
+        for (;;) {
+            catch_up();
+            if (finished()) return false;
+            present_if_needed();
+            if (rt.now() >= t) return true;
+            wait_for_events(std::min(t, rt.next_event_time()));
+            if (finished()) return false;
+        }
+    }
+};
+
+std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, const WindowOptions& options, std::string& error) {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display available; run headless with: hrx --headless --script FILE (") +
+                SDL_GetError() + ")";
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>(rt);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height, flags);
+    if (!impl->window) {
+        error = std::string("no display available; run headless with: hrx --headless --script FILE (") +
+                SDL_GetError() + ")";
+        return nullptr;
+    }
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(impl->renderer, static_cast<int>(std::lround(rt.stage_width())),
+                             static_cast<int>(std::lround(rt.stage_height())));
+    impl->ttf = TTF_Init() == 0;
+    if (!impl->ttf) {
+        error = std::string("cannot start the text renderer: ") + TTF_GetError();
+        return nullptr;
+    }
+    impl->stage = std::make_unique<StageRenderer>(impl->renderer, font_path_for(rt));
+    if (!options.record_path.empty() && !impl->recorder.open(options.record_path, options.seed, error))
+        return nullptr;
+    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
+}
+
+SdlWindow::SdlWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlWindow::~SdlWindow() { impl_->recorder.finish(impl_->rt.now()); }
+
+bool SdlWindow::run_until(Nanos t) { return impl_->run_until(t); }
+
+void SdlWindow::run_until_exit() {
+    impl_->run_until(std::numeric_limits<Nanos>::max());
+    impl_->recorder.finish(impl_->rt.now());
+}
+
+bool SdlWindow::closed() const { return impl_->closed; }
+void SdlWindow::set_player_input(bool on) { impl_->player_input = on; }
+std::int64_t SdlWindow::frames_presented() const { return impl_->frames_presented; }
+SDL_Window* SdlWindow::sdl_window() const { return impl_->window; }
+
+bool SdlWindow::save_window_picture(const std::string& png, std::string& error) {
+    Impl& w = *impl_;
+    // The back buffer is undefined after a present: draw, read, then present.
+    w.stage->draw(w.rt);
+    SDL_Rect vp;
+    SDL_RenderGetViewport(w.renderer, &vp);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(w.renderer, &sx, &sy);
+    int width = static_cast<int>(std::lround(vp.w * sx)), height = static_cast<int>(std::lround(vp.h * sy));
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = s && SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
+    SDL_RenderPresent(w.renderer);
+    if (ok && IMG_SavePNG(s, png.c_str()) != 0) {
+        error = "cannot write " + png + ": " + IMG_GetError();
+        ok = false;
+    }
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+SdlWindowHost::SdlWindowHost(SdlWindow& window, const SdlPlatform& platform) : window_(window), platform_(platform) {
+    window_.set_player_input(false);
+}
+
+bool SdlWindowHost::advance_to(Runtime&, Nanos t) { return window_.run_until(t); }
+
+bool SdlWindowHost::screenshot(Runtime& rt, const std::string& path, std::string& error) {
+    return render_screenshot(rt, path, error);
+}
+
+}  // namespace hrx
