@@ -88,6 +88,7 @@ struct ClipClass {
     std::map<std::string, int> labels;
     std::vector<Layer> layers;  // bottom to top
     std::map<int, std::vector<FrameAction>> actions;
+    std::string file;  // the library file that defines it, for messages
 
     std::optional<int> frame_of(const std::string& label) const;
     // Label of the frame or of the nearest labelled frame before it; "" if none.

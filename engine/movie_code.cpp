@@ -50,7 +50,8 @@ std::vector<std::string> MovieCode::check(const Movie& movie) const {
     const std::string file = movie.dir + "/library.json";
     for (auto& [cls_name, needs] : needs_) {
         const ClipClass* cls = movie.find_class(cls_name);
-        auto fault = [&](const std::string& what) { out.push_back(file + ": class " + cls_name + ": " + what); };
+        const std::string& cls_file = cls && !cls->file.empty() ? cls->file : file;
+        auto fault = [&](const std::string& what) { out.push_back(cls_file + ": class " + cls_name + ": " + what); };
         if (!cls) {
             fault("missing");
             continue;

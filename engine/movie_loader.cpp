@@ -23,8 +23,9 @@ class Reader {
   public:
     Reader(fs::path dir, std::string file) : dir_(std::move(dir)), file_(std::move(file)) {}
 
-    void fault(const std::string& where, const std::string& what) {
-        faults.push_back(file_ + ": " + where + (where.empty() ? "" : ": ") + what);
+    void fault(const std::string& where, const std::string& what) { fault_in(file_, where, what); }
+    void fault_in(const std::string& file, const std::string& where, const std::string& what) {
+        faults.push_back(file + ": " + where + (where.empty() ? "" : ": ") + what);
     }
 
     // A file named by the library: relative, inside the movie folder, present.
@@ -82,6 +83,12 @@ class Reader {
     }
 
     std::vector<std::string> faults;
+    // Graphics and classes that the library declares but that were refused
+    // for a fault already reported; references to them are not faults again.
+    std::set<std::string>* refused = nullptr;
+    void refuse(const std::string& name) {
+        if (refused) refused->insert(name);
+    }
 
   private:
     fs::path dir_;
@@ -104,6 +111,7 @@ void read_graphics(Reader& r, const json& doc, Movie& m) {
         std::string where = "graphic " + id;
         if (!g.is_object()) {
             r.fault(where, "must be an object");
+            r.refuse("graphic " + id);
             continue;
         }
         r.unknown_fields(where, g, {"file", "size", "origin"});
@@ -113,7 +121,10 @@ void read_graphics(Reader& r, const json& doc, Movie& m) {
         if (!g.contains("size")) r.fault(where, "\"size\" is missing");
         bool ok = path && g.contains("size") && r.pair(where, g, "size", a.width, a.height, true) &&
                   r.pair(where, g, "origin", a.origin_x, a.origin_y, false);
-        if (!ok) continue;
+        if (!ok) {
+            r.refuse("graphic " + id);
+            continue;
+        }
         a.path = *path;
         m.graphics[id] = a;
     }
@@ -314,19 +325,25 @@ void read_actions(Reader& r, const std::string& where, const json& c, ClipClass&
     }
 }
 
+bool read_class_body(Reader& r, const std::string& name, const json& c, Movie& m, int& next_span);
+
 void read_class(Reader& r, const std::string& name, const json& c, Movie& m, int& next_span) {
+    if (!read_class_body(r, name, c, m, next_span)) r.refuse("class " + name);
+}
+
+bool read_class_body(Reader& r, const std::string& name, const json& c, Movie& m, int& next_span) {
     std::string where = "class " + name;
-    if (!c.is_object()) return r.fault(where, "must be an object");
+    if (!c.is_object()) return r.fault(where, "must be an object"), false;
     r.unknown_fields(where, c, {"frames", "labels", "actions", "layers"});
     ClipClass cls;
     cls.name = name;
     if (c.contains("frames")) {
         if (!c["frames"].is_number_integer() || c["frames"].get<int>() < 1)
-            return r.fault(where, "\"frames\" must be a whole number from 1");
+            return r.fault(where, "\"frames\" must be a whole number from 1"), false;
         cls.frames = c["frames"].get<int>();
     }
     if (c.contains("labels")) {
-        if (!c["labels"].is_object()) return r.fault(where, "\"labels\" must be an object of label: frame");
+        if (!c["labels"].is_object()) return r.fault(where, "\"labels\" must be an object of label: frame"), false;
         std::map<int, std::string> used;
         for (auto& [label, f] : c["labels"].items()) {
             if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > cls.frames) {
@@ -345,20 +362,21 @@ void read_class(Reader& r, const std::string& name, const json& c, Movie& m, int
     read_actions(r, where, c, cls);
     read_layers(r, where, c, cls, next_span);
     m.classes[name] = std::move(cls);
+    return true;
 }
 
 // References between classes and graphics, and classes that contain
 // themselves, which would build without end.
-void check_references(Reader& r, const Movie& m) {
+void check_references(Reader& r, const Movie& m, const std::set<std::string>& refused) {
     for (auto& [name, cls] : m.classes)
         for (auto& layer : cls.layers)
             for (auto& key : layer.keys) {
                 const Placement& p = key.placement;
                 std::string where = "class " + name + ": frame " + std::to_string(key.frame);
-                if (p.kind == Placement::Kind::Graphic && !m.graphics.count(p.ref))
-                    r.fault(where, "unknown graphic \"" + p.ref + "\"");
-                if (p.kind == Placement::Kind::Instance && !m.classes.count(p.ref))
-                    r.fault(where, "instance \"" + p.name + "\" of unknown class \"" + p.ref + "\"");
+                if (p.kind == Placement::Kind::Graphic && !m.graphics.count(p.ref) && !refused.count("graphic " + p.ref))
+                    r.fault_in(cls.file, where, "unknown graphic \"" + p.ref + "\"");
+                if (p.kind == Placement::Kind::Instance && !m.classes.count(p.ref) && !refused.count("class " + p.ref))
+                    r.fault_in(cls.file, where, "instance \"" + p.name + "\" of unknown class \"" + p.ref + "\"");
             }
     std::map<std::string, int> state;  // 1: visiting, 2: done
     std::function<bool(const std::string&)> cyclic = [&](const std::string& name) {
@@ -380,7 +398,7 @@ void check_references(Reader& r, const Movie& m) {
     for (auto& [name, cls] : m.classes) {
         state.clear();
         if (cyclic(name)) {
-            r.fault("class " + name, "contains itself through its instances");
+            r.fault_in(cls.file, "class " + name, "contains itself through its instances");
             return;
         }
     }
@@ -439,6 +457,7 @@ void read_content(Reader& r, const std::string& file, const json& doc, Movie& m,
             else into.emplace(name, std::move(v));
         }
     };
+    for (auto& [name, cls] : part.classes) cls.file = file;
     merge(m.graphics, part.graphics, "graphic");
     merge(m.sounds, part.sounds, "sound");
     merge(m.classes, part.classes, "class");
@@ -456,6 +475,8 @@ Movie load_movie(const fs::path& dir, const MovieCode* code) {
     auto doc = parse_file(file, faults);
     if (!doc) throw MovieError(faults);
     Reader r(dir, file.string());
+    std::set<std::string> refused;
+    r.refused = &refused;
     r.unknown_fields("", *doc,
                      {"format", "stage", "frame_rate", "root", "graphics", "sounds", "classes", "include", "extend"});
     if (doc->value("format", json()) != "hrx-movie/1") r.fault("", "\"format\" must be \"hrx-movie/1\"");
@@ -483,6 +504,7 @@ Movie load_movie(const fs::path& dir, const MovieCode* code) {
                 auto part_doc = parse_file(*path, r.faults);
                 if (!part_doc) continue;
                 parts.emplace_back(dir, *path);
+                parts.back().refused = &refused;
                 parts.back().unknown_fields("", *part_doc, {"graphics", "sounds", "classes", "extend"});
                 read_content(parts.back(), *path, *part_doc, m, next_span, extensions);
             }
@@ -500,9 +522,10 @@ Movie load_movie(const fs::path& dir, const MovieCode* code) {
     }
     for (auto& p : parts) r.faults.insert(r.faults.end(), p.faults.begin(), p.faults.end());
     if (m.classes.empty()) r.fault("", "the library holds no clip classes");
-    if (!m.root_class.empty() && !m.classes.empty() && !m.find_class(m.root_class))
+    if (!m.root_class.empty() && !m.classes.empty() && !m.find_class(m.root_class) &&
+        !refused.count("class " + m.root_class))
         r.fault("", "root class \"" + m.root_class + "\" is not in the library");
-    check_references(r, m);
+    check_references(r, m, refused);
     if (code && r.faults.empty())
         for (auto& f : code->check(m)) r.faults.push_back(f);
     if (!r.faults.empty()) throw MovieError(r.faults);
