@@ -44,6 +44,40 @@ void start_root(Clip& root, TestbedState& s) {
     root.bind_release("stop_drag", [&s](DisplayObject&, Point) { s.dragging = false; });
 }
 
+void note(Clip& clip, const std::string& line) { clip.runtime().emit_trace("  " + line); }
+
+void report_kid(Clip& probe, TestbedState& s) {
+    Clip* kid = probe.clip("kid");
+    if (!kid) return note(probe, "probe sees no kid");
+    auto serial = s.kid_serials.find(kid);
+    note(probe, "probe sees kid #" + (serial == s.kid_serials.end() ? std::string("?") : std::to_string(serial->second)));
+}
+
+void register_probes(MovieCode& code, TestbedState& state) {
+    for (int frame : {1, 2, 3, 5, 6, 7, 8})
+        code.frame_script("PROBE", frame, [&state](Clip& probe) { report_kid(probe, state); });
+    code.frame_script("KID", 1, [&state](Clip& kid) {
+        int serial = ++state.kids_built;
+        state.kid_serials[&kid] = serial;
+        note(kid, "kid #" + std::to_string(serial) + " built");
+    });
+    code.frame_script("PULSE", 1, [](Clip&) {});
+    code.frame_script("PULSE", 2, [](Clip&) {});
+    code.frame_script("LOOPER", 2, [](Clip&) {});
+    code.frame_script("LOOPER", 3, [](Clip& looper) {
+        looper.goto_and_play("end");
+        note(looper, "looper back in its frame 3 script at frame " + std::to_string(looper.current_frame()));
+    });
+    code.frame_script("GATE", 3, [](Clip&) {});
+    code.need_child("PROBE", "kid", "KID");
+    code.need_child("PROBE", "pulse", "PULSE");
+    code.need_text("PROBE", "caption");
+    code.need_label("PROBE", "b", 4);
+    code.need_label("LOOPER", "loop", 2);
+    code.need_label("LOOPER", "end", 5);
+    code.need_label("GATE", "open", 3);
+}
+
 }  // namespace
 
 std::shared_ptr<MovieCode> make_testbed_code(TestbedState& state) {
@@ -61,6 +95,7 @@ std::shared_ptr<MovieCode> make_testbed_code(TestbedState& state) {
     code->need_label("BUTTON", "down", 2);
     code->need_label("BELL", "ring");
     code->need_sound("BEEP");
+    register_probes(*code, state);
     return code;
 }
 

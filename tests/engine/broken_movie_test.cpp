@@ -1,0 +1,323 @@
+// Broken movies, written into a temporary folder: each gives one MovieError
+// that lists every fault, each naming its file, its class and what is wrong.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/movie_loader.hpp"
+#include "engine/runtime.hpp"
+#include "platform/headless/headless_platform.hpp"
+#include "tests/testbed/testbed.hpp"
+
+namespace hrx::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+using Files = std::map<std::string, std::string>;  // file name -> content; "" deletes
+
+json base_library() {
+    return json::parse(R"({
+      "format": "hrx-movie/1",
+      "root": "ROOT",
+      "graphics": {"dot": {"file": "dot.svg", "size": [10, 10]}},
+      "sounds": {"PING": "ping.wav"},
+      "classes": {
+        "ROOT": {
+          "frames": 3,
+          "labels": {"go": 2},
+          "layers": [
+            {"keys": [{"frame": 1, "instance": "kid", "class": "KID"}, {"frame": 3}]},
+            {"keys": [{"frame": 1, "text": "title", "value": "hello"}]}
+          ]
+        },
+        "KID": {"frames": 1, "layers": [{"keys": [{"frame": 1, "graphic": "dot"}]}]}
+      }
+    })");
+}
+
+struct Expected {
+    const char* file;  // the file the fault names
+    const char* text;  // part of the fault
+};
+
+struct BrokenCase {
+    const char* what;
+    std::function<void(json& lib, Files& files)> edit;
+    std::function<void(MovieCode&)> needs;
+    std::vector<Expected> faults;
+};
+
+class MovieFolder {
+  public:
+    explicit MovieFolder(const std::string& name) : dir_(fs::temp_directory_path() / ("hrx_broken_" + name)) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~MovieFolder() { fs::remove_all(dir_); }
+    const fs::path& dir() const { return dir_; }
+    void write(const Files& files) const {
+        for (auto& [name, content] : files) {
+            fs::path p = dir_ / name;
+            if (content.empty() && name != "library.json") {
+                fs::remove(p);
+                continue;
+            }
+            fs::create_directories(p.parent_path());
+            std::ofstream(p, std::ios::binary) << content;
+        }
+    }
+
+  private:
+    fs::path dir_;
+};
+
+Files base_files(const json& lib) {
+    return {{"library.json", lib.dump(2)},
+            {"dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)"},
+            {"ping.wav", "RIFF"}};
+}
+
+auto root_layer0 = [](json& lib) -> json& { return lib["classes"]["ROOT"]["layers"][0]["keys"]; };
+
+const std::vector<BrokenCase>& cases() {
+    static const std::vector<BrokenCase> all = {
+        {"malformed JSON", [](json&, Files& f) { f["library.json"] = R"({"format": "hrx-movie/1", "root": })"; },
+         nullptr, {{"library.json", "not valid JSON"}}},
+        {"truncated file",
+         [](json&, Files& f) { f["library.json"] = f["library.json"].substr(0, f["library.json"].size() / 2); },
+         nullptr, {{"library.json", "not valid JSON"}}},
+        {"empty file", [](json&, Files& f) { f["library.json"] = ""; }, nullptr, {{"library.json", "not valid JSON"}}},
+        {"not an object", [](json&, Files& f) { f["library.json"] = "[1, 2]"; }, nullptr,
+         {{"library.json", "must be a JSON object"}}},
+        {"no library at all", [](json&, Files& f) { f.erase("library.json"); }, nullptr,
+         {{"library.json", "cannot be read"}}},
+        {"wrong format", [](json& l, Files&) { l["format"] = "hrx-movie/9"; }, nullptr,
+         {{"library.json", "\"format\" must be \"hrx-movie/1\""}}},
+        {"missing root", [](json& l, Files&) { l.erase("root"); }, nullptr,
+         {{"library.json", "\"root\" must name the root class"}}},
+        {"root not in the library", [](json& l, Files&) { l["root"] = "NOPE"; }, nullptr,
+         {{"library.json", "root class \"NOPE\" is not in the library"}}},
+        {"unknown class reference", [](json& l, Files&) { root_layer0(l)[0]["class"] = "GHOST"; }, nullptr,
+         {{"library.json", "class ROOT: frame 1: instance \"kid\" of unknown class \"GHOST\""}}},
+        {"unknown graphic", [](json& l, Files&) { l["classes"]["KID"]["layers"][0]["keys"][0]["graphic"] = "blob"; },
+         nullptr, {{"library.json", "class KID: frame 1: unknown graphic \"blob\""}}},
+        {"missing graphic file", [](json&, Files& f) { f["dot.svg"] = ""; }, nullptr,
+         {{"library.json", "graphic dot: file \"dot.svg\" not found"}}},
+        {"missing sound file", [](json&, Files& f) { f["ping.wav"] = ""; }, nullptr,
+         {{"library.json", "sound PING: file \"ping.wav\" not found"}}},
+        {"a path escaping the folder", [](json& l, Files&) { l["graphics"]["dot"]["file"] = "../dot.svg"; }, nullptr,
+         {{"library.json", "graphic dot: file \"../dot.svg\" lies outside the movie folder"}}},
+        {"an absolute path", [](json& l, Files&) { l["sounds"]["PING"] = "/etc/hostname"; }, nullptr,
+         {{"library.json", "sound PING: file \"/etc/hostname\" lies outside the movie folder"}}},
+        {"graphic without a size", [](json& l, Files&) { l["graphics"]["dot"].erase("size"); }, nullptr,
+         {{"library.json", "graphic dot: \"size\" is missing"}}},
+        {"label out of range", [](json& l, Files&) { l["classes"]["ROOT"]["labels"]["go"] = 9; }, nullptr,
+         {{"library.json", "class ROOT: label \"go\" must name a frame from 1 to 3"}}},
+        {"two labels on one frame", [](json& l, Files&) { l["classes"]["ROOT"]["labels"]["again"] = 2; }, nullptr,
+         {{"library.json", "class ROOT: labels \"again\" and \"go\" share frame 2"}}},
+        {"no frames", [](json& l, Files&) { l["classes"]["KID"]["frames"] = 0; }, nullptr,
+         {{"library.json", "class KID: \"frames\" must be a whole number from 1"}}},
+        {"backward keys", [](json& l, Files&) { root_layer0(l)[1]["frame"] = 1; root_layer0(l)[0]["frame"] = 2; },
+         nullptr, {{"library.json", "class ROOT: layer 1: keys must go forward in frames (frame 1 after 2)"}}},
+        {"overlapping keys", [](json& l, Files&) { root_layer0(l)[1]["frame"] = 1; }, nullptr,
+         {{"library.json", "class ROOT: layer 1: keys must go forward in frames (frame 1 after 1)"}}},
+        {"key beyond the timeline", [](json& l, Files&) { root_layer0(l)[1]["frame"] = 7; }, nullptr,
+         {{"library.json", "class ROOT: layer 1: key 2: frame 7 is outside 1 to 3"}}},
+        {"key placing two things", [](json& l, Files&) { root_layer0(l)[0]["graphic"] = "dot"; }, nullptr,
+         {{"library.json", "class ROOT: layer 1: key 1: places more than one of graphic, instance and text"}}},
+        {"instance without a class", [](json& l, Files&) { root_layer0(l)[0].erase("class"); }, nullptr,
+         {{"library.json", "class ROOT: layer 1: key 1: instance \"kid\" has no \"class\""}}},
+        {"a misspelt field", [](json& l, Files&) { l["classes"]["KID"]["frams"] = 2; }, nullptr,
+         {{"library.json", "class KID: unknown field \"frams\""}}},
+        {"a bad action", [](json& l, Files&) { l["classes"]["ROOT"]["actions"] = {{"2", "halt"}}; }, nullptr,
+         {{"library.json", "class ROOT: action at frame 2 must be \"stop\""}}},
+        {"an action to an unknown label",
+         [](json& l, Files&) { l["classes"]["ROOT"]["actions"] = {{"3", {{"goto_and_play", "gone"}}}}; }, nullptr,
+         {{"library.json", "class ROOT: action at frame 3 goes to unknown label \"gone\""}}},
+        {"a class containing itself",
+         [](json& l, Files&) {
+             l["classes"]["KID"]["layers"].push_back({{"keys", {{{"frame", 1}, {"instance", "me"}, {"class", "KID"}}}}});
+         },
+         nullptr, {{"library.json", "class KID: contains itself"}}},
+        {"a class containing itself through another",
+         [](json& l, Files&) {
+             l["classes"]["KID"]["layers"].push_back(
+                 {{"keys", {{{"frame", 1}, {"instance", "back"}, {"class", "ROOT"}}}}});
+         },
+         nullptr, {{"library.json", "contains itself through its instances"}}},
+        {"include of a missing file", [](json& l, Files&) { l["include"] = {"parts/more.json"}; }, nullptr,
+         {{"library.json", "include: file \"parts/more.json\" not found"}}},
+        {"include escaping the folder", [](json& l, Files&) { l["include"] = {"../more.json"}; }, nullptr,
+         {{"library.json", "include: file \"../more.json\" lies outside the movie folder"}}},
+        {"include not a list", [](json& l, Files&) { l["include"] = "more.json"; }, nullptr,
+         {{"library.json", "\"include\" must be a list of file names"}}},
+        {"include of malformed JSON",
+         [](json& l, Files& f) {
+             l["include"] = {"more.json"};
+             f["more.json"] = "{\"classes\": {";
+         },
+         nullptr, {{"more.json", "not valid JSON"}}},
+        {"an included file defining a class twice",
+         [](json& l, Files& f) {
+             l["include"] = {"more.json"};
+             f["more.json"] = R"({"classes": {"KID": {"frames": 2}}})";
+         },
+         nullptr, {{"more.json", "class KID: is defined twice in the library"}}},
+        {"an included file setting the root",
+         [](json& l, Files& f) {
+             l["include"] = {"more.json"};
+             f["more.json"] = R"({"root": "KID"})";
+         },
+         nullptr, {{"more.json", "unknown field \"root\""}}},
+        {"a fault inside an included class names the included file",
+         [](json& l, Files& f) {
+             l["include"] = {"more.json"};
+             f["more.json"] =
+                 R"({"classes": {"DOOR": {"frames": 2, "layers": [{"keys": [{"frame": 1, "instance": "x", "class": "NOPE"}]}]}}})";
+         },
+         nullptr, {{"more.json", "class DOOR: frame 1: instance \"x\" of unknown class \"NOPE\""}}},
+        {"extend of an unknown class",
+         [](json& l, Files& f) {
+             l["include"] = {"more.json"};
+             f["more.json"] = R"({"extend": {"NOPE": {"layers": []}}})";
+         },
+         nullptr, {{"more.json", "extend NOPE: no such class in the library"}}},
+        {"extend with a bad key",
+         [](json& l, Files& f) {
+             l["include"] = {"more.json"};
+             f["more.json"] = R"({"extend": {"ROOT": {"layers": [{"keys": [{"frame": 5, "graphic": "dot"}]}]}}})";
+         },
+         nullptr, {{"more.json", "extend ROOT: layer 1: key 1: frame 5 is outside 1 to 3"}}},
+        {"extend that is not a layer list",
+         [](json& l, Files&) { l["extend"] = {{"ROOT", {{"frames", 4}}}}; }, nullptr,
+         {{"library.json", "extend ROOT: unknown field \"frames\""}}},
+        {"every fault at once",
+         [](json& l, Files& f) {
+             l["classes"]["ROOT"]["labels"]["go"] = 0;
+             l["graphics"]["dot"]["file"] = "../x.svg";
+             f["ping.wav"] = "";
+         },
+         nullptr,
+         {{"library.json", "class ROOT: label \"go\""},
+          {"library.json", "graphic dot: file \"../x.svg\" lies outside"},
+          {"library.json", "sound PING: file \"ping.wav\" not found"}}},
+        // What the code needs of the art.
+        {"label at the wrong frame", nullptr, [](MovieCode& c) { c.need_label("ROOT", "go", 3); },
+         {{"library.json", "class ROOT: label \"go\" is at frame 2, the code needs it at frame 3"}}},
+        {"label missing", nullptr, [](MovieCode& c) { c.need_label("KID", "open"); },
+         {{"library.json", "class KID: no label \"open\""}}},
+        {"missing child", nullptr, [](MovieCode& c) { c.need_child("ROOT", "door", "KID"); },
+         {{"library.json", "class ROOT: no child \"door\" of class KID"}}},
+        {"wrong child class", nullptr, [](MovieCode& c) { c.need_child("ROOT", "kid", "ROOT"); },
+         {{"library.json", "class ROOT: child \"kid\" is of class KID, the code needs ROOT"}}},
+        {"missing text field", nullptr, [](MovieCode& c) { c.need_text("ROOT", "score"); },
+         {{"library.json", "class ROOT: no child \"score\" (a text field)"}}},
+        {"a clip where a text field is needed", nullptr, [](MovieCode& c) { c.need_text("ROOT", "kid"); },
+         {{"library.json", "class ROOT: child \"kid\" must be a text field"}}},
+        {"scripted frame beyond the end", nullptr, [](MovieCode& c) { c.frame_script("KID", 2, [](Clip&) {}); },
+         {{"library.json", "class KID: has 1 frames; the code scripts frame 2"}}},
+        {"missing sound", nullptr, [](MovieCode& c) { c.need_sound("BANG"); },
+         {{"library.json", "sound BANG: missing"}}},
+        {"missing class", nullptr, [](MovieCode& c) { c.need_class("MENU"); },
+         {{"library.json", "class MENU: missing"}}},
+        {"a need of a class in an included file names that file",
+         [](json& l, Files& f) {
+             l["include"] = {"more.json"};
+             f["more.json"] = R"({"classes": {"DOOR": {"frames": 2}}})";
+         },
+         [](MovieCode& c) { c.need_label("DOOR", "open", 2); }, {{"more.json", "class DOOR: no label \"open\""}}},
+        {"every need at once", nullptr,
+         [](MovieCode& c) {
+             c.need_label("ROOT", "go", 1);
+             c.need_child("ROOT", "kid", "ROOT");
+             c.frame_script("ROOT", 4, [](Clip&) {});
+             c.need_sound("BANG");
+         },
+         {{"library.json", "label \"go\" is at frame 2"},
+          {"library.json", "child \"kid\" is of class KID"},
+          {"library.json", "the code scripts frame 4"},
+          {"library.json", "sound BANG: missing"}}},
+    };
+    return all;
+}
+
+TEST(BrokenMovies, EachGivesOneErrorListingEveryFault) {
+    int n = 0;
+    for (const auto& c : cases()) {
+        SCOPED_TRACE(c.what);
+        MovieFolder folder("case" + std::to_string(++n));
+        json lib = base_library();
+        Files files = base_files(lib);
+        if (c.edit) {
+            c.edit(lib, files);
+            if (files.count("library.json") && files["library.json"] == base_files(base_library())["library.json"])
+                files["library.json"] = lib.dump(2);
+        }
+        folder.write(files);
+        MovieCode code("m");
+        if (c.needs) c.needs(code);
+        try {
+            load_movie(folder.dir(), c.needs ? &code : nullptr);
+            ADD_FAILURE() << "loaded";
+            continue;
+        } catch (const MovieError& e) {
+            EXPECT_EQ(e.faults().size(), c.faults.size()) << e.what();
+            for (const auto& want : c.faults) {
+                const std::string prefix = (folder.dir() / want.file).string() + ": ";
+                bool found = false;
+                for (auto& f : e.faults()) found = found || (f.rfind(prefix, 0) == 0 && f.find(want.text) != f.npos);
+                EXPECT_TRUE(found) << "no fault \"" << prefix << "..." << want.text << "\" in:\n" << e.what();
+            }
+        }
+    }
+}
+
+TEST(BrokenMovies, TheBaseMovieLoadsAndTheTestMovieMeetsItsCode) {
+    MovieFolder folder("base");
+    folder.write(base_files(base_library()));
+    MovieCode code("m");
+    code.need_label("ROOT", "go", 2);
+    code.need_child("ROOT", "kid", "KID");
+    code.need_text("ROOT", "title");
+    code.need_sound("PING");
+    EXPECT_NO_THROW(load_movie(folder.dir(), &code));
+
+    TestbedState state;
+    auto testbed = make_testbed_code(state);
+    Movie m = load_movie(std::string(HRX_TEST_DATA) + "/test_movie", testbed.get());
+    EXPECT_TRUE(m.find_class("PROBE")) << "from the included file";
+    EXPECT_EQ(m.find_class("TestRoot")->layers.back().name, "badge") << "extended by the included file";
+}
+
+TEST(BrokenMovies, TheRuntimeReportsThemWithoutStartingAnything) {
+    MovieFolder folder("runtime");
+    json lib = base_library();
+    lib["root"] = "NOPE";
+    folder.write(base_files(lib));
+    HeadlessPlatform platform;
+    Runtime rt(platform, folder.dir().parent_path().string(), 1);
+    EXPECT_THROW(rt.start_movie(folder.dir().filename().string()), MovieError);
+    EXPECT_TRUE(rt.stage().children().empty());
+    std::string error;
+    rt.load_movie("../etc", [&](std::shared_ptr<Clip> root, const std::string& e) {
+        EXPECT_EQ(root, nullptr);
+        error = e;
+    });
+    rt.advance_frames(1);
+    EXPECT_NE(error.find("not a plain folder name"), std::string::npos) << error;
+    rt.load_movie(folder.dir().filename().string(), [&](std::shared_ptr<Clip> root, const std::string& e) {
+        EXPECT_EQ(root, nullptr);
+        error = e;
+    });
+    rt.advance_frames(1);
+    EXPECT_NE(error.find("root class \"NOPE\""), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace hrx::test
