@@ -17,8 +17,9 @@ using Words = std::vector<std::string>;
 
 namespace {
 
-// The game can run no further (its window was closed).
+// The game can run no further: its window was closed, or it asked to exit.
 struct HostStopped {};
+struct GameExited {};
 
 constexpr int drag_steps = 4;
 
@@ -46,6 +47,12 @@ double milliseconds(const std::string& word) {
     double ms = number(word, "a time in ms");
     if (ms < 0) throw ScriptError("a time in ms cannot be negative: '" + word + "'");
     return ms;
+}
+
+// Whole milliseconds print without a fraction.
+std::string ms_text(double ms) {
+    if (ms == std::floor(ms) && std::fabs(ms) < 1e15) return std::to_string(static_cast<long long>(ms));
+    return json(ms).dump();
 }
 
 Nanos to_nanos(double ms) { return static_cast<Nanos>(std::llround(ms * 1e6)); }
@@ -104,6 +111,9 @@ int Driver::run(std::istream& in, const std::string& script_name) {
                 throw ScriptError("seed must be the first command: the game has already started");
             first = false;
             answer(execute(words));
+        } catch (const GameExited&) {
+            answer({{"ok", true}, {"exited", true}});
+            return exit_ok;
         } catch (const HostStopped&) {
             std::string msg = script_name + ":" + std::to_string(line_no) + ": the game window was closed";
             err_ << msg << '\n';
@@ -116,6 +126,19 @@ int Driver::run(std::istream& in, const std::string& script_name) {
             answer({{"ok", false}, {"error", msg}, {"line", line_no}});
             return exit_script_error;
         }
+    }
+    return start_for_empty_script(script_name);
+}
+
+int Driver::start_for_empty_script(const std::string& script_name) {
+    if (started_) return exit_ok;
+    try {
+        game();
+        check_faults();
+    } catch (const std::exception& e) {
+        err_ << script_name << ": " << e.what() << '\n';
+        answer({{"ok", false}, {"error", script_name + ": " + e.what()}});
+        return exit_script_error;
     }
     return exit_ok;
 }
@@ -230,7 +253,9 @@ json Driver::pointer_at(const Words& w) {
 }
 
 void Driver::run_to(Nanos t) {
-    if (!host_.advance_to(*game_.runtime, t)) throw HostStopped{};
+    if (host_.advance_to(*game_.runtime, t)) return;
+    if (game_.runtime->exit_requested()) throw GameExited{};
+    throw HostStopped{};
 }
 
 void Driver::run_frames(std::int64_t n) {
@@ -259,7 +284,7 @@ json Driver::advance(const Words& w) {
         need_args(w, 1, "advance_to MS");
         Nanos t = to_nanos(milliseconds(w[1]));
         if (t < rt.now())
-            throw ScriptError("advance_to " + w[1] + ": the game clock is already at " + json(rt.now_ms()).dump() +
+            throw ScriptError("advance_to " + w[1] + ": the game clock is already at " + ms_text(rt.now_ms()) +
                               " ms");
         run_to(t);
     }

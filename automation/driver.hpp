@@ -46,6 +46,7 @@ class Driver {
     DrivenGame& game();
 
   private:
+    int start_for_empty_script(const std::string& script_name);
     nlohmann::json execute(const std::vector<std::string>& words);
     void answer(const nlohmann::json& a);
     void check_faults();

@@ -56,16 +56,17 @@ void require_shown_and_tappable(const NamePaths& paths, const DisplayObject& obj
     }
 }
 
-// Sample points over the box, nearest its centre first.
+// The box's centre, then sample points over it nearest the centre first, so
+// the same object is tapped at the same point every time.
 std::vector<Point> sample_points(const Box& box) {
     const int max_side = 48;
     double w = box.x1 - box.x0, h = box.y1 - box.y0;
     int nx = std::clamp(static_cast<int>(std::ceil(w / 2)), 1, max_side);
     int ny = std::clamp(static_cast<int>(std::ceil(h / 2)), 1, max_side);
-    std::vector<Point> points;
+    Point c{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+    std::vector<Point> points{c};
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) points.push_back({box.x0 + (i + 0.5) * w / nx, box.y0 + (j + 0.5) * h / ny});
-    Point c{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
     auto dist = [c](Point p) { return (p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y); };
     std::stable_sort(points.begin(), points.end(), [&](Point a, Point b) { return dist(a) < dist(b); });
     return points;

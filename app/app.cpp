@@ -1,0 +1,176 @@
+#include "app/app.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/options.hpp"
+#include "automation/driver.hpp"
+#include "automation/headless_host.hpp"
+#include "engine/movie_loader.hpp"
+#include "platform/headless/headless_platform.hpp"
+#ifdef HRX_HAVE_SDL
+#include "platform/sdl/sdl_app.hpp"
+#endif
+
+namespace hrx {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void print_faults(const MovieError& e) {
+    for (auto& f : e.faults()) std::cerr << f << '\n';
+}
+
+// Runs a script from a file or standard input against a started driver.
+int run_script(Driver& driver, const std::string& script) {
+    if (script == "-") return driver.run(std::cin, "stdin");
+    std::ifstream in(script);
+    if (!in) {
+        std::cerr << script << ": cannot read the script\n";
+        return exit_usage;
+    }
+    return driver.run(in, script);
+}
+
+// The art check: the movie's code is registered, then the movie is loaded
+// and started, so that every mismatch of art and code shows.
+int check_art(const AppOptions& o, const AppSetup& setup, const std::string& assets) {
+    fs::path dir = o.check_dir.empty() ? fs::path(assets) / setup.movie : fs::path(o.check_dir);
+    dir = dir.lexically_normal();
+    if (!dir.has_filename()) dir = dir.parent_path();
+    if (!fs::is_directory(dir)) {
+        std::cerr << dir.string() << ": no such movie folder\n";
+        return exit_usage;
+    }
+    HeadlessPlatform platform({}, o.arch.empty() ? build_arch_name() : o.arch);
+    Runtime rt(platform, dir.parent_path().string(), o.seed);
+    setup.register_code(rt);
+    try {
+        rt.start_movie(dir.filename().string());
+    } catch (const MovieError& e) {
+        print_faults(e);
+        return exit_script_error;
+    }
+    auto faults = rt.take_faults();
+    for (auto& f : faults) std::cerr << f << '\n';
+    if (!faults.empty()) return exit_script_error;
+    std::cout << dir.string() << ": the art is complete\n";
+    return 0;
+}
+
+ScreenshotFn offscreen_screenshots() {
+#ifdef HRX_HAVE_SDL
+    return [](Runtime& rt, const std::string& path, std::string& error) { return render_screenshot(rt, path, error); };
+#else
+    return {};
+#endif
+}
+
+int run_headless(const AppOptions& o, const AppSetup& setup, const std::string& assets) {
+    HeadlessPlatform platform(o.store_dir, o.arch.empty() ? build_arch_name() : o.arch);
+    std::unique_ptr<Runtime> rt;
+    HeadlessHost host(platform, offscreen_screenshots());
+    auto start = [&](std::uint64_t seed) {
+        rt = std::make_unique<Runtime>(platform, assets, seed);
+        Inspector& inspector = setup.register_code(*rt);
+        auto root = rt->start_movie(setup.movie);
+        return DrivenGame{rt.get(), root, &inspector};
+    };
+    Driver driver(host, start, o.seed, std::cout, std::cerr);
+    return run_script(driver, *o.script);
+}
+
+#ifdef HRX_HAVE_SDL
+// The window exists only once the seed is known, so the driver reaches it
+// through this host.
+class DeferredHost : public DriverHost {
+  public:
+    void set(std::unique_ptr<DriverHost> host) { host_ = std::move(host); }
+    bool advance_to(Runtime& rt, Nanos t) override { return host_->advance_to(rt, t); }
+    bool screenshot(Runtime& rt, const std::string& path, std::string& error) override {
+        return host_->screenshot(rt, path, error);
+    }
+    std::vector<std::string> opened_urls() const override { return host_->opened_urls(); }
+
+  private:
+    std::unique_ptr<DriverHost> host_;
+};
+
+struct WindowGame {
+    std::unique_ptr<Runtime> rt;
+    std::unique_ptr<SdlWindow> window;
+    std::shared_ptr<Clip> root;
+    Inspector* inspector = nullptr;
+};
+
+// Starts the movie and opens its window; throws on failure.
+void start_window_game(WindowGame& g, SdlPlatform& platform, const AppOptions& o, const AppSetup& setup,
+                       const std::string& assets, std::uint64_t seed) {
+    g.rt = std::make_unique<Runtime>(platform, assets, seed);
+    g.inspector = &setup.register_code(*g.rt);
+    g.root = g.rt->start_movie(setup.movie);
+    WindowOptions w;
+    w.fullscreen = o.fullscreen;
+    w.record_path = o.record_path;
+    w.seed = seed;
+    std::string error;
+    g.window = SdlWindow::open(*g.rt, w, error);
+    if (!g.window) throw std::runtime_error(error);
+}
+
+int run_window(const AppOptions& o, const AppSetup& setup, const std::string& assets) {
+    SdlPlatform platform(SdlPlatform::Options{o.store_dir, o.arch});
+    WindowGame g;
+    if (!o.script) {
+        try {
+            start_window_game(g, platform, o, setup, assets, o.seed);
+        } catch (const MovieError& e) {
+            print_faults(e);
+            return exit_usage;
+        } catch (const std::exception& e) {
+            std::cerr << e.what() << '\n';
+            return exit_usage;
+        }
+        g.window->run_until_exit();
+        return 0;
+    }
+    DeferredHost host;
+    auto start = [&](std::uint64_t seed) {
+        start_window_game(g, platform, o, setup, assets, seed);
+        host.set(std::make_unique<SdlWindowHost>(*g.window, platform));
+        return DrivenGame{g.rt.get(), g.root, g.inspector};
+    };
+    Driver driver(host, start, o.seed, std::cout, std::cerr);
+    return run_script(driver, *o.script);
+}
+#else
+int run_window(const AppOptions&, const AppSetup&, const std::string&) {
+    std::cerr << "window mode needs the SDL build\n";
+    return exit_usage;
+}
+#endif
+
+}  // namespace
+
+int run_app(int argc, char** argv, const AppSetup& setup) {
+    AppOptions o;
+    try {
+        o = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << setup.program << ": " << e.what() << '\n' << usage_text(setup.program);
+        return exit_usage;
+    }
+    if (o.help) {
+        std::cout << usage_text(setup.program);
+        return 0;
+    }
+    std::string assets = o.assets_dir.empty() ? setup.assets_dir : o.assets_dir;
+    if (o.check_art) return check_art(o, setup, assets);
+    if (o.headless) return run_headless(o, setup, assets);
+    return run_window(o, setup, assets);
+}
+
+}  // namespace hrx

@@ -1,0 +1,329 @@
+// The driver run in-process on the test movie, one script per test.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "automation/driver.hpp"
+#include "automation/headless_host.hpp"
+#include "automation/script_words.hpp"
+#include "engine/runtime.hpp"
+#include "tests/testbed/testbed.hpp"
+
+namespace hrx {
+namespace {
+
+using nlohmann::json;
+
+// One driver over the test movie. `prepare` changes the movie after it
+// starts, for states the test movie's own code never makes.
+struct DriverRun {
+    HeadlessPlatform platform;
+    std::unique_ptr<Runtime> rt;
+    TestbedState state;
+    HeadlessHost host{platform};
+    std::ostringstream out, err;
+    std::function<void(Runtime&, Clip& root)> prepare;
+    std::uint64_t seed_used = 0;
+
+    int run(const std::string& script) {
+        auto start = [this](std::uint64_t seed) {
+            seed_used = seed;
+            rt = std::make_unique<Runtime>(platform, HRX_TEST_DATA, seed);
+            rt->register_code(make_testbed_code(state));
+            auto root = rt->start_movie("test_movie");
+            if (prepare) prepare(*rt, *root);
+            return DrivenGame{rt.get(), root, &state};
+        };
+        Driver driver(host, start, 1, out, err);
+        std::istringstream in(script);
+        return driver.run(in, "t.txt");
+    }
+
+    std::vector<json> answers() const {
+        std::vector<json> all;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) all.push_back(json::parse(line));
+        return all;
+    }
+};
+
+TEST(ScriptWords, SplitsBlanksQuotesAndComments) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"", {}},
+        {"   # only a comment", {}},
+        {"tap  button\t", {"tap", "button"}},
+        {"store HRX \"a key\" # why", {"store", "HRX", "a key"}},
+        {"get \"say \\\"hi\\\"\"", {"get", "say \"hi\""}},
+        {"get a#b", {"get", "a#b"}},
+    };
+    for (auto& c : cases) EXPECT_EQ(split_script_line(c.line), c.words) << c.line;
+    EXPECT_THROW(split_script_line("get \"open"), ScriptError);
+    EXPECT_THROW(split_script_line("get \"a\"b"), ScriptError);
+}
+
+TEST(Driver, TapByNameCountsChangesTextAndPlaysTheSound) {
+    DriverRun d;
+    ASSERT_EQ(d.run("tap button\ntap TestRoot.button\nget button\nfield taps\nget status\nsounds\nsounds\n"), 0)
+        << d.err.str();
+    auto a = d.answers();
+    ASSERT_EQ(a.size(), 7u);
+    EXPECT_TRUE(a[0]["ok"]);
+    EXPECT_EQ(a[2]["label"], "up");  // two taps: down, then up again
+    EXPECT_EQ(a[2]["taps"], json({"count_tap"}));
+    EXPECT_EQ(a[3]["value"], 2);
+    EXPECT_EQ(a[4]["kind"], "text");
+    EXPECT_EQ(a[4]["text"], "taps 2");
+    EXPECT_EQ(a[5]["sounds"], json({"BEEP", "BEEP"}));
+    EXPECT_EQ(a[6]["sounds"], json::array());
+}
+
+TEST(Driver, OpacityZeroGhostTakesTaps) {
+    DriverRun d;
+    ASSERT_EQ(d.run("get ghost\ntap ghost\nfield ghost_taps\n"), 0) << d.err.str();
+    auto a = d.answers();
+    EXPECT_EQ(a[0]["alpha"], 0.0);
+    EXPECT_EQ(a[2]["value"], 1);
+}
+
+TEST(Driver, UnreachableObjectsAreErrorsSayingWhy) {
+    struct Case {
+        const char* what;
+        std::function<void(Runtime&, Clip&)> prepare;
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {"unknown", nullptr, "tap foo", "t.txt:1: no object 'foo' under 'TestRoot'"},
+        {"unknown below", nullptr, "tap walker.foot", "t.txt:1: no object 'foot' under 'walker'"},
+        {"not built yet", nullptr, "tap spinner", "no object 'spinner' under 'TestRoot'"},
+        {"hidden", [](Runtime&, Clip& r) { r.find("button")->set_visible(false); }, "tap button",
+         "'button' is hidden"},
+        {"hidden ancestor", [](Runtime&, Clip& r) { r.find("walker")->set_visible(false); }, "tap walker.hero",
+         "'walker.hero' is hidden (its ancestor 'walker' is)"},
+        {"untappable", [](Runtime&, Clip& r) { r.find("button")->set_tappable(false); }, "tap button",
+         "'button' is not tappable"},
+        {"off the display", [](Runtime&, Clip& r) { r.find("button")->set_position(2000, 100); }, "tap button",
+         "'button' is outside the display area"},
+        {"removed", [](Runtime&, Clip& r) { r.remove_child(*r.find("button")); }, "tap button",
+         "no object 'button' under 'TestRoot'"},
+        {"covered",
+         [](Runtime&, Clip& r) {
+             r.find("walker")->set_position(0, 0);
+             r.find("walker")->set_scale(3, 3);
+         },
+         "tap button", "t.txt:1: 'button' is covered by 'walker.hero'"},
+    };
+    for (auto& c : cases) {
+        DriverRun d;
+        d.prepare = c.prepare;
+        EXPECT_EQ(d.run(c.script + "\nfield taps\n"), exit_script_error) << c.what;
+        EXPECT_NE(d.err.str().find(c.message), std::string::npos) << c.what << ": " << d.err.str();
+        auto a = d.answers();
+        ASSERT_FALSE(a.empty()) << c.what;
+        EXPECT_EQ(a.back()["ok"], false) << c.what;
+        EXPECT_NE(a.back()["error"].get<std::string>().find(c.message), std::string::npos) << c.what;
+        EXPECT_EQ(d.state.taps, 0) << c.what;
+    }
+}
+
+TEST(Driver, PartlyCoveredObjectIsTappedWhereItShows) {
+    DriverRun d;
+    // The walker's hero, a disc of radius 50, now covers the button's centre.
+    ASSERT_EQ(d.run("drag walker 150 150\ntap button\nfield taps\n"), 0) << d.err.str();
+    auto a = d.answers();
+    double dx = a[1]["x"].get<double>() - 150, dy = a[1]["y"].get<double>() - 150;
+    EXPECT_GT(dx * dx + dy * dy, 45.0 * 45.0);
+    EXPECT_EQ(a[2]["value"], 1);
+}
+
+TEST(Driver, HitAreaReplacesTheTappableRegion) {
+    DriverRun d;
+    d.prepare = [](Runtime&, Clip& r) { r.find("bell")->set_hit_area(r.find_shared("ha_button")); };
+    ASSERT_EQ(d.run("tap bell\nget bell\n"), 0) << d.err.str();
+    auto a = d.answers();
+    EXPECT_GE(a[0]["x"].get<double>(), 300);  // inside the zone at 300..380, far from the bell
+    EXPECT_LT(a[0]["x"].get<double>(), 380);
+    EXPECT_EQ(a[1]["label"], "ring");
+}
+
+TEST(Driver, DragMovesTheWalker) {
+    DriverRun d;
+    ASSERT_EQ(d.run("drag walker 400 300\nget walker\nfield dragging\n"), 0) << d.err.str();
+    auto a = d.answers();
+    // Pressed at the hero's centre, 50 px into the walker each way.
+    EXPECT_EQ(a[0]["from"], json({150.0, 450.0}));
+    EXPECT_DOUBLE_EQ(a[1]["x"].get<double>(), 350);
+    EXPECT_DOUBLE_EQ(a[1]["y"].get<double>(), 250);
+    EXPECT_EQ(a[2]["value"], false);
+}
+
+TEST(Driver, PointerCommandsAtStagePoints) {
+    DriverRun d;
+    ASSERT_EQ(d.run("tap_at 150 150\npress_at 150 450\nmove_to 300 500\nadvance_frames 1\nfield dragging\n"
+                    "release_at 300 500\nfield dragging\nget walker\nfield taps\n"),
+              0)
+        << d.err.str();
+    auto a = d.answers();
+    EXPECT_EQ(a[4]["value"], true);
+    EXPECT_EQ(a[6]["value"], false);
+    EXPECT_DOUBLE_EQ(a[7]["x"].get<double>(), 250);
+    EXPECT_EQ(a[8]["value"], 1);
+}
+
+TEST(Driver, AdvanceAndTheClock) {
+    DriverRun d;
+    ASSERT_EQ(d.run("time\nadvance 1000\nadvance_frames 3\nadvance_to 2000\nadvance 0\n"), 0) << d.err.str();
+    auto a = d.answers();
+    EXPECT_EQ(a[0]["ms"], 0.0);
+    EXPECT_EQ(a[1]["frames"], 12);
+    EXPECT_EQ(a[2]["frames"], 15);
+    EXPECT_DOUBLE_EQ(a[2]["ms"].get<double>(), 1250);
+    EXPECT_EQ(a[3]["frames"], 24);
+    EXPECT_DOUBLE_EQ(a[4]["ms"].get<double>(), 2000);
+}
+
+TEST(Driver, UntilLabelFrameAndDisplay) {
+    DriverRun d;
+    // The bell rings from frame 2 to 6 and stops back at frame 1 ("normal").
+    ASSERT_EQ(d.run("tap bell\nuntil bell frame 4 within 1000\nuntil bell label normal within 1000\n"
+                    "goto play\nuntil spinner on_stage within 0\nuntil spinner shown within 0\n"
+                    "goto end\nuntil spinner off_stage within 0\nuntil spinner hidden within 0\n"),
+              0)
+        << d.err.str();
+    auto a = d.answers();
+    EXPECT_EQ(a[1]["frames"], 2);
+    EXPECT_EQ(a[2]["frames"], 5);
+    EXPECT_EQ(a[3]["frame"], 5);
+    EXPECT_EQ(a[3]["label"], "play");
+}
+
+TEST(Driver, UntilWhoseBoundPassesIsAnError) {
+    struct Case {
+        std::string script;
+        std::string message;
+        double ms_after;
+    } cases[] = {
+        {"until bell label ring within 500", "t.txt:1: until: 'bell' did not reach label ring within 500 ms "
+                                              "(it is at frame 1, label 'normal')", 500},
+        {"until spinner on_stage within 100", "did not reach on_stage within 100 ms (no object 'spinner'", 100},
+        {"until ghost hidden within 250", "'ghost' did not reach hidden within 250 ms", 250},
+        {"until status frame 2 within 10", "'status' is not a clip", 0},
+        {"until bell sideways within 10", "until: unknown condition 'sideways'", 0},
+        {"until bell label ring before 10", "usage: until PATH", 0},
+    };
+    for (auto& c : cases) {
+        DriverRun d;
+        EXPECT_EQ(d.run(c.script + "\n"), exit_script_error) << c.script;
+        EXPECT_NE(d.err.str().find(c.message), std::string::npos) << d.err.str();
+        EXPECT_DOUBLE_EQ(d.rt->now_ms(), c.ms_after) << c.script;
+    }
+}
+
+TEST(Driver, GetReadsAnObject) {
+    DriverRun d;
+    ASSERT_EQ(d.run("get button\nget walker\nget TestRoot\nget stage.TestRoot.walker.hero\nget status\n"), 0)
+        << d.err.str();
+    auto a = d.answers();
+    EXPECT_EQ(a[0]["class"], "BUTTON");
+    EXPECT_EQ(a[0]["kind"], "clip");
+    EXPECT_EQ(a[0]["frame"], 1);
+    EXPECT_EQ(a[0]["frames"], 2);
+    EXPECT_EQ(a[0]["visible"], true);
+    EXPECT_EQ(a[0]["tappable"], true);
+    EXPECT_EQ(a[0]["on_stage"], true);
+    EXPECT_EQ(a[0]["x"], 100.0);
+    EXPECT_EQ(a[1]["presses"], json({"start_drag"}));
+    EXPECT_EQ(a[1]["ticks"], json({"follow_pointer"}));
+    EXPECT_EQ(a[1]["label"], "no_action");
+    EXPECT_EQ(a[2]["releases"], json({"stop_drag"}));
+    EXPECT_EQ(a[2]["label"], "start");
+    EXPECT_EQ(a[3]["class"], "HERO");
+    EXPECT_EQ(a[3]["label"], "stand");
+    EXPECT_EQ(a[4]["text"], "ready");
+    EXPECT_EQ(a[4]["class"], nullptr);
+}
+
+TEST(Driver, LifecycleKeysStoresAndUrls) {
+    DriverRun d;
+    std::vector<std::string> events;
+    d.prepare = [&events](Runtime& rt, Clip& root) {
+        rt.on_activate([&events] { events.push_back("activate"); });
+        rt.on_deactivate([&events] { events.push_back("deactivate"); });
+        rt.on_key([&events](Key k) { events.push_back(k == Key::Back ? "back" : k == Key::Home ? "home" : "other"); });
+        rt.open_store("HRX").set("save_scene_name", "scene 03");
+        root.find("bell")->bind_tap("open_page", [&rt](DisplayObject&) { rt.open_url("https://example.org/x"); });
+    };
+    ASSERT_EQ(d.run("deactivate\nactivate\nkey back\nkey home\nkey other\n"
+                    "store HRX save_scene_name\nstore HRX \"no such key\"\ntap bell\nurls\n"),
+              0)
+        << d.err.str();
+    EXPECT_EQ(events, (std::vector<std::string>{"deactivate", "activate", "back", "home", "other"}));
+    auto a = d.answers();
+    EXPECT_EQ(a[5]["value"], "scene 03");
+    EXPECT_EQ(a[6]["value"], nullptr);
+    EXPECT_EQ(a[8]["urls"], json({"https://example.org/x"}));
+}
+
+TEST(Driver, SeedComesFirstAndQuitStops) {
+    DriverRun d;
+    ASSERT_EQ(d.run("# set up\nseed 42\ntime\nquit\ntap nothing\n"), 0) << d.err.str();
+    EXPECT_EQ(d.seed_used, 42u);
+    EXPECT_EQ(d.answers().size(), 3u);
+}
+
+TEST(Driver, GameExitEndsTheScript) {
+    DriverRun d;
+    d.prepare = [](Runtime& rt, Clip&) { rt.on_key([&rt](Key) { rt.exit(); }); };
+    ASSERT_EQ(d.run("key back\ntap nothing\n"), 0) << d.err.str();
+    auto a = d.answers();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0]["exited"], true);
+}
+
+TEST(Driver, RuntimeFaultIsAnError) {
+    DriverRun d;
+    d.prepare = [](Runtime&, Clip& root) {
+        root.find("bell")->bind_tap("bad", [](DisplayObject& b) { static_cast<Clip&>(b).goto_and_stop("missing"); });
+    };
+    EXPECT_EQ(d.run("tap bell\n"), exit_script_error);
+    EXPECT_NE(d.err.str().find("t.txt:1: runtime fault: "), std::string::npos) << d.err.str();
+    EXPECT_NE(d.err.str().find("missing"), std::string::npos) << d.err.str();
+}
+
+TEST(Driver, BadLinesNameTheLineAndStopTheScript) {
+    struct Case {
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {"bogus", "unknown command 'bogus'"},
+        {"advance", "usage: advance MS"},
+        {"advance soon", "a time in ms must be a number, not 'soon'"},
+        {"advance -5", "a time in ms cannot be negative: '-5'"},
+        {"advance_frames 1.5", "the frame count must be a whole number, not '1.5'"},
+        {"tap_at 1", "usage: tap_at X Y"},
+        {"drag walker 1", "usage: drag PATH X Y"},
+        {"get \"button", "unterminated quote"},
+        {"seed 3", "seed must be the first command: the game has already started"},
+        {"advance_to 10", "advance_to 10: the game clock is already at 100 ms"},
+        {"key left", "unknown key 'left' (back, home or other)"},
+        {"goto nowhere", "no label 'nowhere' on 'TestRoot'"},
+        {"screenshot shot.png", "screenshots need the SDL build"},
+        {"field nope", "no field 'nope' on 'TestRoot'"},
+        {"inventory", "the movie 'TestRoot' has no inventory"},
+        {"get", "usage: get PATH"},
+    };
+    for (auto& c : cases) {
+        DriverRun d;
+        EXPECT_EQ(d.run("advance 100\n\n" + c.line + "\ntime\n"), exit_script_error) << c.line;
+        EXPECT_EQ(d.err.str(), "t.txt:3: " + c.message + "\n") << c.line;
+        auto a = d.answers();
+        ASSERT_EQ(a.size(), 2u) << c.line;
+        EXPECT_EQ(a[1], json({{"ok", false}, {"error", "t.txt:3: " + c.message}, {"line", 3}})) << c.line;
+    }
+}
+
+}  // namespace
+}  // namespace hrx
