@@ -33,7 +33,8 @@ void Clip::play() { playing_ = true; }
 
 void Clip::resolve_and_goto(int frame, bool play) {
     if (frame < 1 || frame > cls_->frames) {
-        runtime().report_fault("clip " + class_name() + " has no frame " + std::to_string(frame));
+        runtime().report_fault("clip " + (name().empty() ? class_name() : name()) + " (" + class_name() +
+                               ") has no frame " + std::to_string(frame));
         return;
     }
     playing_ = play;

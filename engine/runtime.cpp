@@ -218,14 +218,16 @@ void Runtime::frame_tick() {
         }
     }
     // Construct, then scripts, parent before children. A clip that code has
-    // sent elsewhere meanwhile already ran its scripts there.
+    // sent elsewhere meanwhile already ran its scripts there; one that code
+    // has taken off the display runs nothing more.
+    auto still_entering = [](const Clip& clip, int frame) { return clip.frame_ == frame && clip.on_stage(); };
     for (auto& [clip, frame] : entered)
-        if (clip->frame_ == frame) {
+        if (still_entering(*clip, frame)) {
             clip->construct_children();
             clip->update_tweens();
         }
     for (auto& [clip, frame] : entered)
-        if (clip->frame_ == frame) clip->run_frame_scripts();
+        if (still_entering(*clip, frame)) clip->run_frame_scripts();
 }
 
 // Input ---------------------------------------------------------------
