@@ -39,6 +39,19 @@ TEST(Taps, RoutingTable) {
         {"a shown zone over the button takes its own taps", [](TestMovie&) {}, {340, 140}, "ha_button"},
         {"a hit area replaces the tappable region", zone_as_hit_area, {340, 140}, "button"},
         {"with a hit area the own drawing misses", zone_as_hit_area, {150, 150}, "TestRoot"},
+        {"one zone serving two objects reaches the upper",
+         [zone_as_hit_area](TestMovie& m) {
+             zone_as_hit_area(m);
+             m.root->find("ghost")->set_hit_area(m.root->find_shared("ha_button"));
+         },
+         {340, 140}, "ghost"},
+        {"and the lower once the upper is hidden",
+         [zone_as_hit_area](TestMovie& m) {
+             zone_as_hit_area(m);
+             m.root->find("ghost")->set_hit_area(m.root->find_shared("ha_button"));
+             m.root->find("ghost")->set_visible(false);
+         },
+         {340, 140}, "button"},
         {"a PNG ring takes taps on its band", [](TestMovie& m) { m.add("PROBE", "probe", 700, 220); }, {703, 240},
          "probe"},
         {"a PNG ring's hole misses", [](TestMovie& m) { m.add("PROBE", "probe", 700, 220); }, {720, 240},

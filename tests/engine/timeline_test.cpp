@@ -166,6 +166,18 @@ TEST(Timeline, AddingAShownChildOnlyBringsItToTheTop) {
     EXPECT_FALSE(m.root->is_under(*m.root->clip("walker")));
 }
 
+TEST(Timeline, AClipTakenOffTheDisplayDuringATickRunsNothingMore) {
+    TestMovie m;
+    auto probe = m.add("PROBE", "probe", 700, 220);
+    probe->bind_tick("leave", [&m](DisplayObject& o) { m.rt.stage().remove_child(o); });
+    m.rt.advance_frames(1);
+    EXPECT_EQ(probe->current_frame(), 2) << "it advanced before it was taken off";
+    EXPECT_EQ(probe->find("kid"), nullptr);
+    EXPECT_EQ(m.state.kids_built, 0);
+    EXPECT_EQ(m.trace(), "f0 script TestRoot 1\nf0 -- add probe (PROBE)\nf0 script pulse 1\nf0 script PROBE 1\n"
+                         "f0   probe sees no kid\nf1 tick walker follow_pointer\nf1 tick probe leave\n");
+}
+
 TEST(Timeline, AnAncestorCannotBecomeAChild) {
     TestMovie m;
     Clip* walker = m.root->clip("walker");
