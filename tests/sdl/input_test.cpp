@@ -1,0 +1,173 @@
+// Mouse input pushed into the window loop reaches the same handlers as the
+// driver's taps, at any window size, and a drag moves the walker.
+
+#include <algorithm>
+
+#include "platform/headless/headless_platform.hpp"
+#include "tests/sdl/sdl_fixture.hpp"
+
+namespace hrx::test {
+namespace {
+
+struct Letterbox {
+    int width, height;
+    double scale, left, top;
+    double wx(double stage_x) const { return left + stage_x * scale; }
+    double wy(double stage_y) const { return top + stage_y * scale; }
+};
+
+const Letterbox kSizes[] = {{960, 640, 1, 0, 0}, {1280, 800, 1.25, 40, 0}, {960, 800, 1, 0, 80}};
+
+std::vector<std::string> pointer_lines(const std::vector<std::string>& trace) {
+    std::vector<std::string> out;
+    for (auto& line : trace)
+        for (const char* what : {" press ", " release ", " tap "})
+            if (line.find(what) != std::string::npos) out.push_back(line.substr(line.find(' ') + 1));
+    return out;
+}
+
+TEST(WindowInput, AClickReachesTheHandlerADriverTapReaches) {
+    std::vector<std::string> tapped;
+    {
+        HeadlessPlatform platform;
+        TestbedState state;
+        Runtime rt(platform, HRX_TEST_DATA, 7);
+        rt.register_code(make_testbed_code(state));
+        rt.trace = [&](const std::string& line) { tapped.push_back("0 " + line); };
+        rt.start_movie("test_movie");
+        tapped.clear();
+        rt.tap({150, 150});
+        EXPECT_EQ(state.taps, 1);
+    }
+    ASSERT_FALSE(pointer_lines(tapped).empty());
+    TempDir dir("click");
+    for (const Letterbox& box : kSizes) {
+        SdlMovie movie(dir.path);
+        auto window = open_window(movie.rt, {.width = box.width, .height = box.height});
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(window->run_until(movie.rt.now()));
+        movie.trace.clear();
+        push_mouse(window->sdl_window(), SDL_MOUSEBUTTONDOWN, box.wx(150), box.wy(150));
+        push_mouse(window->sdl_window(), SDL_MOUSEBUTTONUP, box.wx(150), box.wy(150));
+        ASSERT_TRUE(window->run_until(movie.rt.now() + ms(50)));
+        EXPECT_EQ(movie.state.taps, 1) << box.width << "x" << box.height;
+        EXPECT_EQ(pointer_lines(movie.trace), pointer_lines(tapped)) << box.width << "x" << box.height;
+        EXPECT_EQ(movie.root->clip("button")->current_label(), "down");
+    }
+}
+
+TEST(WindowInput, ADragMovesTheWalker) {
+    TempDir dir("drag");
+    const Letterbox& box = kSizes[1];
+    SdlMovie movie(dir.path);
+    auto window = open_window(movie.rt, {.width = box.width, .height = box.height});
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->run_until(ms(100)));  // the window's own first events
+    Clip* walker = movie.root->clip("walker");
+    // The hero's circle sits 50, 50 into the walker at 100, 400.
+    push_mouse(window->sdl_window(), SDL_MOUSEBUTTONDOWN, box.wx(150), box.wy(450));
+    push_mouse(window->sdl_window(), SDL_MOUSEMOTION, box.wx(300), box.wy(460));
+    push_mouse(window->sdl_window(), SDL_MOUSEMOTION, box.wx(400), box.wy(470));
+    ASSERT_TRUE(window->run_until(movie.rt.now() + ms(300)));
+    EXPECT_TRUE(movie.state.dragging);
+    push_mouse(window->sdl_window(), SDL_MOUSEBUTTONUP, box.wx(400), box.wy(470));
+    ASSERT_TRUE(window->run_until(movie.rt.now() + ms(200)));
+    EXPECT_FALSE(movie.state.dragging);
+    EXPECT_NEAR(walker->x(), 350, 1);
+    EXPECT_NEAR(walker->y(), 420, 1);
+}
+
+TEST(WindowInput, WithPlayerInputOffAClickChangesNothing) {
+    TempDir dir("no_input");
+    SdlMovie movie(dir.path);
+    auto window = open_window(movie.rt);
+    ASSERT_TRUE(window);
+    SdlWindowHost host(*window, movie.platform);
+    push_mouse(window->sdl_window(), SDL_MOUSEBUTTONDOWN, 150, 150);
+    push_mouse(window->sdl_window(), SDL_MOUSEBUTTONUP, 150, 150);
+    ASSERT_TRUE(host.advance_to(movie.rt, ms(100)));
+    EXPECT_EQ(movie.state.taps, 0);
+    EXPECT_EQ(movie.rt.now(), ms(100));
+}
+
+TEST(WindowLoop, AStillScreenIsNotRedrawn) {
+    TempDir dir("still");
+    SdlMovie movie(dir.path);
+    auto window = open_window(movie.rt);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->run_until(ms(500)));
+    std::int64_t frames = window->frames_presented();
+    EXPECT_GE(frames, 1);
+    // Six frame ticks pass and nothing on the stage changes.
+    ASSERT_TRUE(window->run_until(ms(1000)));
+    EXPECT_EQ(window->frames_presented(), frames);
+    EXPECT_GE(movie.rt.frame_count(), 11);
+    movie.rt.tap({800, 400});  // the bell swings
+    ASSERT_TRUE(window->run_until(ms(1400)));
+    EXPECT_GT(window->frames_presented(), frames + 1);
+}
+
+TEST(WindowLoop, ClosingTheWindowOrExitingTheGameEndsTheRun) {
+    TempDir dir("close");
+    {
+        SdlMovie movie(dir.path);
+        auto window = open_window(movie.rt);
+        ASSERT_TRUE(window);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        window->run_until_exit();
+        EXPECT_TRUE(window->closed());
+        EXPECT_FALSE(window->run_until(ms(10'000)));
+    }
+    SdlMovie movie(dir.path);
+    auto window = open_window(movie.rt);
+    ASSERT_TRUE(window);
+    movie.rt.start_timer(200, [&](TimerId) { movie.rt.exit(); });
+    window->run_until_exit();
+    EXPECT_TRUE(movie.platform.exit_requested());
+    EXPECT_LT(movie.rt.now(), ms(1000));
+}
+
+TEST(WindowLoop, KeysAndFocusReachTheGame) {
+    TempDir dir("keys");
+    SdlMovie movie(dir.path);
+    std::vector<std::string> seen;
+    movie.rt.on_key([&](Key k) { seen.push_back(k == Key::Back ? "back" : k == Key::Home ? "home" : "other"); });
+    movie.rt.on_activate([&] { seen.push_back("activate"); });
+    movie.rt.on_deactivate([&] { seen.push_back("deactivate"); });
+    auto window = open_window(movie.rt);
+    ASSERT_TRUE(window);
+    auto key = [&](SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(window->sdl_window());
+        e.key.keysym.sym = k;
+        SDL_PushEvent(&e);
+    };
+    auto window_event = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window->sdl_window());
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    auto app_event = [&](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    };
+    key(SDLK_ESCAPE);
+    key(SDLK_AC_BACK);
+    key(SDLK_AC_HOME);
+    key(SDLK_a);
+    window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+    app_event(SDL_APP_WILLENTERBACKGROUND);  // already inactive: no second deactivate
+    app_event(SDL_APP_DIDENTERFOREGROUND);
+    window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(window->run_until(ms(100)));
+    EXPECT_EQ(seen, (std::vector<std::string>{"back", "back", "home", "other", "deactivate", "activate"}));
+}
+
+}  // namespace
+}  // namespace hrx::test

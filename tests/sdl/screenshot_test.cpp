@@ -1,0 +1,157 @@
+// The stage as drawn: known pixels of the test movie's shapes, through the
+// windowless screenshot and from a real window's pixels.
+
+#include <functional>
+
+#include "tests/sdl/sdl_fixture.hpp"
+
+namespace hrx::test {
+namespace {
+
+const Rgb kBackground = hex(0xe8eef0), kRed = hex(0xd03030), kBlue = hex(0x3050d0), kGreen = hex(0x30b040);
+
+struct Probe {
+    int x, y;
+    Rgb colour;
+};
+
+struct Scene {
+    const char* name;
+    std::function<void(SdlMovie&)> set_up;
+    std::vector<Probe> probes;
+};
+
+const std::vector<Scene>& scenes() {
+    static const std::vector<Scene> all = {
+        {"at start", [](SdlMovie&) {},
+         {{5, 5, kBackground}, {150, 150, kRed}, {340, 140, kGreen}, {150, 450, kBlue},
+          // The ghost is at opacity 0; the bell is a circle at scale 0.6.
+          {550, 450, kBackground}, {800, 400, kBlue}, {800, 440, kBackground}}},
+        {"button rotated by 45 degrees about its corner",
+         [](SdlMovie& m) { m.root->clip("button")->set_rotation(45); },
+         {{100, 200, kRed}, {100, 235, kRed}, {180, 110, kBackground}, {150, 110, kBackground}}},
+        {"button half transparent on its down frame", [](SdlMovie& m) { m.rt.tap({150, 150}); },
+         {{150, 150, mix(kRed, kBackground, 0.5)}, {340, 140, kGreen}}},
+        {"a rotated parent turns its children",
+         [](SdlMovie& m) { m.root->clip("walker")->set_rotation(90); },
+         {{50, 450, kBlue}, {150, 450, kBackground}}},
+        {"a scaled parent scales its children", [](SdlMovie& m) { m.root->clip("walker")->set_scale(2, 2); },
+         {{200, 500, kBlue}, {285, 500, kBlue}, {100, 600 - 1, kBackground}}},
+        {"a hidden clip is not drawn", [](SdlMovie& m) { m.root->clip("button")->set_visible(false); },
+         {{150, 150, kBackground}}},
+    };
+    return all;
+}
+
+void expect_probes(const Picture& pic, const Scene& scene, double scale) {
+    ASSERT_TRUE(pic.ok());
+    for (const Probe& p : scene.probes)
+        EXPECT_TRUE(near(pic.at(int(p.x * scale), int(p.y * scale)), p.colour))
+            << scene.name << ", stage point (" << p.x << ", " << p.y << ")";
+}
+
+TEST(Screenshot, ShapesTransformsAndOpacityLandOnKnownPixels) {
+    TempDir dir("shot");
+    for (const Scene& scene : scenes()) {
+        SdlMovie movie(dir.path);
+        scene.set_up(movie);
+        std::string error, png = dir.file("shot.png");
+        ASSERT_TRUE(render_screenshot(movie.rt, png, error)) << error;
+        Picture pic(png);
+        ASSERT_EQ(pic.width(), 960);
+        ASSERT_EQ(pic.height(), 640);
+        expect_probes(pic, scene, 1);
+    }
+}
+
+TEST(Screenshot, TheWindowShowsTheSamePixelsAtAnySize) {
+    TempDir dir("window_shot");
+    // 1280 by 800 letterboxes the stage at scale 1.25 with bands left and right.
+    for (auto [w, h, scale] : {std::tuple{960, 640, 1.0}, std::tuple{1280, 800, 1.25}})
+        for (const Scene& scene : scenes()) {
+            SdlMovie movie(dir.path);
+            scene.set_up(movie);
+            auto window = open_window(movie.rt, {.width = w, .height = h});
+            ASSERT_TRUE(window);
+            ASSERT_TRUE(window->run_until(movie.rt.now()));
+            EXPECT_GE(window->frames_presented(), 1);
+            std::string error, png = dir.file("window.png");
+            ASSERT_TRUE(window->save_window_picture(png, error)) << error;
+            Picture pic(png);
+            ASSERT_TRUE(pic.ok());
+            EXPECT_EQ(pic.width(), int(960 * scale));
+            expect_probes(pic, scene, scale);
+        }
+}
+
+// Text: ink where the field's alignment puts it, a line per "\n", bold
+// heavier than regular, and the test movie's own status text.
+struct TextCase {
+    const char* text;
+    TextAlign align;
+    bool bold;
+};
+
+struct Ink {
+    int left, right, top_band, bottom_band, total;
+};
+
+Ink ink_of(const TextCase& c, const TempDir& dir) {
+    SdlMovie movie(dir.path);
+    TextStyle style;
+    style.width = 300;
+    style.height = 80;
+    style.size = 24;
+    style.color = 0x202020ff;
+    style.align = c.align;
+    style.bold = c.bold;
+    auto field = movie.rt.create_text(style);
+    field->set_text(c.text);
+    field->set_position(400, 220);
+    movie.root->add_child(field);
+    std::string error, png = dir.file("text.png");
+    EXPECT_TRUE(render_screenshot(movie.rt, png, error)) << error;
+    Picture pic(png);
+    return {pic.ink(400, 220, 500, 300), pic.ink(600, 220, 700, 300), pic.ink(400, 220, 700, 248),
+            pic.ink(400, 250, 700, 300), pic.ink(380, 200, 720, 320)};
+}
+
+TEST(Screenshot, TextFollowsAlignmentLineBreaksAndWeight) {
+    TempDir dir("text");
+    Ink left = ink_of({"Mmm", TextAlign::Left, false}, dir);
+    Ink right = ink_of({"Mmm", TextAlign::Right, false}, dir);
+    Ink centre = ink_of({"Mmm", TextAlign::Center, false}, dir);
+    Ink bold = ink_of({"Mmm", TextAlign::Left, true}, dir);
+    Ink two_lines = ink_of({"Mmm\nMmm", TextAlign::Left, false}, dir);
+    Ink quotes = ink_of({"\u2018\u00fcber\u2019 \u2014 \u201cja\u201d", TextAlign::Left, false}, dir);
+
+    EXPECT_GT(left.left, 0);
+    EXPECT_EQ(left.right, 0);
+    EXPECT_EQ(right.left, 0);
+    EXPECT_GT(right.right, 0);
+    EXPECT_EQ(centre.left + centre.right, 0);
+    EXPECT_GT(centre.total, 0);
+    EXPECT_GT(bold.total, left.total * 11 / 10);
+    EXPECT_EQ(left.bottom_band, 0);
+    EXPECT_GT(two_lines.bottom_band, 0);
+    EXPECT_NEAR(two_lines.total, 2 * left.total, left.total / 10);
+    EXPECT_GT(quotes.total, 0);
+
+    SdlMovie movie(dir.path);
+    std::string error, png = dir.file("status.png");
+    ASSERT_TRUE(render_screenshot(movie.rt, png, error)) << error;
+    Picture pic(png);
+    EXPECT_GT(pic.ink(20, 580, 90, 620), 50) << "the status text \"ready\"";
+    EXPECT_EQ(pic.ink(200, 580, 620, 620), 0);
+}
+
+TEST(Screenshot, AnUnwritableFileIsAClearError) {
+    TempDir dir("unwritable");
+    SdlMovie movie(dir.path);
+    std::string error;
+    EXPECT_FALSE(render_screenshot(movie.rt, dir.file("no/such/folder/shot.png"), error));
+    EXPECT_NE(error.find("no/such/folder/shot.png"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace hrx::test
