@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -177,5 +178,34 @@ TEST(Program, CheckArtReportsEveryMismatchOrCompleteArt) {
     EXPECT_EQ(bad.out_rest, "");
     fs::remove_all(dir);
 }
+
+#ifdef HRX_HAVE_SDL
+TEST(Program, ScreenshotDrawsThePngHeadless) {
+    fs::path dir = temp_dir("shot");
+    fs::path png = dir / "stage.png";
+    Program p({"--headless", "--script", "-"});
+    p.write_line("screenshot \"" + png.string() + "\"");
+    EXPECT_EQ(json::parse(p.read_line())["ok"], true);
+    EXPECT_EQ(p.wait_exit(), 0) << p.err_text;
+    std::ifstream file(png, std::ios::binary);
+    std::string magic(8, '\0');
+    file.read(magic.data(), 8);
+    EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
+    fs::remove_all(dir);
+}
+
+// The same script in a window, where the game clock follows real time.
+TEST(Program, ScriptPlaysInAWindow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    Program p({"--script", "-"});
+    p.write_line("tap button");
+    p.write_line("advance 200");
+    p.write_line("get status");
+    EXPECT_EQ(json::parse(p.read_line())["ok"], true);
+    EXPECT_EQ(json::parse(p.read_line())["frames"], 2);
+    EXPECT_EQ(json::parse(p.read_line())["text"], "taps 1");
+    EXPECT_EQ(p.wait_exit(), 0) << p.err_text;
+}
+#endif
 
 }  // namespace
