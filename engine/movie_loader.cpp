@@ -325,6 +325,33 @@ void read_actions(Reader& r, const std::string& where, const json& c, ClipClass&
     }
 }
 
+// The frame that entering `frame` sends the clip on to by its actions, or 0
+// when it rests there.
+int action_exit(const ClipClass& cls, int frame) {
+    auto it = cls.actions.find(frame);
+    if (it == cls.actions.end()) return 0;
+    for (const FrameAction& a : it->second) {
+        if (a.kind != FrameAction::Kind::GotoAndStop && a.kind != FrameAction::Kind::GotoAndPlay) continue;
+        int target = a.label.empty() ? a.frame : cls.labels.at(a.label);
+        if (target != frame) return target;
+    }
+    return 0;
+}
+
+// Goto actions that send a clip round in a circle would never let it rest.
+void check_action_loops(Reader& r, const std::string& where, const ClipClass& cls) {
+    for (auto& [start, list] : cls.actions) {
+        std::set<int> seen{start};
+        for (int f = action_exit(cls, start); f; f = action_exit(cls, f)) {
+            if (f == start) {
+                r.fault(where, "the goto actions from frame " + std::to_string(start) + " come back to it without end");
+                return;
+            }
+            if (!seen.insert(f).second) break;
+        }
+    }
+}
+
 bool read_class_body(Reader& r, const std::string& name, const json& c, Movie& m, int& next_span);
 
 void read_class(Reader& r, const std::string& name, const json& c, Movie& m, int& next_span) {
@@ -360,6 +387,7 @@ bool read_class_body(Reader& r, const std::string& name, const json& c, Movie& m
         }
     }
     read_actions(r, where, c, cls);
+    check_action_loops(r, where, cls);
     read_layers(r, where, c, cls, next_span);
     m.classes[name] = std::move(cls);
     return true;
