@@ -93,6 +93,9 @@ const std::vector<BrokenCase>& cases() {
          [](json&, Files& f) { f["library.json"] = f["library.json"].substr(0, f["library.json"].size() / 2); },
          nullptr, {{"library.json", "not valid JSON"}}},
         {"empty file", [](json&, Files& f) { f["library.json"] = ""; }, nullptr, {{"library.json", "not valid JSON"}}},
+        {"deeply nested JSON",
+         [](json&, Files& f) { f["library.json"] = std::string(100000, '[') + std::string(100000, ']'); }, nullptr,
+         {{"library.json", "must be a JSON object"}}},
         {"not an object", [](json&, Files& f) { f["library.json"] = "[1, 2]"; }, nullptr,
          {{"library.json", "must be a JSON object"}}},
         {"no library at all", [](json&, Files& f) { f.erase("library.json"); }, nullptr,
@@ -129,6 +132,10 @@ const std::vector<BrokenCase>& cases() {
          {{"library.json", "class ROOT: layer 1: keys must go forward in frames (frame 1 after 1)"}}},
         {"key beyond the timeline", [](json& l, Files&) { root_layer0(l)[1]["frame"] = 7; }, nullptr,
          {{"library.json", "class ROOT: layer 1: key 2: frame 7 is outside 1 to 3"}}},
+        {"a fractional frame", [](json& l, Files&) { root_layer0(l)[1]["frame"] = 2.5; }, nullptr,
+         {{"library.json", "class ROOT: layer 1: key 2: \"frame\" must be a whole number"}}},
+        {"a scale given as text", [](json& l, Files&) { root_layer0(l)[0]["scale"] = "big"; }, nullptr,
+         {{"library.json", "class ROOT: layer 1: key 1: \"scale\" must be two numbers"}}},
         {"key placing two things", [](json& l, Files&) { root_layer0(l)[0]["graphic"] = "dot"; }, nullptr,
          {{"library.json", "class ROOT: layer 1: key 1: places more than one of graphic, instance and text"}}},
         {"instance without a class", [](json& l, Files&) { root_layer0(l)[0].erase("class"); }, nullptr,
@@ -140,6 +147,12 @@ const std::vector<BrokenCase>& cases() {
         {"an action to an unknown label",
          [](json& l, Files&) { l["classes"]["ROOT"]["actions"] = {{"3", {{"goto_and_play", "gone"}}}}; }, nullptr,
          {{"library.json", "class ROOT: action at frame 3 goes to unknown label \"gone\""}}},
+        {"goto actions going round without end",
+         [](json& l, Files&) {
+             l["classes"]["ROOT"]["actions"] = {{"1", {{"goto_and_play", "go"}}}, {"2", {{"goto_and_stop", 3}}},
+                                                {"3", {"play", {{"goto_and_play", 1}}}}};
+         },
+         nullptr, {{"library.json", "class ROOT: the goto actions from frame 1 come back to it without end"}}},
         {"a class containing itself",
          [](json& l, Files&) {
              l["classes"]["KID"]["layers"].push_back({{"keys", {{{"frame", 1}, {"instance", "me"}, {"class", "KID"}}}}});
