@@ -48,7 +48,7 @@ bool render_screenshot(Runtime& rt, const std::string& png, std::string& error) 
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     {
-        StageRenderer stage(target.renderer, font_path_for(rt));
+        StageRenderer stage(target.renderer, font_path_for(rt), true);
         stage.draw(rt);
         SDL_RenderFlush(target.renderer);
     }

@@ -68,8 +68,8 @@ std::string font_path_for(const Runtime& rt) {
     return HRX_FONT_FALLBACK;
 }
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, std::string font_path)
-    : renderer_(renderer), font_path_(std::move(font_path)) {
+StageRenderer::StageRenderer(SDL_Renderer* renderer, std::string font_path, bool exact_sizes)
+    : renderer_(renderer), font_path_(std::move(font_path)), exact_sizes_(exact_sizes) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
         max_texture_ = std::min({max_texture_, info.max_texture_width, info.max_texture_height});
@@ -98,6 +98,10 @@ void StageRenderer::draw(Runtime& rt) {
     evict_unused();
 }
 
+double StageRenderer::pixel_scale(double tree_scale) const {
+    return (exact_sizes_ ? tree_scale : snap_scale(tree_scale)) * output_scale_;
+}
+
 void StageRenderer::draw_object(const DisplayObject& obj, const Matrix& parent, double parent_alpha) {
     if (!obj.visible()) return;
     double alpha = parent_alpha * std::clamp(obj.alpha(), 0.0, 1.0);
@@ -116,8 +120,8 @@ void StageRenderer::draw_graphic(const Graphic& g, const Matrix& m, double alpha
     const GraphicAsset& a = g.asset();
     int w = 0, h = 0;
     if (is_svg(a.path)) {
-        double kx = snap_scale(std::hypot(m.a, m.b)) * output_scale_;
-        double ky = snap_scale(std::hypot(m.c, m.d)) * output_scale_;
+        double kx = pixel_scale(std::hypot(m.a, m.b));
+        double ky = pixel_scale(std::hypot(m.c, m.d));
         w = std::clamp(static_cast<int>(std::ceil(a.width * kx - 1e-6)), 1, max_texture_);
         h = std::clamp(static_cast<int>(std::ceil(a.height * ky - 1e-6)), 1, max_texture_);
     } else {
@@ -170,7 +174,7 @@ _TTF_Font* StageRenderer::font(int px, bool bold) {
 void StageRenderer::draw_text(const TextField& t, const Matrix& m, double alpha) {
     if (t.text().empty()) return;
     const TextStyle& st = t.style();
-    double k = snap_scale(std::hypot(m.c, m.d)) * output_scale_;
+    double k = pixel_scale(std::hypot(m.c, m.d));
     int font_px = std::max(1, static_cast<int>(std::lround(st.size * k)));
     double px_per_unit = font_px / st.size;  // the font's real scale after rounding
     int wrap_px = std::max(1, static_cast<int>(std::floor(st.width * px_per_unit)));

@@ -24,7 +24,9 @@ std::string font_path_for(const Runtime& rt);
 
 class StageRenderer {
   public:
-    StageRenderer(SDL_Renderer* renderer, std::string font_path);
+    // `exact_sizes`: rasterise at the very size drawn, for one-off pictures
+    // on a renderer that samples without filtering (the software one).
+    StageRenderer(SDL_Renderer* renderer, std::string font_path, bool exact_sizes = false);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
@@ -52,9 +54,11 @@ class StageRenderer {
     void draw_quad(SDL_Texture* tex, const Matrix& m, double x0, double y0, double x1, double y1, double u0, double v0,
                    double u1, double v1, double alpha);
     void evict_unused();
+    double pixel_scale(double tree_scale) const;
 
     SDL_Renderer* renderer_;
     std::string font_path_;
+    bool exact_sizes_;
     double output_scale_ = 1;  // screen pixels per stage pixel
     int max_texture_ = 4096;
     std::int64_t draw_count_ = 0;
