@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/movie_loader.hpp"
@@ -63,7 +64,7 @@ std::shared_ptr<hrx::MovieCode> bench_code(long& work) {
 }
 
 struct BenchMovie {
-    fs::path assets = fs::temp_directory_path() / "hrx_bench_assets";
+    fs::path assets = fs::temp_directory_path() / ("hrx_bench_assets_" + std::to_string(getpid()));
     BenchMovie() {
         fs::path dir = assets / "bench_movie";
         fs::create_directories(dir);

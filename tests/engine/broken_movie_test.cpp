@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/movie_loader.hpp"
@@ -55,7 +56,9 @@ struct BrokenCase {
 
 class MovieFolder {
   public:
-    explicit MovieFolder(const std::string& name) : dir_(fs::temp_directory_path() / ("hrx_broken_" + name)) {
+    // One folder per process: several builds may run the suite at once.
+    explicit MovieFolder(const std::string& name)
+        : dir_(fs::temp_directory_path() / ("hrx_broken_" + std::to_string(getpid()) + "_" + name)) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
