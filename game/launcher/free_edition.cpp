@@ -12,8 +12,21 @@ void FreeEdition::register_launcher_code(Runtime& rt) {
 }
 
 std::optional<nlohmann::json> FreeEdition::field(const std::string& name) const {
+    static const std::string game_prefix = "GameTimeline.";
     if (name == "placeholder_ads") return nlohmann::json(ads_.record());
+    if (name.rfind(game_prefix, 0) == 0) return game_ ? game_->field(name.substr(game_prefix.size())) : std::nullopt;
     return launcher_.field(name);
+}
+
+RegisterCode free_edition_registration(LauncherSettings settings, RegisterCode register_game,
+                                       std::unique_ptr<FreeEdition>& holder) {
+    return [settings = std::move(settings), register_game = std::move(register_game),
+            &holder](Runtime& rt) -> Inspector& {
+        holder = std::make_unique<FreeEdition>(rt, settings);
+        holder->register_launcher_code(rt);
+        holder->set_game_inspector(&register_game(rt));
+        return *holder;
+    };
 }
 
 std::filesystem::path settings_file(const std::string& assets_dir) {

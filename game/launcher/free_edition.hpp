@@ -1,10 +1,12 @@
 #pragma once
 
 // The free edition put together: the launcher with its settings and our
-// placeholder ad services, and what the driver reads of it (the launcher's
-// fields, and "placeholder_ads": the record of what the networks did).
+// placeholder ad services, and what the driver reads of it: the launcher's
+// fields, "placeholder_ads" (the record of what the networks did), and the
+// game's own fields as "GameTimeline.NAME".
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "game/launcher/launcher_timeline.hpp"
@@ -24,12 +26,26 @@ class FreeEdition : public Inspector {
     PlaceholderAdServices& ads() { return ads_; }
     const PlaceholderAdServices& ads() const { return ads_; }
 
+    void set_game_inspector(const Inspector* game) { game_ = game; }
+
     std::optional<nlohmann::json> field(const std::string& name) const override;
+    nlohmann::json inventory() const override { return game_ ? game_->inventory() : nullptr; }
 
   private:
     PlaceholderAdServices ads_;
     LauncherTimeline launcher_;
+    const Inspector* game_ = nullptr;
 };
+
+// How a program registers a movie's code with a runtime and learns what the
+// driver may read of it.
+using RegisterCode = std::function<Inspector&(Runtime&)>;
+
+// The free edition's registration: a new FreeEdition in `holder` with these
+// settings, its launcher's code, then the game's code by `register_game`,
+// exactly as the paid edition registers it.
+RegisterCode free_edition_registration(LauncherSettings settings, RegisterCode register_game,
+                                       std::unique_ptr<FreeEdition>& holder);
 
 // The settings file in an assets folder.
 std::filesystem::path settings_file(const std::string& assets_dir);

@@ -398,5 +398,25 @@ TEST(Launcher, FieldsAreReadable) {
     EXPECT_FALSE(fields.field("no_such_field"));
 }
 
+TEST(Launcher, TheRegistrationPutsTheLauncherOverTheGameAndReadsBoth) {
+    fs::path assets = make_assets(true);
+    HeadlessPlatform platform({}, "ARM");
+    Runtime rt(platform, assets.string(), 1);
+    FixtureGame game;
+    std::unique_ptr<FreeEdition> holder;
+    RegisterCode register_game = [&game](Runtime& r) -> Inspector& {
+        r.register_code(make_fixture_game_code(game));
+        return game;
+    };
+    Inspector& fields = free_edition_registration(test_settings(), register_game, holder)(rt);
+    rt.start_movie(launcher_movie_name);
+    rt.advance_to(rt.now());
+    EXPECT_EQ(*fields.field("banner_status"), "on");
+    EXPECT_EQ(*fields.field("GameTimeline.win_panel_shown"), false);
+    EXPECT_FALSE(fields.field("GameTimeline.banner_status"));
+    holder.reset();
+    fs::remove_all(assets);
+}
+
 }  // namespace
 }  // namespace hrx

@@ -1,0 +1,46 @@
+// hrx-free: the free edition, the unchanged game movie under the
+// ad-supported launcher.
+
+#include <iostream>
+#include <optional>
+
+#include "app/app.hpp"
+#include "app/options.hpp"
+#include "game/launcher/free_edition.hpp"
+#include "game/shell/game_setup.hpp"
+
+namespace {
+
+// The assets folder this run will use; nothing when the command line is bad
+// or asks for help, which run_app then answers.
+std::optional<std::string> assets_of_run(int argc, char** argv, const hrx::AppSetup& setup) {
+    try {
+        hrx::AppOptions o = hrx::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+        if (o.help) return std::nullopt;
+        return o.assets_dir.empty() ? setup.assets_dir : o.assets_dir;
+    } catch (const hrx::UsageError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    hrx::AppSetup setup;
+    setup.program = "hrx-free";
+    setup.movie = hrx::launcher_movie_name;
+    setup.assets_dir = HRX_GAME_ASSETS;
+    hrx::LauncherSettings settings;
+    if (auto assets = assets_of_run(argc, argv, setup)) {
+        try {
+            settings = hrx::read_launcher_settings(hrx::settings_file(*assets));
+        } catch (const hrx::SettingsError& e) {
+            for (const auto& fault : e.faults()) std::cerr << setup.program << ": " << fault << '\n';
+            return hrx::exit_usage;
+        }
+    }
+    std::unique_ptr<hrx::FreeEdition> free_edition;
+    setup.register_code = hrx::free_edition_registration(
+        settings, [](hrx::Runtime& rt) -> hrx::Inspector& { return hrx::game::register_game(rt); }, free_edition);
+    return hrx::run_app(argc, argv, setup);
+}
