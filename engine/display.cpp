@@ -71,7 +71,11 @@ bool DisplayObject::is_under(const DisplayObject& ancestor) const {
 bool DisplayObject::on_stage() const { return is_under(rt_->stage()); }
 
 bool DisplayObject::contains_stage_point(Point stage) const {
-    if (own_shape_contains(global_to_local(stage))) return true;
+    Matrix m = global_matrix();
+    // Scaled to nothing, it covers no point (its inverse would map every
+    // point onto its origin).
+    if (m.a * m.d - m.b * m.c == 0) return false;
+    if (own_shape_contains(m.inverse().apply(stage))) return true;
     if (kind_ != ObjectKind::Clip) return false;
     for (auto& c : static_cast<const Clip*>(this)->children())
         if (c->visible() && c->contains_stage_point(stage)) return true;
