@@ -20,13 +20,13 @@ std::optional<nlohmann::json> FreeEdition::field(const std::string& name) const 
 
 RegisterCode free_edition_registration(LauncherSettings settings, RegisterCode register_game,
                                        std::unique_ptr<FreeEdition>& holder) {
-    return [settings = std::move(settings), register_game = std::move(register_game),
-            &holder](Runtime& rt) -> Inspector& {
-        holder = std::make_unique<FreeEdition>(rt, settings);
-        holder->register_launcher_code(rt);
-        holder->set_game_inspector(&register_game(rt));
-        return *holder;
-    };
+    return
+        [settings = std::move(settings), register_game = std::move(register_game), &holder](Runtime& rt) -> Inspector& {
+            holder = std::make_unique<FreeEdition>(rt, settings);
+            holder->register_launcher_code(rt);
+            holder->set_game_inspector(&register_game(rt));
+            return *holder;
+        };
 }
 
 std::filesystem::path settings_file(const std::string& assets_dir) {

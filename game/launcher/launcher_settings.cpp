@@ -35,7 +35,9 @@ bool is_host(const std::string& host) {
 // The characters of a path, query and fragment, quotes and spaces excluded.
 bool is_url_rest(const std::string& rest) {
     static const std::string allowed = "-._~:/?#[]@!$&()*+,;=%";
-    return all_of(rest, [](unsigned char c) { return std::isalnum(c) || allowed.find(static_cast<char>(c)) != std::string::npos; });
+    return all_of(rest, [](unsigned char c) {
+        return std::isalnum(c) || allowed.find(static_cast<char>(c)) != std::string::npos;
+    });
 }
 
 struct Form {
@@ -82,7 +84,7 @@ void read_placeholder_behaviour(const json& doc, const std::string& file, Launch
     if (!doc.contains("placeholder_ads")) return;
     const json& p = doc["placeholder_ads"];
     if (!p.is_object()) {
-        faults.push_back(file + ": setting \"placeholder_ads\" must be an object");
+        faults.push_back(file + ": the setting \"placeholder_ads\" must be an object");
         return;
     }
     for (const Choice& c : choices) {
@@ -92,7 +94,8 @@ void read_placeholder_behaviour(const json& doc, const std::string& file, Launch
         if (value == c.normal || value == c.failing)
             out.placeholder_ads.*c.flag = value == c.failing;
         else
-            faults.push_back(file + ": setting \"" + name + "\" must be \"" + c.normal + "\" or \"" + c.failing + "\"");
+            faults.push_back(file + ": the setting \"" + name + "\" must be \"" + c.normal + "\" or \"" + c.failing +
+                             "\"");
     }
 }
 
@@ -123,12 +126,12 @@ LauncherSettings parse_launcher_settings(const json& doc, const std::string& fil
     std::vector<std::string> faults;
     for (const Form& f : forms()) {
         if (!doc.contains(f.key)) {
-            faults.push_back(file + ": setting \"" + f.key + "\" is missing");
+            faults.push_back(file + ": the setting \"" + f.key + "\" is missing");
             continue;
         }
         const json& v = doc[f.key];
         if (!v.is_string() || !f.fits(v.get<std::string>())) {
-            faults.push_back(file + ": setting \"" + f.key + "\" must be " + f.description);
+            faults.push_back(file + ": the setting \"" + f.key + "\" must be " + f.description);
             continue;
         }
         out.*f.field = v.get<std::string>();

@@ -49,8 +49,9 @@ void LauncherTimeline::start_up(Clip& root) {
     ad_pulse = 0;
     ad_timer.start();
     // The load calls back once, so there is nothing to unbind afterwards.
-    rt.load_movie(game_movie_name,
-                  [this](std::shared_ptr<Clip> game_root, const std::string& error) { movie_loaded(game_root, error); });
+    rt.load_movie(game_movie_name, [this](std::shared_ptr<Clip> game_root, const std::string& error) {
+        movie_loaded(game_root, error);
+    });
     inside_movie = rt.create_clip(root.movie(), empty_clip_class);
     mask_screen = rt.create_clip(root.movie(), mask_screen_class);
     mask_screen->set_name("mask_screen");
@@ -142,15 +143,20 @@ void LauncherTimeline::check_win_status() {
     }
     if (popup_status != "off") return;
     int choice = static_cast<int>(std::floor(rt_->random() * 2)) + 1;
-    if (choice == 1) ads_.zone_network().show_alert(settings_.alert_zone);
-    else popup_client->show_popup();
+    if (choice == 1)
+        ads_.zone_network().show_alert(settings_.alert_zone);
+    else
+        popup_client->show_popup();
     popup_status = "on";
 }
 
 void LauncherTimeline::statusUpdate(const std::string& code) {
-    if (code == "BANNER_ADDED") zone_banner_status = "on";
-    else if (code == "BANNER_CLOSED") zone_banner_status = "off";
-    else if (code == "FULLSCREEN_ERROR" || code == "ALERT_ERROR") popup_client->show_popup();
+    if (code == "BANNER_ADDED")
+        zone_banner_status = "on";
+    else if (code == "BANNER_CLOSED")
+        zone_banner_status = "off";
+    else if (code == "FULLSCREEN_ERROR" || code == "ALERT_ERROR")
+        popup_client->show_popup();
 }
 
 void LauncherTimeline::goto_free_game() { popup_client->open_ad_link(); }

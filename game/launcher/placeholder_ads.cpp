@@ -245,10 +245,12 @@ Point banner_size(const std::string& size) {
 }
 
 Point banner_position(Point size, double stage_width, double stage_height, HorizontalAlign h, VerticalAlign v) {
-    double x = h == HorizontalAlign::Left ? 0 : h == HorizontalAlign::Center ? (stage_width - size.x) / 2
-                                                                             : stage_width - size.x;
-    double y = v == VerticalAlign::Top ? 0 : v == VerticalAlign::Middle ? (stage_height - size.y) / 2
-                                                                       : stage_height - size.y;
+    double x = h == HorizontalAlign::Left     ? 0
+               : h == HorizontalAlign::Center ? (stage_width - size.x) / 2
+                                              : stage_width - size.x;
+    double y = v == VerticalAlign::Top      ? 0
+               : v == VerticalAlign::Middle ? (stage_height - size.y) / 2
+                                            : stage_height - size.y;
     return {x, y};
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <unistd.h>
 
 #include "game/launcher/free_edition.hpp"
 #include "platform/headless/headless_platform.hpp"
@@ -143,9 +143,9 @@ TEST(Launcher, FramesTheGameUnderTheMaskScreenOnceLoaded) {
     EXPECT_TRUE(l.win_watch_timer.running());
     EXPECT_TRUE(l.mask_screen->clip("free_game_btn")->taps().has("goto_free_game"));
     EXPECT_TRUE(l.mask_screen->clip("wt_btn")->taps().has("goto_wt"));
-    EXPECT_EQ(rig.record(), (std::vector<std::string>{"popup: client created", "zone: fullscreen requested",
-                                                      "banner: client created", "banner: banner created",
-                                                      "banner: banner shown"}));
+    EXPECT_EQ(rig.record(),
+              (std::vector<std::string>{"popup: client created", "zone: fullscreen requested", "banner: client created",
+                                        "banner: banner created", "banner: banner shown"}));
     // The game still takes taps through the open middle of the frame.
     rig.tap_centre_of(*rig.game.root->clip("win_btn"), 180, 64);
     EXPECT_TRUE(rig.game.win_panel->parent());
@@ -179,12 +179,8 @@ TEST(Launcher, RotatesTheBannersEveryTwentySeconds) {
         bool zone_shown;
     };
     const Step steps[] = {
-        {1, "off", "unset", false, false},
-        {2, "off", "on", false, true},
-        {3, "on", "off", true, false},
-        {1, "off", "off", false, false},
-        {2, "off", "on", false, true},
-        {3, "on", "off", true, false},
+        {1, "off", "unset", false, false}, {2, "off", "on", false, true}, {3, "on", "off", true, false},
+        {1, "off", "off", false, false},   {2, "off", "on", false, true}, {3, "on", "off", true, false},
     };
     rig.advance_s(19.9);
     EXPECT_EQ(l.ad_pulse, 0);

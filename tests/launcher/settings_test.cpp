@@ -55,10 +55,10 @@ TEST(LauncherSettings, EachBadValueIsRefusedByName) {
         json value;
     };
     const Case cases[] = {
-        {"banner_ad_unit_id", "a1b2c3d4e5f6a7"},     // 14 characters
-        {"banner_ad_unit_id", "a1b2c3d4e5f6a7b8"},   // 16
-        {"banner_ad_unit_id", "A1B2C3D4E5F6A7B"},    // upper case
-        {"banner_ad_unit_id", "g1b2c3d4e5f6a7b"},    // beyond f
+        {"banner_ad_unit_id", "a1b2c3d4e5f6a7"},    // 14 characters
+        {"banner_ad_unit_id", "a1b2c3d4e5f6a7b8"},  // 16
+        {"banner_ad_unit_id", "A1B2C3D4E5F6A7B"},   // upper case
+        {"banner_ad_unit_id", "g1b2c3d4e5f6a7b"},   // beyond f
         {"banner_ad_unit_id", 123456789012345},
         {"popup_app_id", "0123456789abcdef0123456"},  // 23
         {"popup_app_id", "0123456789abcdef0123456z"},
@@ -80,7 +80,8 @@ TEST(LauncherSettings, EachBadValueIsRefusedByName) {
         doc[c.key] = c.value;
         std::string msg = refusal(doc);
         SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
-        EXPECT_NE(msg.find("assets/settings.json: setting \"" + std::string(c.key) + "\" must be"), std::string::npos)
+        EXPECT_NE(msg.find("assets/settings.json: the setting \"" + std::string(c.key) + "\" must be"),
+                  std::string::npos)
             << msg;
         if (c.value.is_string() && !c.value.get<std::string>().empty()) {
             EXPECT_EQ(msg.find(c.value.get<std::string>()), std::string::npos) << msg;
@@ -93,7 +94,7 @@ TEST(LauncherSettings, EachMissingValueIsRefusedByName) {
     for (auto& [key, value] : good.items()) {
         json doc = good_settings();
         doc.erase(key);
-        EXPECT_EQ(refusal(doc), "assets/settings.json: setting \"" + key + "\" is missing");
+        EXPECT_EQ(refusal(doc), "assets/settings.json: the setting \"" + key + "\" is missing");
     }
 }
 
@@ -102,8 +103,8 @@ TEST(LauncherSettings, SeveralFaultsAreListedTogether) {
     doc.erase("alert_zone");
     doc["popup_app_id"] = "short";
     EXPECT_EQ(refusal(doc),
-              "assets/settings.json: setting \"popup_app_id\" must be 24 hexadecimal digits\n"
-              "assets/settings.json: setting \"alert_zone\" is missing");
+              "assets/settings.json: the setting \"popup_app_id\" must be 24 hexadecimal digits\n"
+              "assets/settings.json: the setting \"alert_zone\" is missing");
 }
 
 TEST(LauncherSettings, PlaceholderBehaviourIsChosenByName) {
@@ -115,9 +116,10 @@ TEST(LauncherSettings, PlaceholderBehaviourIsChosenByName) {
     EXPECT_TRUE(s.placeholder_ads.banner_never_added);
 
     doc["placeholder_ads"] = {{"alert", "fail"}};
-    EXPECT_EQ(refusal(doc), "assets/settings.json: setting \"placeholder_ads.alert\" must be \"show\" or \"error\"");
+    EXPECT_EQ(refusal(doc),
+              "assets/settings.json: the setting \"placeholder_ads.alert\" must be \"show\" or \"error\"");
     doc["placeholder_ads"] = "error";
-    EXPECT_EQ(refusal(doc), "assets/settings.json: setting \"placeholder_ads\" must be an object");
+    EXPECT_EQ(refusal(doc), "assets/settings.json: the setting \"placeholder_ads\" must be an object");
 }
 
 TEST(LauncherSettings, UnreadableFilesNameTheFile) {
