@@ -1,0 +1,209 @@
+#pragma once
+
+// The rule vocabulary a scene is written in: rows of object, verb,
+// condition, effects and otherwise, plus the frame scripts of its clips as
+// rows of class, frame and effects. A scene unit then reads like its table:
+//
+//   Rule{"axe", pickup_item, shown("axe") && at("s1_woodcutter_anim", "end"),
+//        {pick_up_panel("axe"), hide("axe"), unbind()},
+//        {dialogue("axe_not_available")}},
+//
+// Objects are named by a Ref: a dotted path from GameTimeline
+// ("s3_crate_anim.s3_crate1"), or self() / own("hero") for the tapped object,
+// the clip whose frame script runs, or the clip a tick handler is bound to.
+// A name the display does not hold is reported as a fault of the runtime; the
+// condition reading it fails and the effect does nothing.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hrx {
+class DisplayObject;
+class Clip;
+class MovieCode;
+}  // namespace hrx
+
+namespace hrx::game {
+
+class Game;
+
+// What a condition reads and an effect acts on.
+struct Act {
+    Game& g;
+    // The tapped object (the one the handler is bound to), the clip whose
+    // frame script runs, or the object a tick handler is bound to.
+    DisplayObject& self;
+    // The handler serving this tap or tick; unbind() takes it off `self`.
+    std::string running;
+};
+
+// An object named from GameTimeline, or from Act::self.
+struct Ref {
+    enum class Base { timeline, self };
+    Base base = Base::timeline;
+    std::string path;  // dot-separated child names; "" with Base::self is self itself
+
+    Ref(const char* p) : path(p) {}
+    Ref(std::string p) : path(std::move(p)) {}
+    Ref(Base b, std::string p) : base(b), path(std::move(p)) {}
+};
+Ref self();
+Ref own(std::string child_path);
+
+// The object named, or nullptr with a fault reported.
+DisplayObject* resolve(const Act& a, const Ref& r);
+Clip* resolve_clip(const Act& a, const Ref& r);
+
+// Conditions ------------------------------------------------------------------
+
+class Condition {
+  public:
+    using Test = std::function<bool(const Act&)>;
+    Condition() = default;  // always holds
+    explicit Condition(Test t) : test_(std::move(t)) {}
+    bool holds(const Act& a) const { return !test_ || test_(a); }
+
+  private:
+    Test test_;
+};
+Condition operator&&(Condition a, Condition b);
+Condition operator||(Condition a, Condition b);
+Condition operator!(Condition a);
+
+Condition always();
+Condition item(std::string id);  // item_loaded is id ("empty" for none)
+Condition at(Ref clip, std::string label);
+Condition not_at(Ref clip, std::string label);
+Condition at_frame(Ref clip, int frame);
+Condition shown(Ref obj);   // its own visibility
+Condition hidden(Ref obj);
+Condition x_is(Ref obj, double x);
+Condition field_is(std::string field, std::string value);  // a status field of GameTimeline
+Condition hint_possible_is(std::string value);
+
+// Effects ---------------------------------------------------------------------
+
+using Effect = std::function<void(Act&)>;
+using Effects = std::vector<Effect>;
+
+// A tap handler bound by name: binding the same name twice counts once.
+struct Handler {
+    std::string name;
+    std::function<void(Game&, DisplayObject& bound_to)> run;
+};
+
+// A verb: a tap handler that plays the select sound, runs the rule it holds
+// for the tapped object and, for use_inventory_item, ends the selection.
+struct Verb {
+    const char* name;
+    bool ends_selection = false;
+};
+
+struct Branch {
+    Condition when;
+    Effects then;
+};
+
+Effect remove_item(std::string id);    // first equal entry of the inventory
+Effect pick_up_panel(std::string id);  // shows the panel and adds the item
+Effect dialogue(std::string key);
+Effect set_inventory(std::vector<std::string> items);
+Effect empty_inventory();
+Effect to(Ref clip, std::string label);  // go there and stop
+Effect to(Ref clip, int frame);
+Effect plays_from(Ref clip, std::string label);
+Effect plays_from(Ref clip, int frame);
+Effect stop(Ref clip = self());
+Effect show(Ref obj);
+Effect hide(Ref obj);
+Effect tappable(Ref obj);
+Effect not_tappable(Ref obj);
+Effect alpha(Ref obj, double a);
+Effect move_by(Ref obj, double dx);
+Effect set_field(std::string field, std::string value);
+Effect set_hint_possible(std::string value);
+Effect bind(const Verb& v, Ref obj);
+Effect bind(Handler h, Ref obj);
+Effect unbind(const Verb& v, Ref obj);
+Effect unbind(std::string handler_name, Ref obj);
+Effect unbind();  // the handler that runs, from the object it serves
+// Binds a per-frame tick handler (see wait_for_label).
+Effect tick(Handler h, Ref obj);
+// Shows a puzzle or close-up clip (by its GameTimeline field) at frame 1, or
+// at the label or frame given, and binds its close button: the puzzle host
+// fills this in (set_open_clip_hook).
+Effect open_clip(std::string clip_field);
+Effect open_clip(std::string clip_field, std::string label);
+Effect open_clip(std::string clip_field, int frame);
+Effect instructions(std::string key);
+Effect lose_after(double ms);
+Effect win_after(double ms);
+// The first branch that holds applies, else `otherwise`.
+Effect first_of(std::vector<Branch> branches, Effects otherwise = {});
+Effect call(std::function<void(Game&)> fn);
+
+// Hit zones: the zone becomes obj's tappable region; the zone itself is made
+// not tappable and hidden.
+Effect hit_zone(Ref zone, Ref obj);
+// An invisible exit at rest: not tappable and hidden.
+Effect closed_exit(Ref zone);
+// The exit opens: tappable, shown at opacity 0, with `h` bound to it.
+Effect open_exit(Ref zone, Handler h);
+
+void apply(const Effects& effects, Act& a);
+void apply(Game& g, DisplayObject& self, const Effects& effects, const std::string& running = "");
+
+// Handlers --------------------------------------------------------------------
+
+// A scene's own tap handler made of effects (a completion handler).
+Handler handler(std::string name, Effects effects);
+// A per-frame tick handler that waits until the clip it is bound to stands at
+// `label`, then unbinds itself and applies `then` (self is that clip).
+Handler wait_for_label(std::string name, std::string label, Effects then);
+// An enemy's tap handler: no select sound; applies `alarm` (the enemy to its
+// "exclaim" or "woof", unbinding the other enemies), then the lose panel
+// comes up after 1500 ms.
+inline constexpr double enemy_lose_delay_ms = 1500;
+Handler enemy(std::string name, Effects alarm);
+
+// Rules -----------------------------------------------------------------------
+
+struct Rule {
+    std::string object;
+    Verb verb;
+    std::vector<Branch> branches;
+    Effects otherwise;
+
+    Rule(std::string obj, Verb v, Condition when, Effects then, Effects otherwise_ = {})
+        : object(std::move(obj)), verb(v), branches{{std::move(when), std::move(then)}},
+          otherwise(std::move(otherwise_)) {}
+    Rule(std::string obj, Verb v, std::vector<Branch> bs, Effects otherwise_ = {})
+        : object(std::move(obj)), verb(v), branches(std::move(bs)), otherwise(std::move(otherwise_)) {}
+};
+using RuleTable = std::vector<Rule>;
+
+// The rules of a scene ("scene_01"), replacing any declared before. Each verb
+// holds at most one rule per object: a second row is reported as a fault.
+void declare_rules(Game& g, const std::string& scene, RuleTable rules);
+// The rule `verb` holds for `object` in `scene`, or nullptr.
+const Rule* find_rule(const std::string& scene, const std::string& verb, const std::string& object);
+
+// Frame scripts ---------------------------------------------------------------
+
+struct FrameRow {
+    std::string cls;
+    int frame;
+    Effects effects;  // self is the clip entering the frame
+};
+void declare_frame_scripts(MovieCode& code, Game& g, const std::vector<FrameRow>& rows);
+
+// The puzzle host: how open_clip shows a clip. `label` empty means `frame`.
+struct ClipTarget {
+    std::string label;
+    int frame = 1;
+};
+using OpenClipHook = std::function<void(Act&, const std::string& clip_field, const ClipTarget& where)>;
+void set_open_clip_hook(OpenClipHook hook);
+
+}  // namespace hrx::game
