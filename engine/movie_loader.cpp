@@ -104,6 +104,16 @@ std::optional<std::uint32_t> parse_color(const std::string& s) {
     return s.size() == 7 ? (v << 8) | 0xffu : v;
 }
 
+// The hit shape is decoded at the graphic's size; a mistyped size must not
+// ask for gigabytes.
+constexpr double kMaxGraphicSide = 8192;
+
+bool within_picture_limit(Reader& r, const std::string& where, const GraphicAsset& a) {
+    if (a.width <= kMaxGraphicSide && a.height <= kMaxGraphicSide) return true;
+    r.fault(where, "\"size\" must be at most 8192 stage pixels a side");
+    return false;
+}
+
 void read_graphics(Reader& r, const json& doc, Movie& m) {
     if (!doc.contains("graphics")) return;
     if (!doc["graphics"].is_object()) return r.fault("", "\"graphics\" must be an object");
@@ -120,7 +130,7 @@ void read_graphics(Reader& r, const json& doc, Movie& m) {
         auto path = r.asset_path(where, g.value("file", json()));
         if (!g.contains("size")) r.fault(where, "\"size\" is missing");
         bool ok = path && g.contains("size") && r.pair(where, g, "size", a.width, a.height, true) &&
-                  r.pair(where, g, "origin", a.origin_x, a.origin_y, false);
+                  r.pair(where, g, "origin", a.origin_x, a.origin_y, false) && within_picture_limit(r, where, a);
         if (!ok) {
             r.refuse("graphic " + id);
             continue;
