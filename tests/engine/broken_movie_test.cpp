@@ -123,6 +123,8 @@ const std::vector<BrokenCase>& cases() {
          {{"library.json", "sound PING: file \"/etc/hostname\" lies outside the movie folder"}}},
         {"graphic without a size", [](json& l, Files&) { l["graphics"]["dot"].erase("size"); }, nullptr,
          {{"library.json", "graphic dot: \"size\" is missing"}}},
+        {"a graphic too large to decode", [](json& l, Files&) { l["graphics"]["dot"]["size"] = {1e12, 10}; }, nullptr,
+         {{"library.json", "graphic dot: \"size\" must be at most 8192 stage pixels a side"}}},
         {"label out of range", [](json& l, Files&) { l["classes"]["ROOT"]["labels"]["go"] = 9; }, nullptr,
          {{"library.json", "class ROOT: label \"go\" must name a frame from 1 to 3"}}},
         {"two labels on one frame", [](json& l, Files&) { l["classes"]["ROOT"]["labels"]["again"] = 2; }, nullptr,
