@@ -97,6 +97,11 @@ struct WindowOptions {
 
 // The window loop: real time drives the game clock, SDL events become
 // runtime input, and the stage is redrawn only when something changed.
+// Between events the loop sleeps until the game's next frame or timer.
+// A recording holds "seed N", then "advance_to MS" before each input
+// ("press_at X Y", "move_to X Y" while pressed, "release_at X Y",
+// "key back|home|other", "activate", "deactivate"), and a last "advance_to"
+// when the window goes. The window must go before its runtime.
 class SdlWindow {
   public:
     // nullptr with `error` set when there is no display or the recording

@@ -16,9 +16,11 @@ namespace hrx {
 
 namespace {
 
-// Rasterised pictures and rendered texts kept beyond this many draws unused
-// are dropped; graphics also once their pixels pass the budget.
-constexpr std::int64_t kKeepUnusedDraws = 240;
+// Rasterised pictures and rendered texts unused for this many draws are
+// dropped; graphics also once their pixels pass the budget. Texts that change
+// every frame (a counter) would otherwise pile up.
+constexpr std::int64_t kKeepUnusedGraphicDraws = 240;
+constexpr std::int64_t kKeepUnusedTextDraws = 24;
 constexpr std::int64_t kGraphicPixelBudget = 24 * 1024 * 1024;
 
 // Scales snap to steps of 2^(1/8), so a tween that zooms rasterises a few
@@ -227,7 +229,9 @@ void StageRenderer::draw_quad(SDL_Texture* tex, const Matrix& m, double x0, doub
 }
 
 void StageRenderer::evict_unused() {
-    auto stale = [this](const Texture& t) { return draw_count_ - t.last_used > kKeepUnusedDraws; };
+    auto unused_for = [this](std::int64_t draws) {
+        return [this, draws](const Texture& t) { return draw_count_ - t.last_used > draws; };
+    };
     auto drop = [](auto& cache, auto pred) {
         for (auto it = cache.begin(); it != cache.end();)
             if (pred(it->second)) {
@@ -237,11 +241,11 @@ void StageRenderer::evict_unused() {
                 ++it;
             }
     };
-    drop(texts_, stale);
+    drop(texts_, unused_for(kKeepUnusedTextDraws));
     std::int64_t pixels = 0;
     for (auto& [key, t] : graphics_) pixels += static_cast<std::int64_t>(t.width) * t.height;
     if (pixels > kGraphicPixelBudget) drop(graphics_, [this](const Texture& t) { return t.last_used < draw_count_; });
-    else drop(graphics_, stale);
+    else drop(graphics_, unused_for(kKeepUnusedGraphicDraws));
 }
 
 }  // namespace hrx
