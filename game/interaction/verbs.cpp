@@ -1,0 +1,38 @@
+#include "game/interaction/verbs.hpp"
+
+#include "engine/display.hpp"
+#include "game/interaction/panels.hpp"
+#include "game/shell/game.hpp"
+#include "game/shell/screens.hpp"
+
+namespace hrx::game {
+
+void run_verb(Game& g, const Verb& verb, DisplayObject& tapped) {
+    g.play_select();
+    if (const Rule* rule = find_rule(g.scene_name.value_or(""), verb.name, tapped.name())) {
+        Act a{g, tapped, verb.name};
+        apply_rule(*rule, a);
+    }
+    if (verb.ends_selection) {
+        g.item_loaded = "empty";
+        show_inv_icon(g);
+    }
+}
+
+Handler handler_of(const Verb& verb) {
+    return {verb.name, [verb](Game& g, DisplayObject& tapped) { run_verb(g, verb, tapped); }};
+}
+
+Handler hint_tap() {
+    return {"show_hint_screen", [](Game& g, DisplayObject&) { show_hint_screen(g); }};
+}
+
+void bind_tap(Game& g, DisplayObject& obj, const Handler& h) {
+    obj.bind_tap(h.name, [&g, run = h.run](DisplayObject& bound_to) { run(g, bound_to); });
+}
+
+void bind_tick(Game& g, DisplayObject& obj, const Handler& h) {
+    obj.bind_tick(h.name, [&g, run = h.run](DisplayObject& bound_to) { run(g, bound_to); });
+}
+
+}  // namespace hrx::game
