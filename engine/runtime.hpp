@@ -77,7 +77,7 @@ class Runtime {
     // Runs every event due up to and including `t`, in clock order.
     void advance_to(Nanos t);
     void advance_ms(double ms) { advance_to(now_ + static_cast<Nanos>(ms * 1e6)); }
-    // Runs exactly one frame tick (and the events due before it).
+    // Runs the next `n` frame ticks, each with the events due up to it.
     void advance_frames(int n);
 
     // Repeating timers.
