@@ -22,6 +22,7 @@ struct HostStopped {};
 struct GameExited {};
 
 constexpr int drag_steps = 4;
+constexpr double max_ms = 1e12;
 
 void need_args(const Words& w, std::size_t n, const char* usage) {
     if (w.size() != n + 1) throw ScriptError(std::string("usage: ") + usage);
@@ -46,6 +47,8 @@ long long whole(const std::string& word, const char* what) {
 double milliseconds(const std::string& word) {
     double ms = number(word, "a time in ms");
     if (ms < 0) throw ScriptError("a time in ms cannot be negative: '" + word + "'");
+    // The game clock counts nanoseconds in 64 bits.
+    if (ms > max_ms) throw ScriptError("a time in ms must be at most 1000000000000: '" + word + "'");
     return ms;
 }
 

@@ -302,6 +302,7 @@ TEST(Driver, BadLinesNameTheLineAndStopTheScript) {
         {"advance", "usage: advance MS"},
         {"advance soon", "a time in ms must be a number, not 'soon'"},
         {"advance -5", "a time in ms cannot be negative: '-5'"},
+        {"advance 1e300", "a time in ms must be at most 1000000000000: '1e300'"},
         {"advance_frames 1.5", "the frame count must be a whole number, not '1.5'"},
         {"tap_at 1", "usage: tap_at X Y"},
         {"drag walker 1", "usage: drag PATH X Y"},
