@@ -245,20 +245,34 @@ DisplayObject* find_target(const DisplayObject& o, Point p) {
     return nullptr;
 }
 
-template <class List, class Call>
-void bubble(DisplayObject* target, const std::string& what, const Runtime& rt, List pick, Call call) {
-    struct Pending {
-        std::shared_ptr<DisplayObject> obj;
-        std::string name;
-        std::decay_t<decltype(pick(*target).entries()[0].fn)> fn;
-    };
-    std::vector<Pending> calls;
+template <class Fn>
+struct Pending {
+    std::shared_ptr<DisplayObject> obj;
+    std::string name;
+    Fn fn;
+};
+
+// The handlers of the target and its ancestors as they stand now.
+template <class List>
+auto collect(DisplayObject* target, List pick) {
+    using Fn = std::decay_t<decltype(pick(*target).entries()[0].fn)>;
+    std::vector<Pending<Fn>> calls;
     for (DisplayObject* o = target; o; o = o->parent())
         for (auto& e : pick(*o).entries()) calls.push_back({o->shared_from_this(), e.name, e.fn});
+    return calls;
+}
+
+template <class Calls, class Call>
+void run_calls(const Calls& calls, const std::string& what, const Runtime& rt, Call call) {
     for (auto& c : calls) {
         rt.emit_trace(what + " " + label_of(*c.obj) + " " + c.name);
         call(c.fn, *c.obj);
     }
+}
+
+template <class List, class Call>
+void bubble(DisplayObject* target, const std::string& what, const Runtime& rt, List pick, Call call) {
+    run_calls(collect(target, pick), what, rt, call);
 }
 
 }  // namespace
@@ -291,11 +305,13 @@ void Runtime::release(Point p) {
     pressed_.reset();
     if (!target) return;
     auto keep = target->shared_from_this();
+    // The tap arrives with the release: its handlers are those bound before
+    // any release handler runs.
+    auto taps = collect(target, [](DisplayObject& o) -> auto& { return o.taps(); });
+    if (pressed.get() != target) taps.clear();
     bubble(target, "release", *this, [](DisplayObject& o) -> auto& { return o.releases(); },
            [](auto& fn, DisplayObject& o) { fn(o, o.global_to_local(o.runtime().pointer())); });
-    if (pressed.get() == target)
-        bubble(target, "tap", *this, [](DisplayObject& o) -> auto& { return o.taps(); },
-               [](auto& fn, DisplayObject& o) { fn(o); });
+    run_calls(taps, "tap", *this, [](auto& fn, DisplayObject& o) { fn(o); });
 }
 
 void Runtime::tap(Point p) {
