@@ -106,6 +106,22 @@ TEST(Taps, HandlerRulesTrace) {
     EXPECT_EQ(m.rt.take_sound_log(), (std::vector<std::string>{"BEEP", "BEEP"}));
 }
 
+TEST(Taps, TheHandlerListIsTakenBeforeTheReleaseHandlersRun) {
+    TestMovie m;
+    Clip* button = m.root->clip("button");
+    std::vector<std::string> ran;
+    button->bind_tap("kept", [&ran](DisplayObject&) { ran.push_back("kept"); });
+    button->bind_release("rebind", [&ran, button](DisplayObject&, Point) {
+        button->unbind_tap("kept");
+        button->bind_tap("new", [&ran](DisplayObject&) { ran.push_back("new"); });
+    });
+    m.rt.tap({150, 150});
+    EXPECT_EQ(ran, (std::vector<std::string>{"kept"}));
+    button->unbind_release("rebind");
+    m.rt.tap({150, 150});
+    EXPECT_EQ(ran, (std::vector<std::string>{"kept", "new"}));
+}
+
 TEST(Taps, PressAndReleaseGiveLocalPointsAndATapNeedsBoth) {
     TestMovie m;
     Clip* button = m.root->clip("button");
