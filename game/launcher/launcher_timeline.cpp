@@ -30,7 +30,7 @@ json clip_json(const std::shared_ptr<Clip>& clip) {
     return {{"name", clip->name()}, {"class", clip->class_name()}};
 }
 
-json timer_json(const LauncherTimer& t) { return {{"delay", t.delay_ms()}, {"running", t.running()}}; }
+json timer_json(const LauncherTimer& t) { return {{"timer", t.running()}}; }
 
 }  // namespace
 

@@ -388,7 +388,7 @@ TEST(Launcher, FieldsAreReadable) {
     EXPECT_EQ(*fields.field("ad_pulse"), 0);
     EXPECT_EQ(*fields.field("banner_status"), "on");
     EXPECT_EQ(*fields.field("popup_status"), nullptr);
-    EXPECT_EQ((*fields.field("ad_timer"))["running"], true);
+    EXPECT_EQ(*fields.field("ad_timer"), (nlohmann::json{{"timer", true}}));
     EXPECT_EQ((*fields.field("inside_movie"))["name"], "GameTimeline");
     EXPECT_EQ((*fields.field("placeholder_ads")).size(), 5u);
     EXPECT_FALSE(fields.field("no_such_field"));

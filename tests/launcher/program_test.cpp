@@ -1,0 +1,186 @@
+// hrx-free run as a program over driver scripts: the real game movie framed
+// by the launcher, the rotation across deactivation, the zone network's
+// fall-back, the exit keys, and the refusal of bad settings.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+json good_settings() {
+    return {{"store_page_url", "https://play.example.com/store/apps/dev?id=4711"},
+            {"walkthrough_video_url", "https://video.example.com/watch?v=hrx-walkthrough"},
+            {"banner_ad_unit_id", "a1b2c3d4e5f6a7b"},
+            {"popup_app_id", "0123456789abcdef01234567"},
+            {"fullscreen_zone", "10001"},
+            {"banner_zone", "10002"},
+            {"alert_zone", "10003"}};
+}
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// An assets folder with the shipped movies and a settings file of our own.
+class FreeRun {
+  public:
+    explicit FreeRun(const json& settings) {
+        static int serial = 0;
+        dir_ = fs::temp_directory_path() /
+               ("hrx_free_program_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "assets");
+        for (const char* movie : {"launcher", "HRX_Android", "end_movie", "text", "fonts"})
+            if (fs::exists(fs::path(HRX_ASSETS) / movie))
+                fs::create_directory_symlink(fs::path(HRX_ASSETS) / movie, dir_ / "assets" / movie);
+        std::ofstream(dir_ / "assets" / "settings.json") << settings.dump(2);
+    }
+    ~FreeRun() { fs::remove_all(dir_); }
+
+    // Runs the script; the answers, one JSON object a line, are in `answers`.
+    int script(const std::vector<std::string>& lines, const std::string& arch = "ARM") {
+        {
+            std::ofstream out(dir_ / "script.txt");
+            for (auto& l : lines) out << l << '\n';
+        }
+        std::string cmd = std::string(HRX_FREE_EXE) + " --headless --arch " + arch + " --assets '" +
+                          (dir_ / "assets").string() + "' --script '" + (dir_ / "script.txt").string() + "' > '" +
+                          (dir_ / "out.txt").string() + "' 2> '" + (dir_ / "err.txt").string() + "'";
+        int status = std::system(cmd.c_str());
+        answers.clear();
+        std::istringstream out(read_file(dir_ / "out.txt"));
+        for (std::string line; std::getline(out, line);) answers.push_back(json::parse(line));
+        errors = read_file(dir_ / "err.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::vector<json> answers;
+    std::string errors;
+
+  private:
+    fs::path dir_;
+};
+
+// A command and what its answer must hold.
+struct Step {
+    std::string command;
+    json expect;
+};
+
+void run_steps(const json& settings, const std::vector<Step>& steps) {
+    FreeRun run(settings);
+    std::vector<std::string> lines;
+    for (auto& s : steps) lines.push_back(s.command);
+    int code = run.script(lines);
+    EXPECT_EQ(code, 0) << run.errors;
+    ASSERT_EQ(run.answers.size(), steps.size()) << run.errors;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        for (auto& [key, value] : steps[i].expect.items())
+            EXPECT_EQ(run.answers[i].value(key, json()), value)
+                << "line " << i + 1 << ": " << steps[i].command << " answered " << run.answers[i].dump();
+}
+
+bool has_game_movie() { return fs::exists(fs::path(HRX_ASSETS) / "HRX_Android" / "library.json"); }
+
+TEST(FreeEditionProgram, FramesTheGameAndRotatesTheBannersAcrossDeactivation) {
+    if (!has_game_movie()) GTEST_SKIP() << "the game movie is not in assets/ yet";
+    run_steps(good_settings(),
+              {
+                  {"field inside_movie", {{"value", {{"class", "EMPTY_CLIP"}, {"name", ""}}}}},
+                  {"advance 0", {{"ok", true}}},
+                  {"get GameTimeline", {{"scale_x", 0.84375}, {"scale_y", 0.84375}, {"x", 75.0}, {"y", 0.0}}},
+                  {"get mask_screen", {{"on_stage", true}, {"class", "MASK_SCREEN"}}},
+                  {"get stage.ad_banners.banner_network_banner", {{"x", 320.0}, {"y", 590.0}, {"on_stage", true}}},
+                  {"field banner_status", {{"value", "on"}}},
+                  {"advance 600", {{"ok", true}}},
+                  {"tap stage.ad_overlays.fullscreen_ad.close_btn", {{"ok", true}}},
+                  {"advance_to 20100", {{"ok", true}}},
+                  {"field ad_pulse", {{"value", 1}}},
+                  {"field banner_status", {{"value", "off"}}},
+                  {"advance_to 40600", {{"ok", true}}},
+                  {"field ad_pulse", {{"value", 2}}},
+                  {"field zone_banner_status", {{"value", "on"}}},
+                  {"get stage.ad_banners.zone_banner", {{"on_stage", true}, {"x", 320.0}, {"y", 590.0}}},
+                  {"deactivate", {{"ok", true}}},
+                  {"field ad_timer", {{"value", {{"timer", false}}}}},
+                  {"advance 200000", {{"ok", true}}},
+                  {"field ad_pulse", {{"value", 2}}},
+                  {"activate", {{"ok", true}}},
+                  {"advance 20100", {{"ok", true}}},
+                  {"field ad_pulse", {{"value", 3}}},
+                  {"field zone_banner_status", {{"value", "off"}}},
+                  {"field banner_status", {{"value", "on"}}},
+                  {"tap mask_screen.wt_btn", {{"ok", true}}},
+                  {"tap mask_screen.store_btn", {{"ok", true}}},
+                  {"urls",
+                   {{"urls", {"https://video.example.com/watch?v=hrx-walkthrough",
+                              "https://play.example.com/store/apps/dev?id=4711"}}}},
+                  {"key back", {{"exited", true}}},
+              });
+}
+
+TEST(FreeEditionProgram, FullScreenErrorShowsThePopup) {
+    if (!has_game_movie()) GTEST_SKIP() << "the game movie is not in assets/ yet";
+    json settings = good_settings();
+    settings["placeholder_ads"] = {{"fullscreen", "error"}};
+    run_steps(settings, {
+                            {"advance 600", {{"ok", true}}},
+                            {"get stage.ad_overlays.popup_ad", {{"on_stage", true}}},
+                            {"tap stage.ad_overlays.popup_ad.close_btn", {{"ok", true}}},
+                            {"get stage.ad_overlays.popup_ad", {{"on_stage", false}}},
+                        });
+}
+
+TEST(FreeEditionProgram, HomeExitsAndOtherKeysDoNot) {
+    if (!has_game_movie()) GTEST_SKIP() << "the game movie is not in assets/ yet";
+    run_steps(good_settings(), {
+                                   {"advance 0", {{"ok", true}}},
+                                   {"key other", {{"exited", nullptr}}},
+                                   {"key home", {{"exited", true}}},
+                               });
+}
+
+// Each bad setting stops the program before it starts, with its name and
+// the file; the bad value itself is not written out.
+TEST(FreeEditionProgram, EachBadSettingIsRefusedWithItsName) {
+    const struct {
+        const char* key;
+        json value;
+    } cases[] = {
+        {"banner_ad_unit_id", "a1b2c3d4e5f6a7bX"}, {"popup_app_id", "0123456789abcdef0123456"},
+        {"fullscreen_zone", "1234"},               {"banner_zone", "123456"},
+        {"alert_zone", "12a45"},                   {"walkthrough_video_url", "http://video.example.com/w"},
+        {"store_page_url", "file:///etc/passwd"},  {"alert_zone", nullptr},
+    };
+    for (auto& c : cases) {
+        json settings = good_settings();
+        if (c.value.is_null()) settings.erase(c.key);
+        else settings[c.key] = c.value;
+        FreeRun run(settings);
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(run.script({"advance 0"}), 2);
+        EXPECT_TRUE(run.answers.empty());
+        EXPECT_NE(run.errors.find("settings.json: the setting \"" + std::string(c.key) + "\""), std::string::npos)
+            << run.errors;
+        if (c.value.is_string()) {
+            EXPECT_EQ(run.errors.find(c.value.get<std::string>()), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
