@@ -40,6 +40,33 @@ TEST(Timeline, ActionsAndNestedGotoTrace) {
     expect_trace("actions_and_goto", m.trace());
 }
 
+// Frames, taps and timers interleaved on one clock: a tap between frames
+// starts the bell, which rings through its frames and wraps to its resting
+// frame 1; a delay timer sends the probe on from its handler.
+TEST(Timeline, SessionTrace) {
+    TestMovie m;
+    auto probe = m.add("PROBE", "probe", 700, 220);
+    Clip* bell = m.root->clip("bell");
+    bell->bind_tick("watch", [&m](DisplayObject& o) {
+        auto& b = static_cast<Clip&>(o);
+        m.note("bell at frame " + std::to_string(b.current_frame()) + " \"" + b.current_label() + "\"" +
+               (b.playing() ? " playing" : " stopped"));
+    });
+    m.rt.start_timer(250, [&m, probe](TimerId self) {
+        m.note("delay over: probe to c");
+        m.rt.stop_timer(self);
+        probe->goto_and_stop("c");
+    });
+    m.rt.advance_frames(1);
+    m.note("tap the bell");
+    m.rt.tap({800, 400});
+    m.rt.advance_frames(3);
+    m.note("tap the button");
+    m.rt.tap({150, 150});
+    m.rt.advance_frames(4);
+    expect_trace("session", m.trace());
+}
+
 struct GotoCase {
     const char* what;
     int from;
