@@ -1,0 +1,201 @@
+#include "game/shell/screens.hpp"
+
+#include <algorithm>
+
+#include "engine/movie_code.hpp"
+#include "game/scenes/scene_list.hpp"
+#include "game/shell/ending.hpp"
+#include "game/shell/flow.hpp"
+#include "game/shell/game.hpp"
+
+namespace hrx::game {
+
+namespace {
+
+const double kStageCentreX = 480, kStageCentreY = 320;
+
+Clip* child_clip(Clip& owner, const char* name) {
+    Clip* c = owner.clip(name);
+    if (!c) owner.runtime().report_fault("clip " + owner.name() + " has no child \"" + name + "\"");
+    return c;
+}
+
+void set_visible(Clip& owner, const char* name, bool shown) {
+    if (DisplayObject* o = owner.find(name)) o->set_visible(shown);
+}
+
+void instructions_down(Game& g, Clip& screen) {
+    screen.stop();
+    screen.bind_tap("close_instructions_screen", [&g](DisplayObject&) { close_instructions_screen(g); });
+    set_visible(screen, "instructions", true);
+}
+
+void instructions_gone(Game& g, Clip& screen) {
+    screen.unbind_tap("close_instructions_screen");
+    if (screen.parent() == g.timeline.get()) g.remove_from_display(screen);
+}
+
+void hint_zones_invisible(Clip& screen) {
+    for (const char* zone : {"ha_main_menu", "ha_back_to_game"})
+        if (DisplayObject* z = screen.find(zone)) z->set_alpha(0);
+}
+
+// A delayed panel: a timer of its own, stopped at its first tick.
+void after_delay(Game& g, double delay_ms, void (*show)(Game&)) {
+    TimerId id = g.rt.start_timer(delay_ms, [&g, show](TimerId self) {
+        g.rt.stop_timer(self);
+        auto& pending = g.pending_panel_timers;
+        pending.erase(std::remove(pending.begin(), pending.end(), self), pending.end());
+        show(g);
+    });
+    g.pending_panel_timers.push_back(id);
+}
+
+void show_lose_panel(Game& g) {
+    g.play_dialogue();
+    g.show_on_top(g.lose_panel);
+    g.set_text(*g.lose_panel, "lose_title", g.ui("lose_title"));
+    if (Clip* retry = child_clip(*g.lose_panel, "retry_btn")) {
+        g.set_text(*retry, "label", g.ui("retry"));
+        retry->bind_tap("restart_scene", [&g](DisplayObject&) { restart_scene(g); });
+    }
+}
+
+void show_win_panel(Game& g) {
+    g.show_on_top(g.win_panel);
+    g.set_text(*g.win_panel, "win_title", g.ui("win_title"));
+    if (Clip* next = child_clip(*g.win_panel, "next_scene_btn")) {
+        g.set_text(*next, "label", g.ui("next_scene"));
+        next->bind_tap("next_scene", [&g](DisplayObject&) { next_scene(g); });
+    }
+}
+
+}  // namespace
+
+void declare_screens(MovieCode& code, Game& g) {
+    code.need_text("SCENE_CONNECTION_SCREEN", "start_scene_title");
+    code.need_text("SCENE_CONNECTION_SCREEN", "start_scene_message");
+    code.need_text("SCENE_CONNECTION_SCREEN", "tap_to_continue");
+    code.need_text("HINT_SCREEN", "hint_title");
+    code.need_text("HINT_SCREEN", "hint_message");
+    code.need_text("HINT_SCREEN", "main_menu_label");
+    code.need_text("HINT_SCREEN", "back_to_game_label");
+    code.need_child("HINT_SCREEN", "ha_main_menu", "HP_ZONE");
+    code.need_child("HINT_SCREEN", "ha_back_to_game", "HP_ZONE");
+    code.need_text("INSTRUCTIONS_SCREEN", "instructions");
+    code.need_label("INSTRUCTIONS_SCREEN", "down");
+    code.need_label("INSTRUCTIONS_SCREEN", "up");
+    code.need_child("LOSE_PANEL", "retry_btn", "TEXT_BTN");
+    code.need_text("LOSE_PANEL", "lose_title");
+    code.need_child("WIN_PANEL", "next_scene_btn", "TEXT_BTN");
+    code.need_text("WIN_PANEL", "win_title");
+    code.need_text("TEXT_BTN", "label");
+    code.frame_script("HINT_SCREEN", 1, [](Clip& c) { hint_zones_invisible(c); });
+    code.frame_script("INSTRUCTIONS_SCREEN", 1, [](Clip& c) { c.stop(); });
+    code.frame_script("INSTRUCTIONS_SCREEN", 9, [&g](Clip& c) { instructions_down(g, c); });
+    code.frame_script("INSTRUCTIONS_SCREEN", 17, [&g](Clip& c) { instructions_gone(g, c); });
+}
+
+void create_lose_and_win_panels(Game& g) {
+    g.lose_panel = g.create_clip("LOSE_PANEL", "lose_panel");
+    g.lose_panel->set_position(kStageCentreX, kStageCentreY);
+    g.win_panel = g.create_clip("WIN_PANEL", "win_panel");
+    g.win_panel->set_position(kStageCentreX, kStageCentreY);
+}
+
+void create_scene_screens(Game& g) {
+    g.scene_connection_screen = g.create_clip("SCENE_CONNECTION_SCREEN", "scene_connection_screen");
+    g.hint_screen = g.create_clip("HINT_SCREEN", "hint_screen");
+    g.hint_possible = "yes";
+    create_last_message(g);
+    g.instructions_screen = g.create_clip("INSTRUCTIONS_SCREEN", "instructions_screen");
+}
+
+void show_start_scene_screen(Game& g) {
+    save_game(g);
+    Clip& screen = *g.scene_connection_screen;
+    g.show_on_top(g.scene_connection_screen);
+    g.play_dialogue();
+    const std::string& id = g.scene_name.value_or("");
+    g.set_text(screen, "start_scene_title", g.scene_title_array.get(id));
+    g.set_text(screen, "start_scene_message", g.scene_objectives_array.get(id));
+    g.set_text(screen, "tap_to_continue", g.ui("tap_to_continue"));
+    screen.bind_tap("close_start_scene_screen", [&g](DisplayObject&) { close_start_scene_screen(g); });
+}
+
+void close_start_scene_screen(Game& g) {
+    g.play_select();
+    g.remove_from_display(*g.scene_connection_screen);
+}
+
+void show_hint_screen(Game& g) {
+    if (g.hint_possible != "yes") return;
+    Clip& screen = *g.hint_screen;
+    g.show_on_top(g.hint_screen);
+    g.play_dialogue();
+    const std::string& id = g.scene_name.value_or("");
+    g.set_text(screen, "hint_title", g.scene_title_array.get(id));
+    g.set_text(screen, "hint_message", g.hints_array.get(id));
+    g.set_text(screen, "main_menu_label", g.ui("hint_main_menu"));
+    g.set_text(screen, "back_to_game_label", g.ui("hint_back_to_game"));
+    for (const char* zone : {"ha_main_menu", "ha_back_to_game"})
+        if (DisplayObject* z = screen.find(zone))
+            z->bind_tap("close_hint_screen", [&g](DisplayObject& o) { close_hint_screen(g, o); });
+}
+
+void close_hint_screen(Game& g, DisplayObject& zone) {
+    g.play_select();
+    g.remove_from_display(*g.hint_screen);
+    if (zone.name() == "ha_main_menu") g.goto_label("main_screen");
+}
+
+void show_instructions_screen(Game& g, const std::string& key) {
+    Clip& screen = *g.instructions_screen;
+    g.show_on_top(g.instructions_screen);
+    g.set_text(screen, "instructions", g.instructions_array.get(key));
+    set_visible(screen, "instructions", false);
+    screen.unbind_tap("close_instructions_screen");
+    screen.goto_and_play("down");
+}
+
+void close_instructions_screen(Game& g) {
+    Clip& screen = *g.instructions_screen;
+    // One roll-up per drop: taps while it rolls up find nothing bound.
+    screen.unbind_tap("close_instructions_screen");
+    screen.goto_and_play("up");
+    set_visible(screen, "instructions", false);
+    if (!g.scene_name) return;
+    if (const SceneUnit* unit = find_scene(*g.scene_name))
+        if (unit->instructions_closed) unit->instructions_closed(g);
+}
+
+void show_lose_screen(Game& g, double delay_ms) { after_delay(g, delay_ms, show_lose_panel); }
+
+void restart_scene(Game& g) {
+    g.play_select();
+    if (Clip* retry = g.lose_panel->clip("retry_btn")) retry->unbind_tap("restart_scene");
+    g.remove_from_display(*g.lose_panel);
+    g.goto_label(g.scene_name.value_or(scene_id(1)));
+    initialise_scene(g);
+}
+
+void show_win_screen(Game& g, double delay_ms) { after_delay(g, delay_ms, show_win_panel); }
+
+void next_scene(Game& g) {
+    g.play_select();
+    if (Clip* next = g.win_panel->clip("next_scene_btn")) next->unbind_tap("next_scene");
+    g.remove_from_display(*g.win_panel);
+    std::string after = scene_after(g.scene_name.value_or(""));
+    if (!after.empty()) g.goto_label(after);
+}
+
+void drop_scene_overlays(Game& g) {
+    for (TimerId id : g.pending_panel_timers) g.rt.stop_timer(id);
+    g.pending_panel_timers.clear();
+    std::vector<std::shared_ptr<DisplayObject>> added;
+    for (auto& child : g.timeline->children())
+        if (child->layer() < 0) added.push_back(child);
+    for (auto& obj : added) g.remove_from_display(*obj);
+}
+
+}  // namespace hrx::game

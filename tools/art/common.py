@@ -1,0 +1,364 @@
+"""Shared look of the game's art: palette, outline, SVG helpers, the hero
+Davrel and the other characters, buttons and panels, and a small builder
+for movie libraries. Standard library only; scene generators import it.
+
+    from common import Library, hero, button_graphic, PALETTE
+"""
+
+import json
+import math
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ASSETS = os.path.join(ROOT, "assets")
+MOVIE = os.path.join(ASSETS, "HRX_Android")
+
+STAGE_W, STAGE_H = 960, 640
+OUTLINE = "#2a2230"
+OUTLINE_W = 3.5
+
+PALETTE = {
+    # panels and texts: dark text on light panels
+    "parchment": "#f6ecd2",
+    "parchment_shade": "#e8d7ac",
+    "parchment_edge": "#b38a4a",
+    "text": "#2b2118",
+    "text_soft": "#5a4630",
+    # the hero
+    "tunic": "#2f6fd0",
+    "tunic_dark": "#1f4f9a",
+    "skin": "#f2c9a0",
+    "hair": "#6b3e1f",
+    "boots": "#5a3a22",
+    "belt": "#8a5a2b",
+    # other characters
+    "enemy": "#d9412b",
+    "enemy_dark": "#9e2a1b",
+    "princess": "#e36fa8",
+    "princess_dark": "#b84d84",
+    "gold": "#f2c23a",
+    "wizard": "#6a3fa0",
+    "wizard_dark": "#452872",
+    # areas
+    "castle_stone": "#9aa1a6",
+    "castle_dark": "#6c7479",
+    "grass": "#6fb24a",
+    "grass_dark": "#4d8a34",
+    "tower_blue": "#4a5fa8",
+    "tower_violet": "#6d55a8",
+    "quarters_purple": "#5d3a78",
+    "quarters_gold": "#d8a93a",
+    "sky": "#8fd0f0",
+    "sky_top": "#5aa8e0",
+    "night": "#1d2346",
+    "night_top": "#0f1330",
+    # buttons
+    "button": "#fbe7b0",
+    "button_edge": "#a9792f",
+    "go": "#4caf50",
+    "go_dark": "#2e7d32",
+    "stop": "#e0533d",
+    "stop_dark": "#a3301f",
+    "warm": "#f0a02a",
+    "white": "#ffffff",
+    "wood": "#a0682e",
+    "wood_dark": "#6e4420",
+    "iron": "#8c939a",
+    "water": "#4aa3df",
+}
+P = PALETTE
+
+
+# SVG pieces ---------------------------------------------------------------
+
+def svg(width, height, body, defs=""):
+    d = f"<defs>{defs}</defs>\n" if defs else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n{d}{body}</svg>\n')
+
+
+def _stroke(stroke, sw):
+    return f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"' if stroke else ""
+
+
+def rect(x, y, w, h, fill, rx=0, stroke=OUTLINE, sw=OUTLINE_W, opacity=None):
+    op = f' fill-opacity="{opacity}"' if opacity is not None else ""
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{_stroke(stroke, sw)}{op}/>\n'
+
+
+def circle(cx, cy, r, fill, stroke=OUTLINE, sw=OUTLINE_W, opacity=None):
+    op = f' fill-opacity="{opacity}"' if opacity is not None else ""
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{_stroke(stroke, sw)}{op}/>\n'
+
+
+def ellipse(cx, cy, rx, ry, fill, stroke=OUTLINE, sw=OUTLINE_W, opacity=None):
+    op = f' fill-opacity="{opacity}"' if opacity is not None else ""
+    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}"{_stroke(stroke, sw)}{op}/>\n'
+
+
+def path(d, fill, stroke=OUTLINE, sw=OUTLINE_W, opacity=None):
+    op = f' fill-opacity="{opacity}"' if opacity is not None else ""
+    return f'<path d="{d}" fill="{fill}"{_stroke(stroke, sw)}{op}/>\n'
+
+
+def line(x1, y1, x2, y2, stroke=OUTLINE, sw=OUTLINE_W):
+    return f'<path d="M{x1} {y1} L{x2} {y2}" fill="none"{_stroke(stroke, sw)}/>\n'
+
+
+def poly(points, fill, stroke=OUTLINE, sw=OUTLINE_W, opacity=None):
+    d = "M" + " L".join(f"{x} {y}" for x, y in points) + " Z"
+    return path(d, fill, stroke, sw, opacity)
+
+
+def group(body, dx=0, dy=0, scale=1, rotate=0, flip=False):
+    sx = -scale if flip else scale
+    return (f'<g transform="translate({dx} {dy}) rotate({rotate}) scale({sx} {scale})">\n{body}</g>\n')
+
+
+def linear_gradient(gid, top, bottom):
+    return (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">'
+            f'<stop offset="0%" stop-color="{top}"/><stop offset="100%" stop-color="{bottom}"/></linearGradient>')
+
+
+def star(cx, cy, r_out, r_in, fill, points=5, stroke=OUTLINE, sw=OUTLINE_W):
+    pts = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.pi * i / points - math.pi / 2
+        pts.append((round(cx + r * math.cos(a), 1), round(cy + r * math.sin(a), 1)))
+    return poly(pts, fill, stroke, sw)
+
+
+# Characters: drawn around the feet at (0, 0), about 170 px tall ------------
+
+def hero(pose="stand"):
+    """Davrel, always in his blue tunic. Poses: stand, walk_a, walk_b, cheer, climb."""
+    legs = {
+        "stand": [(-14, 0, -12, -58), (14, 0, 12, -58)],
+        "walk_a": [(-26, 0, -10, -58), (22, -4, 10, -58)],
+        "walk_b": [(-6, -4, -10, -58), (8, 0, 10, -58)],
+        "cheer": [(-18, 0, -12, -58), (18, 0, 12, -58)],
+        "climb": [(-16, -14, -12, -58), (14, 0, 12, -58)],
+    }[pose]
+    arms = {
+        "stand": [(-30, -80, -34, -40), (30, -80, 34, -40)],
+        "walk_a": [(-30, -80, -20, -44), (30, -80, 42, -48)],
+        "walk_b": [(-30, -80, -42, -48), (30, -80, 20, -44)],
+        "cheer": [(-30, -84, -52, -130), (30, -84, 52, -130)],
+        "climb": [(-30, -84, -36, -128), (30, -84, 36, -112)],
+    }[pose]
+    b = ""
+    for fx, fy, hx, hy in legs:
+        b += line(hx, hy, fx, fy - 10, OUTLINE, 16) + line(hx, hy, fx, fy - 10, P["tunic_dark"], 9)
+        b += ellipse(fx + (4 if fx >= 0 else -4), fy - 6, 12, 7, P["boots"])
+    for sx, sy, hx, hy in arms:
+        b += line(sx, sy, hx, hy, OUTLINE, 15) + line(sx, sy, hx, hy, P["tunic"], 8)
+        b += circle(hx, hy, 7, P["skin"], sw=3)
+    # tunic
+    b += path("M-30 -104 Q0 -114 30 -104 L38 -52 Q0 -44 -38 -52 Z", P["tunic"])
+    b += rect(-34, -70, 68, 9, P["belt"], rx=3, sw=3)
+    b += rect(-5, -71, 10, 11, P["gold"], rx=2, sw=2)
+    # head
+    b += circle(0, -132, 25, P["skin"])
+    b += path("M-26 -134 Q-24 -162 2 -160 Q26 -160 26 -136 Q14 -150 -2 -146 Q-14 -146 -26 -134 Z", P["hair"])
+    b += circle(-8, -132, 3.2, OUTLINE, stroke=None) + circle(9, -132, 3.2, OUTLINE, stroke=None)
+    b += path("M-8 -120 Q1 -113 10 -120", "none", sw=2.5)
+    return b
+
+
+def princess(pose="stand"):
+    """The princess: a pink dress and a golden crown."""
+    arms_up = pose == "cheer"
+    b = ""
+    b += path("M-44 0 Q-30 -60 -20 -100 L20 -100 Q30 -60 44 0 Z", P["princess"])
+    b += path("M-38 -14 Q0 -4 38 -14", "none", P["princess_dark"], 4)
+    for side in (-1, 1):
+        hx, hy = (side * 46, -140) if arms_up else (side * 32, -52)
+        b += line(side * 20, -94, hx, hy, OUTLINE, 13) + line(side * 20, -94, hx, hy, P["princess"], 7)
+        b += circle(hx, hy, 6, P["skin"], sw=3)
+    b += path("M-26 -150 Q-34 -90 -22 -84 L22 -84 Q34 -90 26 -150 Z", P["gold"])
+    b += circle(0, -128, 22, P["skin"])
+    b += circle(-7, -128, 3, OUTLINE, stroke=None) + circle(8, -128, 3, OUTLINE, stroke=None)
+    b += path("M-7 -117 Q1 -111 9 -117", "none", sw=2.5)
+    b += poly([(-16, -148), (-16, -166), (-8, -156), (0, -170), (8, -156), (16, -166), (16, -148)], P["gold"], sw=3)
+    return b
+
+
+def wizard():
+    """The evil wizard: a violet robe and a pointed hat."""
+    b = path("M-40 0 Q-30 -70 -22 -104 L22 -104 Q30 -70 40 0 Z", P["wizard"])
+    b += path("M-22 -104 L22 -104 L0 -74 Z", P["wizard_dark"], sw=3)
+    b += circle(0, -126, 22, "#cfe3c0")
+    b += path("M-20 -116 Q0 -60 20 -116 Q0 -100 -20 -116 Z", "#e9e9e9", sw=3)
+    b += path("M-9 -132 L-3 -128 M3 -128 L9 -132", "none", sw=3)
+    b += path("M-34 -140 L0 -214 L34 -140 Z", P["wizard_dark"])
+    b += star(4, -170, 9, 4, P["gold"], sw=2)
+    b += line(40, -40, 56, -150, P["wood_dark"], 7) + circle(56, -156, 10, "#9be7ff")
+    return b
+
+
+def guard():
+    """A guard: every enemy wears red, so danger reads at a glance."""
+    b = ""
+    for side in (-1, 1):
+        b += line(side * 12, -58, side * 14, -10, OUTLINE, 16) + line(side * 12, -58, side * 14, -10, "#55504a", 9)
+        b += ellipse(side * 18, -6, 13, 7, "#3b342c")
+    b += path("M-32 -108 L32 -108 L36 -52 L-36 -52 Z", P["enemy"])
+    b += rect(-36, -70, 72, 9, "#3b342c", rx=3, sw=3)
+    b += circle(0, -134, 24, P["skin"])
+    b += path("M-28 -140 Q0 -178 28 -140 Z", P["iron"])
+    b += circle(-8, -134, 3, OUTLINE, stroke=None) + circle(9, -134, 3, OUTLINE, stroke=None)
+    b += path("M-9 -120 L10 -120", "none", sw=3)
+    b += line(40, 0, 40, -170, P["wood_dark"], 6) + poly([(32, -170), (48, -170), (40, -196)], P["iron"], sw=3)
+    return b
+
+
+# Scenery ----------------------------------------------------------------
+
+def castle(x, y, scale=1.0, stone=None, dark=None):
+    """A castle standing on (x, y), about 360 by 300 at scale 1."""
+    stone = stone or P["castle_stone"]
+    dark = dark or P["castle_dark"]
+    b = ""
+    b += rect(-150, -190, 300, 190, stone)
+    for i in range(-150, 150, 40):
+        b += rect(i, -214, 24, 26, stone, sw=3)
+    for tx in (-180, 180):
+        b += rect(tx - 36, -280, 72, 280, stone)
+        b += poly([(tx - 46, -280), (tx, -340), (tx + 46, -280)], P["stop_dark"])
+        b += rect(tx - 10, -240, 20, 34, OUTLINE, rx=10, stroke=None)
+    b += path("M-40 0 L-40 -80 Q0 -124 40 -80 L40 0 Z", dark)
+    for yy in (-66, -40, -14):
+        b += line(-40, yy, 40, yy, OUTLINE, 2)
+    return group(b, x, y, scale)
+
+
+def tree(x, y, scale=1.0, leaves=None):
+    leaves = leaves or P["grass_dark"]
+    b = rect(-12, -90, 24, 90, P["wood"], rx=4)
+    b += circle(0, -120, 52, leaves) + circle(-36, -96, 34, leaves) + circle(36, -96, 34, leaves)
+    return group(b, x, y, scale)
+
+
+def hills(color, y, amplitude=40, width=STAGE_W, height=STAGE_H):
+    d = f"M0 {y}"
+    steps = 6
+    for i in range(steps):
+        x0 = width * i / steps
+        x1 = width * (i + 0.5) / steps
+        x2 = width * (i + 1) / steps
+        d += f" Q{x1:.0f} {y - amplitude if i % 2 == 0 else y + amplitude / 2} {x2:.0f} {y}"
+    d += f" L{width} {height} L0 {height} Z"
+    return path(d, color)
+
+
+def sky(gid, top, bottom, width=STAGE_W, height=STAGE_H):
+    return linear_gradient(gid, top, bottom), rect(0, 0, width, height, f"url(#{gid})", stroke=None)
+
+
+# Buttons and panels -----------------------------------------------------
+
+def panel_body(w, h, fill=None, edge=None, rx=22):
+    """A light panel with a darker rim, the look of every message box."""
+    fill = fill or P["parchment"]
+    edge = edge or P["parchment_edge"]
+    b = rect(3, 3, w - 6, h - 6, edge, rx=rx, sw=OUTLINE_W)
+    b += rect(12, 12, w - 24, h - 24, fill, rx=max(rx - 8, 4), stroke=None)
+    return b
+
+
+def button_body(w, h, fill=None, edge=None):
+    fill = fill or P["button"]
+    edge = edge or P["button_edge"]
+    b = rect(3, 7, w - 6, h - 10, edge, rx=h / 2 - 4, sw=OUTLINE_W)
+    b += rect(3, 3, w - 6, h - 12, fill, rx=h / 2 - 6, sw=OUTLINE_W)
+    return b
+
+
+def round_button(d, fill, dark, symbol):
+    r = d / 2
+    b = circle(r, r + 3, r - 4, dark) + circle(r, r, r - 4, fill) + symbol
+    return b
+
+
+def arrow_symbol(d):
+    r = d / 2
+    return poly([(r - 14, r - 18), (r + 18, r), (r - 14, r + 18)], P["white"], sw=3)
+
+
+def cross_symbol(d):
+    r = d / 2
+    return line(r - 12, r - 12, r + 12, r + 12, P["white"], 7) + line(r + 12, r - 12, r - 12, r + 12, P["white"], 7)
+
+
+def check_symbol(d):
+    r = d / 2
+    return path(f"M{r - 16} {r} L{r - 4} {r + 13} L{r + 17} {r - 13}", "none", P["white"], 8)
+
+
+# The library builder ------------------------------------------------------
+
+class Library:
+    """Collects graphics, sounds and classes for one file of a movie library."""
+
+    def __init__(self, movie_dir):
+        self.movie_dir = movie_dir
+        self.graphics = {}
+        self.sounds = {}
+        self.classes = {}
+        self.extend = {}
+
+    def graphic(self, name, width, height, body, origin=None, defs=""):
+        folder = os.path.join(self.movie_dir, "graphics")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
+            f.write(svg(width, height, body, defs))
+        entry = {"file": f"graphics/{name}.svg", "size": [width, height]}
+        if origin:
+            entry["origin"] = list(origin)
+        self.graphics[name] = entry
+        return name
+
+    def clip(self, name, frames=1, labels=None, actions=None, layers=None):
+        c = {"frames": frames}
+        if labels:
+            c["labels"] = labels
+        if actions:
+            c["actions"] = {str(k): v for k, v in actions.items()}
+        c["layers"] = layers or []
+        self.classes[name] = c
+        return c
+
+    def document(self, top=None):
+        doc = dict(top or {})
+        for key, value in (("graphics", self.graphics), ("sounds", self.sounds),
+                           ("classes", self.classes), ("extend", self.extend)):
+            if value:
+                doc[key] = value
+        return doc
+
+    def write(self, relative_file, top=None):
+        path_ = os.path.join(self.movie_dir, relative_file)
+        os.makedirs(os.path.dirname(path_), exist_ok=True)
+        with open(path_, "w", encoding="utf-8") as f:
+            json.dump(self.document(top), f, indent=1, ensure_ascii=False)
+            f.write("\n")
+
+
+def layer(name, *keys):
+    return {"name": name, "keys": list(keys)}
+
+
+def key(frame, **fields):
+    k = {"frame": frame}
+    k.update(fields)
+    return k
+
+
+def text_key(frame, name, x, y, width, height, size=24, color=None, align="left", bold=False, **extra):
+    k = {"frame": frame, "text": name, "value": "", "x": x, "y": y, "width": width, "height": height,
+         "size": size, "color": color or P["text"], "align": align}
+    if bold:
+        k["bold"] = True
+    k.update(extra)
+    return k

@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Draws the shared widgets and the three panels of the game movie:
+assets/HRX_Android/parts/panels.json and its graphics.
+
+Buttons: the main menu's four, TEXT_BTN (a labelled button), ARROW_BTN,
+CLOSE_BTN, OK_BTN, PLAIN_BTN with MUTE_ICON, HP_ZONE; panels: the inventory,
+pick-up and dialogue panels, and the inventory icon's button.
+
+Run from anywhere: python3 tools/art/panels.py
+"""
+
+import os
+
+from common import (ASSETS, OUTLINE, P, Library, arrow_symbol, button_body, check_symbol, circle, cross_symbol,
+                    group, hero, key, layer, line, panel_body, path, poly, rect, round_button, text_key)
+
+MOVIE = os.path.join(ASSETS, "HRX_Android")
+
+MENU_W, MENU_H = 340, 76
+TEXT_W, TEXT_H = 260, 70
+
+
+def labelled_button(lib, cls, graphic, w, h, size):
+    lib.clip(cls, layers=[
+        layer("face", key(1, graphic=graphic)),
+        layer("label", text_key(1, "label", -w / 2, -size * 0.62, w, size * 1.4, size=size, align="center", bold=True)),
+    ])
+
+
+def buttons(lib):
+    lib.graphic("menu_button", MENU_W, MENU_H, button_body(MENU_W, MENU_H), origin=(MENU_W / 2, MENU_H / 2))
+    for cls in ("NEW_GAME_BTN", "LOAD_GAME_BTN", "HTP_BTN", "MORE_BTN"):
+        labelled_button(lib, cls, "menu_button", MENU_W, MENU_H, 30)
+    lib.graphic("text_button", TEXT_W, TEXT_H, button_body(TEXT_W, TEXT_H), origin=(TEXT_W / 2, TEXT_H / 2))
+    labelled_button(lib, "TEXT_BTN", "text_button", TEXT_W, TEXT_H, 28)
+
+    lib.graphic("arrow_button", 88, 91, round_button(88, P["go"], P["go_dark"], arrow_symbol(88)), origin=(44, 44))
+    lib.clip("ARROW_BTN", layers=[layer("face", key(1, graphic="arrow_button"))])
+    lib.graphic("close_button", 64, 67, round_button(64, P["stop"], P["stop_dark"], cross_symbol(64)), origin=(32, 32))
+    lib.clip("CLOSE_BTN", layers=[layer("face", key(1, graphic="close_button"))])
+    lib.graphic("ok_button", 84, 87, round_button(84, P["go"], P["go_dark"], check_symbol(84)), origin=(42, 42))
+    lib.clip("OK_BTN", layers=[layer("face", key(1, graphic="ok_button"))])
+    lib.graphic("plain_button", 80, 83, round_button(80, P["button"], P["button_edge"], ""), origin=(40, 40))
+    lib.clip("PLAIN_BTN", layers=[layer("face", key(1, graphic="plain_button"))])
+
+    speaker = poly([(10, 22), (20, 22), (32, 10), (32, 46), (20, 34), (10, 34)], P["text"], sw=2.5)
+    waves = (path("M38 18 Q46 28 38 38", "none", P["text"], 4) + path("M44 12 Q56 28 44 44", "none", P["text"], 4))
+    cross = line(38, 18, 52, 38, P["stop"], 5) + line(52, 18, 38, 38, P["stop"], 5)
+    lib.graphic("sound_on", 56, 56, speaker + waves, origin=(28, 28))
+    lib.graphic("sound_off", 56, 56, speaker + cross, origin=(28, 28))
+    lib.clip("MUTE_ICON", frames=2, labels={"on": 1, "off": 2}, actions={1: "stop", 2: "stop"},
+             layers=[layer("icon", key(1, graphic="sound_on"), key(2, graphic="sound_off"))])
+
+    # A hit zone: invisible in play (the code sets it to opacity 0 or hides it);
+    # violet so that a forgotten one shows.
+    lib.graphic("zone", 100, 100, rect(0, 0, 100, 100, "#b04fd0", stroke=None, opacity=0.45))
+    lib.clip("HP_ZONE", layers=[layer("zone", key(1, graphic="zone"))])
+
+
+def bag():
+    b = path("M18 34 Q14 90 26 92 L74 92 Q86 90 82 34 Z", P["wood"])
+    b += path("M30 34 Q30 12 50 12 Q70 12 70 34", "none", OUTLINE, 6)
+    b += rect(16, 30, 68, 14, P["wood_dark"], rx=6, sw=3)
+    b += rect(44, 36, 12, 12, P["gold"], rx=3, sw=2.5)
+    return b
+
+
+def inventory_icon_button(lib):
+    lib.graphic("bag_button", 104, 104, circle(52, 52, 48, P["parchment"]) + group(bag(), 2, 2, 1.0),
+                origin=(52, 52))
+    lib.clip("INV_ICON_BTN", layers=[
+        layer("bag", key(1, graphic="bag_button")),
+        layer("icon", key(1, instance="inv_icon", **{"class": "INV_ICON"}, x=10, y=12, scale=0.42)),
+    ])
+
+
+def inventory_panel(lib):
+    w, h = 600, 470
+    body = panel_body(w, h)
+    body += circle(300, 170, 84, P["parchment_shade"], stroke=P["parchment_edge"], sw=3)
+    lib.graphic("inventory_panel_bg", w, h, body)
+    lib.clip("INVENTORY_PANEL", layers=[
+        layer("panel", key(1, graphic="inventory_panel_bg", x=180, y=80)),
+        layer("title", text_key(1, "inventory_title", 220, 100, 520, 44, size=32, align="center", bold=True)),
+        layer("items", key(1, instance="inventory_items", **{"class": "INVENTORY_ITEMS"}, x=480, y=250)),
+        layer("left", key(1, instance="inventory_left_btn", **{"class": "ARROW_BTN"}, x=290, y=250, scale=[-1, 1])),
+        layer("right", key(1, instance="inventory_right_btn", **{"class": "ARROW_BTN"}, x=670, y=250)),
+        layer("info", text_key(1, "item_info", 220, 352, 520, 84, size=23, align="center")),
+        layer("use", key(1, instance="use_btn", **{"class": "TEXT_BTN"}, x=480, y=480)),
+        layer("close", key(1, instance="inventory_close_btn", **{"class": "CLOSE_BTN"}, x=752, y=110)),
+    ])
+
+
+def pick_up_panel(lib):
+    w, h = 400, 330
+    body = panel_body(w, h)
+    for i in range(8):
+        import math
+        a = math.pi * i / 4
+        body += line(200 + 70 * math.cos(a), 185 + 70 * math.sin(a), 200 + 110 * math.cos(a),
+                     185 + 110 * math.sin(a), P["gold"], 6)
+    lib.graphic("pickup_panel_bg", w, h, body)
+    lib.clip("PICKUP_PANEL", layers=[
+        layer("panel", key(1, graphic="pickup_panel_bg", x=280, y=150)),
+        layer("title", text_key(1, "pickup_title", 310, 172, 300, 44, size=30, align="center", bold=True)),
+        layer("item", key(1, instance="pickup_list", **{"class": "PICKUP_LIST"}, x=480, y=335)),
+        layer("close", key(1, instance="close_btn", **{"class": "CLOSE_BTN"}, x=650, y=178)),
+    ])
+
+
+def dialogue_panel(lib):
+    w, h = 800, 190
+    body = panel_body(w, h)
+    body += circle(80, 95, 56, P["sky"], stroke=P["parchment_edge"], sw=3)
+    body += group(hero("stand"), 80, 232, 0.78)
+    body += rect(20, 150, 120, 26, P["parchment_edge"], rx=6, stroke=None)
+    lib.graphic("dialogue_panel_bg", w, h, body)
+    lib.clip("DIALOGUE_PANEL", layers=[
+        layer("panel", key(1, graphic="dialogue_panel_bg", x=80, y=430)),
+        layer("text", text_key(1, "dialogue", 240, 456, 560, 140, size=25)),
+        layer("close", key(1, instance="close_btn", **{"class": "CLOSE_BTN"}, x=850, y=450)),
+    ])
+
+
+def main():
+    lib = Library(MOVIE)
+    buttons(lib)
+    inventory_icon_button(lib)
+    inventory_panel(lib)
+    pick_up_panel(lib)
+    dialogue_panel(lib)
+    lib.write("parts/panels.json")
+
+
+if __name__ == "__main__":
+    main()
