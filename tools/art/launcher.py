@@ -104,8 +104,8 @@ def draw_buttons(g):
                   rect(2, 2, BUTTON_W - 4, BUTTON_H - 4, BUTTON_FILL, rx=14))
     body = rect(2, 2, STORE_W - 4, BUTTON_H - 4, STORE_FILL, rx=14)
     # A small shopping bag above the caption.
-    body += (f'<path d="M 27 24 L 51 24 L 54 40 L 24 40 Z" fill="#ffffff" stroke="{OUTLINE}" '
-             f'stroke-width="2.5"/>\n<path d="M 33 24 Q 39 12 45 24" fill="none" stroke="{OUTLINE}" '
+    body += (f'<path d="M 28 18 L 50 18 L 53 33 L 25 33 Z" fill="#ffffff" stroke="{OUTLINE}" '
+             f'stroke-width="2.5"/>\n<path d="M 33 18 Q 39 7 45 18" fill="none" stroke="{OUTLINE}" '
              f'stroke-width="2.5"/>\n')
     write_graphic(g, "store_btn_bg", STORE_W, BUTTON_H, body)
 
@@ -142,9 +142,9 @@ def draw_ads(g):
     body += rect(60, 60, STAGE_W - 120, STAGE_H - 120, "#f3eefc", rx=30, sw=4)
     write_graphic(g, "ad_fullscreen_bg", STAGE_W, STAGE_H, body)
     write_graphic(g, "ad_dim", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#000000", stroke=None, opacity=0.55))
-    write_graphic(g, "ad_alert_box", 520, 280, rect(2, 2, 516, 276, "#ffffff", rx=20, sw=4))
-    write_graphic(g, "ad_popup_box", 560, 320, rect(2, 2, 556, 316, "#ffd6e4", rx=20, sw=4))
-    write_graphic(g, "ad_offers_box", 640, 440, rect(2, 2, 636, 436, "#d8f3cf", rx=20, sw=4))
+    write_graphic(g, "ad_alert_box", 520, 240, rect(2, 2, 516, 236, "#ffffff", rx=20, sw=4))
+    write_graphic(g, "ad_popup_box", 560, 240, rect(2, 2, 556, 236, "#ffd6e4", rx=20, sw=4))
+    write_graphic(g, "ad_offers_box", 640, 300, rect(2, 2, 636, 296, "#d8f3cf", rx=20, sw=4))
 
 
 def boxed_ad(box, box_w, box_h, title, lines):
@@ -175,11 +175,11 @@ def ad_classes():
             text_key("line2", "Tap the cross to close it.", 100, 370, STAGE_W - 200, 36),
             {"frame": 1, "instance": "close_btn", "class": "AD_CLOSE_BTN", "x": STAGE_W - 130, "y": 80,
              "scale": 1.2})},
-        "AD_ALERT": boxed_ad("ad_alert_box", 520, 280, "Alert ad",
+        "AD_ALERT": boxed_ad("ad_alert_box", 520, 240, "Alert ad",
                              ["The zone network's alert", "appears here."]),
-        "AD_POPUP": boxed_ad("ad_popup_box", 560, 320, "Pop-up ad",
+        "AD_POPUP": boxed_ad("ad_popup_box", 560, 240, "Pop-up ad",
                              ["The pop-up network's ad", "appears here."]),
-        "AD_OFFERS": boxed_ad("ad_offers_box", 640, 440, "Free games",
+        "AD_OFFERS": boxed_ad("ad_offers_box", 640, 300, "Free games",
                               ["The pop-up network's offers", "of free games appear here."]),
     }
 
@@ -208,7 +208,7 @@ def launcher_classes():
                            dict(text_key("free_games_caption", "Free games", **wt_caption), frame=2)]}]},
         "QUORVEL_BTN_GP": {"frames": 1, "layers": one_layer(
             {"frame": 1, "graphic": "store_btn_bg"},
-            text_key("caption", "Store", 0, 38, STORE_W, 24, size=22, bold=True))},
+            text_key("caption", "Store", 0, 36, STORE_W, 24, size=22, bold=True))},
         "LOAD_ERROR_SCREEN": {"frames": 1, "layers": one_layer(
             {"frame": 1, "graphic": "message_panel", "x": 180, "y": 190},
             text_key("message", "The game could not be loaded.", 200, 225, 560, 40, size=28, bold=True),
