@@ -1,14 +1,19 @@
 // The stage as drawn: known pixels of the test movie's shapes, through the
 // windowless screenshot and from a real window's pixels.
 
+#include <SDL_ttf.h>
+
+#include <fstream>
 #include <functional>
 
+#include "platform/sdl/stage_renderer.hpp"
 #include "tests/sdl/sdl_fixture.hpp"
 
 namespace hrx::test {
 namespace {
 
-const Rgb kBackground = hex(0xe8eef0), kRed = hex(0xd03030), kBlue = hex(0x3050d0), kGreen = hex(0x30b040);
+const Rgb kBackground = hex(0xe8eef0), kRed = hex(0xd03030), kBlue = hex(0x3050d0), kGreen = hex(0x30b040),
+          kGold = hex(0xc8a028);
 
 struct Probe {
     int x, y;
@@ -37,6 +42,14 @@ const std::vector<Scene>& scenes() {
          {{50, 450, kBlue}, {150, 450, kBackground}}},
         {"a scaled parent scales its children", [](SdlMovie& m) { m.root->clip("walker")->set_scale(2, 2); },
          {{200, 500, kBlue}, {285, 500, kBlue}, {100, 600 - 1, kBackground}}},
+        {"a PNG ring, scaled up by its clip",
+         [](SdlMovie& m) {
+             auto probe = m.rt.create_clip(*m.rt.movie("test_movie"), "PROBE");
+             probe->set_position(450, 250);
+             probe->set_scale(2, 2);
+             m.root->add_child(probe);
+         },
+         {{462, 290, kGold}, {490, 290, kBackground}, {518, 290, kGold}}},
         {"a hidden clip is not drawn", [](SdlMovie& m) { m.root->clip("button")->set_visible(false); },
          {{150, 150, kBackground}}},
     };
@@ -151,6 +164,44 @@ TEST(Screenshot, AnUnwritableFileIsAClearError) {
     std::string error;
     EXPECT_FALSE(render_screenshot(movie.rt, dir.file("no/such/folder/shot.png"), error));
     EXPECT_NE(error.find("no/such/folder/shot.png"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace hrx::test
+
+namespace hrx::test {
+namespace {
+
+TEST(Screenshot, AnUnreadableGraphicOrFontIsNamedAndTheRestIsDrawn) {
+    TempDir dir("bad_art");
+    SdlMovie movie(dir.path);
+    std::ofstream(dir.file("broken.png")) << "not a picture";
+    GraphicAsset broken{"broken", dir.file("broken.png"), 50, 50, 0, 0};
+    auto graphic = std::make_shared<Graphic>(movie.rt, broken);
+    graphic->set_position(600, 100);
+    movie.root->add_child(graphic);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_EQ(TTF_Init(), 0);
+    testing::internal::CaptureStderr();
+    {
+        StageRenderer stage(renderer, dir.file("no_such_font.ttf"), true);
+        stage.draw(movie.rt);
+        SDL_RenderFlush(renderer);
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(dir.file("broken.png")), std::string::npos) << err;
+    EXPECT_NE(err.find(dir.file("no_such_font.ttf")), std::string::npos) << err;
+    std::string png = dir.file("shot.png");
+    ASSERT_EQ(IMG_SavePNG(surface, png.c_str()), 0);
+    Picture pic(png);
+    EXPECT_TRUE(near(pic.at(150, 150), kRed));
+    EXPECT_TRUE(near(pic.at(620, 120), kBackground));
+    EXPECT_EQ(pic.ink(20, 580, 90, 620), 0) << "no font, no text";
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    TTF_Quit();
 }
 
 }  // namespace
