@@ -56,6 +56,33 @@ TEST(WindowInput, AClickReachesTheHandlerADriverTapReaches) {
     }
 }
 
+TEST(WindowInput, ATouchTapCountsOnce) {
+    TempDir dir("touch");
+    SdlMovie movie(dir.path);
+    auto window = open_window(movie.rt);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->run_until(ms(100)));
+    // A finger brings its own events and SDL's mouse events made from it.
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        SDL_Event finger{};
+        finger.type = type;
+        finger.tfinger.x = 150.0f / 960;
+        finger.tfinger.y = 150.0f / 640;
+        finger.tfinger.windowID = SDL_GetWindowID(window->sdl_window());
+        SDL_PushEvent(&finger);
+        SDL_Event mouse{};
+        mouse.type = type == SDL_FINGERDOWN ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        mouse.button.windowID = finger.tfinger.windowID;
+        mouse.button.which = SDL_TOUCH_MOUSEID;
+        mouse.button.button = SDL_BUTTON_LEFT;
+        mouse.button.x = 150;
+        mouse.button.y = 150;
+        SDL_PushEvent(&mouse);
+    }
+    ASSERT_TRUE(window->run_until(ms(200)));
+    EXPECT_EQ(movie.state.taps, 1);
+}
+
 TEST(WindowInput, ADragMovesTheWalker) {
     TempDir dir("drag");
     const Letterbox& box = kSizes[1];
