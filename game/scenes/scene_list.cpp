@@ -1,9 +1,13 @@
 #include "game/scenes/scene_list.hpp"
 
+#include "game/scenes/castle/scene01.hpp"
+
 namespace hrx::game {
 
 const std::vector<SceneUnit>& all_scenes() {
-    static const std::vector<SceneUnit> scenes = {};
+    static const std::vector<SceneUnit> scenes = {
+        scene_01_unit(),
+    };
     return scenes;
 }
 

@@ -1,0 +1,168 @@
+#include "game/scenes/castle/scene01.hpp"
+
+#include "engine/movie_code.hpp"
+#include "game/interaction/verbs.hpp"
+#include "game/shell/game.hpp"
+
+namespace hrx::game {
+
+namespace {
+
+const char* const kScene = "scene_01";
+
+// The five objects whose drawing is smaller or odder than a finger needs.
+const char* const kZones[][2] = {{"ha_bell", "bell"},
+                                 {"ha_trees", "trees"},
+                                 {"ha_axe", "axe"},
+                                 {"ha_bucket", "bucket"},
+                                 {"ha_fire_woodcutter", "fire_woodcutter"}};
+
+Effects start_state() {
+    Effects e = {
+        empty_inventory(),
+        to("s1_hero_anim", "no_action"),
+        to("s1_hero_anim.hero", "stand"),
+        to("s1_donkey_anim", "no_action"),
+        to("s1_donkey_anim.donkey", "stand"),
+        to("s1_woodcutter_anim", "no_action"),
+        to("s1_woodcutter_anim.woodcutter", "sleep"),
+        hide("guard_drawbridge"),
+        show("fire_woodcutter"),
+        to("fire_woodcutter", "burning"),
+        to("bell", "normal"),
+        to("castle_drawbridge", "closed"),
+        show("axe"),
+        show("bucket"),
+    };
+    for (auto& [zone, obj] : kZones) e.push_back(hit_zone(zone, obj));
+    Effects bindings = {
+        bind(pickup_item, "axe"),
+        bind(pickup_item, "bucket"),
+        bind(use_inventory_item, "fire_woodcutter"),
+        bind(use_inventory_item, "trees"),
+        bind(use_inventory_item, "bell"),
+        bind(use_inventory_item, "water"),
+        bind(use_inventory_item, "s1_hero_anim"),
+        bind(activate_interactive_item, "s1_donkey_anim"),
+        bind(activate_interactive_item, "s1_woodcutter_anim"),
+        bind(hint_tap(), "s1_hero_anim"),
+    };
+    e.insert(e.end(), bindings.begin(), bindings.end());
+    return e;
+}
+
+std::vector<FrameRow> frame_scripts() {
+    return {
+        {"S1_HERO_ANIM", 1, {to(own("hero"), "stand")}},
+        {"S1_HERO_ANIM", 2, {to(own("hero"), "stand")}},
+        {"S1_HERO_ANIM", 3, {plays_from(own("hero"), "walk")}},
+        {"S1_HERO_ANIM", 60, {stop(), to(own("hero"), "stand"), win_after(1000)}},
+        {"S1_DONKEY_ANIM", 1, {to(own("donkey"), "stand")}},
+        {"S1_DONKEY_ANIM", 2, {plays_from(own("donkey"), "walk")}},
+        {"S1_DONKEY_ANIM", 15, {stop(), to(own("donkey"), "stand")}},
+        {"S1_WOODCUTTER_ANIM", 1, {stop(), to(own("woodcutter"), "sleep")}},
+        {"S1_WOODCUTTER_ANIM", 2, {to(own("woodcutter"), "stand")}},
+        {"S1_WOODCUTTER_ANIM", 15, {to(self(), "no_action")}},  // back asleep through frame 1
+        {"S1_WOODCUTTER_ANIM", 16, {to(own("woodcutter"), "stand")}},
+        {"S1_WOODCUTTER_ANIM", 29, {plays_from(own("woodcutter"), "walk")}},
+        {"S1_WOODCUTTER_ANIM", 44, {stop(), to(own("woodcutter"), "stand")}},
+    };
+}
+
+void declare_art_needs(MovieCode& code) {
+    const std::pair<const char*, const char*> objects[] = {
+        {"s1_hero_anim", "S1_HERO_ANIM"},    {"s1_donkey_anim", "S1_DONKEY_ANIM"},
+        {"s1_woodcutter_anim", "S1_WOODCUTTER_ANIM"}, {"fire_woodcutter", "FIRE_WOODCUTTER"},
+        {"axe", "AXE"},                      {"bucket", "BUCKET"},
+        {"trees", "TREES"},                  {"water", "WATER"},
+        {"bell", "BELL"},                    {"guard_drawbridge", "GUARD_DRAWBRIDGE"},
+        {"castle_drawbridge", "CASTLE_DRAWBRIDGE"}};
+    for (auto& [name, cls] : objects) code.need_child("GameTimeline", name, cls);
+    for (auto& [zone, obj] : kZones) code.need_child("GameTimeline", zone, "HP_ZONE");
+
+    const std::tuple<const char*, const char*, int> labels[] = {
+        {"S1_HERO_ANIM", "no_action", 1},       {"S1_HERO_ANIM", "action1", 2},
+        {"S1_HERO_ANIM", "action2", 3},         {"S1_DONKEY_ANIM", "no_action", 1},
+        {"S1_DONKEY_ANIM", "action1", 2},       {"S1_DONKEY_ANIM", "end", 15},
+        {"S1_WOODCUTTER_ANIM", "no_action", 1}, {"S1_WOODCUTTER_ANIM", "action1", 2},
+        {"S1_WOODCUTTER_ANIM", "action2", 16},  {"S1_WOODCUTTER_ANIM", "end", 44}};
+    for (auto& [cls, label, frame] : labels) code.need_label(cls, label, frame);
+    const std::pair<const char*, const char*> free_labels[] = {
+        {"HERO", "stand"},       {"HERO", "walk"},         {"DONKEY", "stand"},
+        {"DONKEY", "walk"},      {"WOODCUTTER", "sleep"},  {"WOODCUTTER", "stand"},
+        {"WOODCUTTER", "walk"},  {"FIRE_WOODCUTTER", "burning"}, {"FIRE_WOODCUTTER", "not_burning"},
+        {"BELL", "normal"},      {"BELL", "ring"},         {"GUARD_DRAWBRIDGE", "caught"},
+        {"GUARD_DRAWBRIDGE", "not_caught"}, {"GUARD_DRAWBRIDGE", "open_gate"},
+        {"CASTLE_DRAWBRIDGE", "closed"},    {"CASTLE_DRAWBRIDGE", "opened"}};
+    for (auto& [cls, label] : free_labels) code.need_label(cls, label);
+    code.need_child("S1_HERO_ANIM", "hero", "HERO");
+    code.need_child("S1_DONKEY_ANIM", "donkey", "DONKEY");
+    code.need_child("S1_WOODCUTTER_ANIM", "woodcutter", "WOODCUTTER");
+}
+
+}  // namespace
+
+RuleTable scene_01_rules() {
+    return {
+        {"s1_donkey_anim", activate_interactive_item, always(),  //
+         {plays_from("s1_donkey_anim", "action1")}},
+        {"s1_woodcutter_anim", activate_interactive_item, at("s1_donkey_anim", "end"),
+         {plays_from("s1_woodcutter_anim", "action2")},
+         {plays_from("s1_woodcutter_anim", "action1")}},
+        {"axe", pickup_item, shown("axe") && at("s1_woodcutter_anim", "end"),
+         {pick_up_panel("axe"), hide("axe"), unbind()},
+         {dialogue("axe_not_available")}},
+        {"bucket", pickup_item, shown("bucket") && at("s1_woodcutter_anim", "end"),
+         {pick_up_panel("empty_bucket"), hide("bucket"), unbind()},
+         {dialogue("bucket_not_available")}},
+        {"fire_woodcutter", pickup_item, at("fire_woodcutter", "not_burning"),
+         {pick_up_panel("charcoal"), unbind()},
+         {dialogue("water_not_used")}},
+        {"fire_woodcutter", use_inventory_item, item("filled_bucket"),
+         {remove_item("filled_bucket"), to("fire_woodcutter", "not_burning"), unbind(),
+          bind(pickup_item, "fire_woodcutter")},
+         {dialogue("water_not_used")}},
+        {"bell", use_inventory_item, item("branch"),
+         {remove_item("branch"), plays_from("bell", "ring"), tick(bell_anim(), "bell"), unbind()},
+         {dialogue("branch_not_used")}},
+        {"trees", use_inventory_item, item("axe"),
+         {remove_item("axe"), pick_up_panel("branch"), unbind()},
+         {dialogue("axe_not_used")}},
+        {"water", use_inventory_item, item("empty_bucket"),
+         {remove_item("empty_bucket"), pick_up_panel("filled_bucket"), unbind()},
+         {dialogue("bucket_not_used")}},
+        {"s1_hero_anim", use_inventory_item, item("charcoal"),
+         {remove_item("charcoal"), to("s1_hero_anim", "action1"), unbind()},
+         {set_hint_possible("yes")}},
+    };
+}
+
+// Waits for the ring to come back round to "normal"; the guard then looks
+// down at the hero and knows him, or takes him for a stranger.
+Handler bell_anim() {
+    return wait_for_label(
+        "bell_anim", "normal",
+        {show("guard_drawbridge"),
+         first_of({{at("s1_hero_anim", "no_action"), {plays_from("guard_drawbridge", "caught"), lose_after(3000)}},
+                   {at("s1_hero_anim", "action1"),
+                    {plays_from("guard_drawbridge", "not_caught"), tick(guard_drawbridge_anim(), "guard_drawbridge")}}})});
+}
+
+Handler guard_drawbridge_anim() {
+    return wait_for_label("guard_drawbridge_anim", "open_gate",
+                          {plays_from("castle_drawbridge", "opened"), bind(scene_01_complete(), "castle_drawbridge")});
+}
+
+Handler scene_01_complete() { return handler("scene_01_complete", {plays_from("s1_hero_anim", "action2")}); }
+
+void declare_scene_01(MovieCode& code, Game& g) {
+    declare_art_needs(code);
+    declare_frame_scripts(code, g, frame_scripts());
+    declare_rules(g, kScene, scene_01_rules());
+}
+
+void initialise_scene_01(Game& g) { apply(g, *g.timeline, start_state()); }
+
+SceneUnit scene_01_unit() { return {kScene, declare_scene_01, initialise_scene_01, {}, {}, {}}; }
+
+}  // namespace hrx::game
