@@ -52,24 +52,31 @@ class FreeRun {
     }
     ~FreeRun() { fs::remove_all(dir_); }
 
-    // Runs the script; the answers, one JSON object a line, are in `answers`.
-    int script(const std::vector<std::string>& lines, const std::string& arch = "ARM") {
+    // Runs the script on "ARM"; the answers, one JSON object a line, are in `answers`.
+    int script(const std::vector<std::string>& lines) {
         {
             std::ofstream out(dir_ / "script.txt");
             for (auto& l : lines) out << l << '\n';
         }
-        std::string cmd = std::string(HRX_FREE_EXE) + " --headless --arch " + arch + " --assets '" +
-                          (dir_ / "assets").string() + "' --script '" + (dir_ / "script.txt").string() + "' > '" +
-                          (dir_ / "out.txt").string() + "' 2> '" + (dir_ / "err.txt").string() + "'";
-        int status = std::system(cmd.c_str());
+        int code = run("--headless --arch ARM --script '" + (dir_ / "script.txt").string() + "'");
         answers.clear();
-        std::istringstream out(read_file(dir_ / "out.txt"));
+        std::istringstream out(output);
         for (std::string line; std::getline(out, line);) answers.push_back(json::parse(line));
+        return code;
+    }
+
+    // Runs hrx-free on our assets folder with more options; returns the exit code.
+    int run(const std::string& options) {
+        std::string cmd = std::string(HRX_FREE_EXE) + " --assets '" + (dir_ / "assets").string() + "' " + options +
+                          " > '" + (dir_ / "out.txt").string() + "' 2> '" + (dir_ / "err.txt").string() + "'";
+        int status = std::system(cmd.c_str());
+        output = read_file(dir_ / "out.txt");
         errors = read_file(dir_ / "err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     std::vector<json> answers;
+    std::string output;
     std::string errors;
 
   private:
@@ -153,6 +160,12 @@ TEST(FreeEditionProgram, HomeExitsAndOtherKeysDoNot) {
                                    {"key other", {{"exited", nullptr}}},
                                    {"key home", {{"exited", true}}},
                                });
+}
+
+TEST(FreeEditionProgram, ChecksTheLaunchersArt) {
+    FreeRun run(good_settings());
+    EXPECT_EQ(run.run("--check-art"), 0) << run.errors;
+    EXPECT_NE(run.output.find("launcher: the art is complete"), std::string::npos) << run.output;
 }
 
 // Each bad setting stops the program before it starts, with its name and
