@@ -58,7 +58,7 @@ void start_up(Game& g, Clip& root) {
     create_lose_and_win_panels(g);
     if (g.movie().movie().find_class("MAZE_TRAVEL")) g.maze_travel = g.create_clip("MAZE_TRAVEL", "maze_travel");
     create_scene_screens(g);
-    for (const PuzzleUnit& p : all_puzzles()) g.puzzles[p.field] = g.create_clip(p.cls, p.field);
+    for (const PuzzleUnit& p : *g.puzzle_units) g.puzzles[p.field] = g.create_clip(p.cls, p.field);
     g.newvol = 100;
     g.gameloop_soundchannel = 0;
     if (g.rt.architecture() == "ARM") {
@@ -152,7 +152,7 @@ void enter_scene_frame(Game& g, const std::string& id) {
     // Scene art is drawn in layers above the icon's; the icon stays on top of it.
     if (auto icon = g.timeline->find_shared("inv_icon_btn")) g.timeline->add_child(icon);
     show_start_scene_screen(g);
-    const SceneUnit* unit = find_scene(id);
+    const SceneUnit* unit = g.scene_unit(id);
     if (!unit) return;
     if (unit->before_initialise) unit->before_initialise(g);
     if (unit->initialise) unit->initialise(g);
@@ -283,8 +283,7 @@ void handleDeactivate(Game& g) {
 }
 
 void initialise_scene(Game& g) {
-    if (!g.scene_name) return;
-    if (const SceneUnit* unit = find_scene(*g.scene_name))
+    if (const SceneUnit* unit = g.current_scene_unit())
         if (unit->initialise) unit->initialise(g);
 }
 

@@ -23,6 +23,12 @@ Clip* Game::require_clip(const std::string& name) const {
     return c;
 }
 
+const SceneUnit* Game::scene_unit(const std::string& id) const {
+    for (const SceneUnit& s : *scene_units)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
 std::string Game::status_of(const std::string& f) const {
     auto it = status.find(f);
     return it == status.end() ? "" : it->second;

@@ -13,6 +13,8 @@
 #include "engine/clip.hpp"
 #include "engine/inspect.hpp"
 #include "engine/runtime.hpp"
+#include "game/scenes/puzzle_list.hpp"
+#include "game/scenes/scene_list.hpp"
 #include "game/shell/settings.hpp"
 #include "game/shell/text_tables.hpp"
 
@@ -26,6 +28,13 @@ class Game : public Inspector {
     explicit Game(Runtime& runtime) : rt(runtime) {}
 
     Runtime& rt;
+
+    // The scene and puzzle units this game plays (the built ones, or a
+    // test's own).
+    const std::vector<SceneUnit>* scene_units = &all_scenes();
+    const std::vector<PuzzleUnit>* puzzle_units = &all_puzzles();
+    const SceneUnit* scene_unit(const std::string& id) const;
+    const SceneUnit* current_scene_unit() const { return scene_name ? scene_unit(*scene_name) : nullptr; }
 
     // The game timeline itself, known from its frame 1 on.
     std::shared_ptr<Clip> timeline;

@@ -27,11 +27,11 @@ std::shared_ptr<MovieCode> make_game_code(Game& g) {
     declare_screens(*code, g);
     declare_ending(*code, g);
     declare_panels(*code, g);
-    for (const PuzzleUnit& p : all_puzzles()) {
+    for (const PuzzleUnit& p : *g.puzzle_units) {
         code->need_class(p.cls);
         if (p.declare) p.declare(*code, g);
     }
-    for (const SceneUnit& s : all_scenes())
+    for (const SceneUnit& s : *g.scene_units)
         if (s.declare) s.declare(*code, g);
     return code;
 }

@@ -83,6 +83,7 @@ void declare_screens(MovieCode& code, Game& g) {
     code.need_child("HINT_SCREEN", "ha_main_menu", "HP_ZONE");
     code.need_child("HINT_SCREEN", "ha_back_to_game", "HP_ZONE");
     code.need_text("INSTRUCTIONS_SCREEN", "instructions");
+    code.need_text("INSTRUCTIONS_SCREEN", "tap_to_continue");
     code.need_label("INSTRUCTIONS_SCREEN", "down");
     code.need_label("INSTRUCTIONS_SCREEN", "up");
     code.need_child("LOSE_PANEL", "retry_btn", "TEXT_BTN");
@@ -153,6 +154,7 @@ void show_instructions_screen(Game& g, const std::string& key) {
     Clip& screen = *g.instructions_screen;
     g.show_on_top(g.instructions_screen);
     g.set_text(screen, "instructions", g.instructions_array.get(key));
+    g.set_text(screen, "tap_to_continue", g.ui("tap_to_continue"));
     set_visible(screen, "instructions", false);
     screen.unbind_tap("close_instructions_screen");
     screen.goto_and_play("down");
@@ -164,8 +166,7 @@ void close_instructions_screen(Game& g) {
     screen.unbind_tap("close_instructions_screen");
     screen.goto_and_play("up");
     set_visible(screen, "instructions", false);
-    if (!g.scene_name) return;
-    if (const SceneUnit* unit = find_scene(*g.scene_name))
+    if (const SceneUnit* unit = g.current_scene_unit())
         if (unit->instructions_closed) unit->instructions_closed(g);
 }
 

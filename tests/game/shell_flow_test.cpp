@@ -1,0 +1,205 @@
+// GameTimeline's screen flow as a player drives it: launch, main menu, intro,
+// how-to-play, load, scene frames, saving, music, mute and activation.
+#include <gtest/gtest.h>
+
+#include "game/shell/flow.hpp"
+#include "game/shell/screens.hpp"
+#include "tests/game/shell_fixture.hpp"
+
+namespace hrx::game::test {
+namespace {
+
+struct Page {
+    int n;
+    const char* caption;
+    int reveal;
+};
+const Page kPages[] = {{1, "intro1_caption3", 50}, {2, "intro2_caption2", 30}, {3, "intro3_caption1", 20},
+                       {4, "intro4_caption1", 20}, {5, "intro5_caption1", 20}, {6, "intro6_caption1", 20},
+                       {7, "intro7_caption1", 20}, {8, "intro8_path", 165}};
+
+void to_main_menu(ShellRun& s) { s.script("until GameTimeline label main_screen within 1000\n"); }
+
+// Plays every intro page through to "gui_stuff", checking on each that the
+// next button is hidden until the caption stands on its reveal frame.
+void play_intro(ShellRun& s) {
+    for (const Page& p : kPages) {
+        ASSERT_EQ(s.label(), "intro" + std::to_string(p.n));
+        EXPECT_NE(s.failing("tap intro_next_btn").find("is hidden"), std::string::npos) << "page " << p.n;
+        s.script("until intro_next_btn shown within 20000\n");
+        EXPECT_EQ(s.game().clip(p.caption)->current_frame(), p.reveal) << p.caption;
+        EXPECT_FALSE(s.game().clip(p.caption)->playing());
+        s.script("tap intro_next_btn\n");
+    }
+}
+
+TEST(ShellFlow, ScreenFlowTableRowByRow) {
+    ShellRun s;
+    to_main_menu(s);  // launch: frames 1 to 3 run through
+    EXPECT_EQ(s.rt().frame_rate(), 12);
+
+    s.script("tap htp_btn\n");
+    EXPECT_EQ(s.label(), "how_to_play");
+    EXPECT_FALSE(s.game().texts.ui.get("how_to_play_text").empty());
+    EXPECT_EQ(s.game().timeline->text("how_to_play_text")->text(), s.game().ui("how_to_play_text"));
+    s.script("tap htp_next_btn\n");
+    EXPECT_EQ(s.label(), "main_screen");
+
+    s.script("tap new_game_btn\n");
+    EXPECT_EQ(s.label(), "intro1");
+    EXPECT_EQ(s.game().scene_name, "scene_01");
+    play_intro(s);
+    // intro8 -> gui_stuff -> the scene frame at once, back at 12 frames a second.
+    EXPECT_EQ(s.label(), "scene_01");
+    EXPECT_EQ(s.rt().frame_rate(), 12);
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise scene_01"}));
+
+    // win panel -> the next scene; hint's main-menu zone -> main menu.
+    show_win_screen(s.game(), 200);
+    s.script("advance 200\ntap scene_connection_screen\ntap win_panel.next_scene_btn\n");
+    EXPECT_EQ(s.label(), "scene_02");
+    s.script("tap scene_connection_screen\n");
+    show_hint_screen(s.game());
+    s.script("tap hint_screen.ha_main_menu\n");
+    EXPECT_EQ(s.label(), "main_screen");
+
+    // load -> gui_stuff -> the saved scene
+    s.script("tap load_game_btn\n");
+    EXPECT_EQ(s.label(), "scene_02");
+}
+
+TEST(ShellFlow, FirstLaunchHidesTheLoadButton) {
+    ShellRun s;
+    to_main_menu(s);
+    EXPECT_NE(s.failing("tap load_game_btn").find("is hidden"), std::string::npos);
+    EXPECT_EQ(s.game().scene_name, "scene_01");
+    EXPECT_EQ(s.stored("save_game_state"), "(none)");
+}
+
+TEST(ShellFlow, NewGameKeepsTheOldSaveUntilSceneOnesStartScreen) {
+    ShellRun s({.save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_07"}}});
+    to_main_menu(s);
+    s.script("tap new_game_btn\n");
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_EQ(s.stored("save_scene_name"), "scene_07") << "intro" << n;
+        s.script("until intro_next_btn shown within 20000\ntap intro_next_btn\n");
+    }
+    EXPECT_EQ(s.label(), "scene_01");
+    EXPECT_EQ(s.stored("save_scene_name"), "scene_01");
+    EXPECT_EQ(s.stored("save_game_state"), "saved");
+}
+
+TEST(ShellFlow, LoadingSceneThirteenGoesStraightThereThroughGuiStuff) {
+    ShellRun s({.save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_13"}}});
+    to_main_menu(s);
+    s.game().item_loaded = "axe";
+    s.script("tap load_game_btn\n");
+    EXPECT_EQ(s.label(), "scene_13");
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise scene_13"}));
+    // gui_stuff drew the icon from item_loaded and bound the inventory.
+    auto icon = s.script("get inv_icon_btn.inv_icon\nget inv_icon_btn\n");
+    EXPECT_EQ(icon[0]["label"], "axe");
+    EXPECT_EQ(icon[1]["taps"], nlohmann::json::array({"open_inventory"}));
+}
+
+TEST(ShellFlow, SavesExactlyOnEnteringASceneFrameNeverOnRetry) {
+    ShellRun s;
+    to_main_menu(s);
+    s.script("goto gui_stuff\n");  // scene_name is scene_01 from the menu
+    EXPECT_EQ(s.stored("save_scene_name"), "scene_01");
+    // The start screen is the first thing a scene frame shows, so it saves
+    // before the scene's set-up runs.
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise scene_01"}));
+    s.platform().stores().write("HRX", {{"save_scene_name", "marker"}});
+    show_lose_screen(s.game(), 1500);
+    s.script("advance 1500\ntap scene_connection_screen\ntap lose_panel.retry_btn\n");
+    EXPECT_EQ(s.stored("save_scene_name"), "marker");
+    EXPECT_EQ(s.calls.back(), "initialise scene_01");
+    EXPECT_EQ(s.calls.size(), 2u);
+    EXPECT_FALSE(s.shown(s.game().scene_connection_screen)) << "retry shows no start screen";
+}
+
+TEST(ShellFlow, SceneFrameExtrasRunAroundTheInitialiserOnlyOnEntry) {
+    ShellRun s;
+    to_main_menu(s);
+    s.game().scene_name = "scene_04";
+    s.script("goto gui_stuff\n");
+    s.game().scene_name = "scene_08";
+    s.script("goto gui_stuff\n");
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise scene_04", "after scene_04", "before scene_08",
+                                                 "initialise scene_08"}));
+}
+
+TEST(ShellFlow, MusicRestartsOnEveryMainMenuEntry) {
+    ShellRun s;
+    to_main_menu(s);
+    s.script("tap htp_btn\ntap htp_next_btn\n");
+    auto& plays = s.platform().audio_.plays;
+    std::vector<SoundChannel> loops;
+    for (auto& p : plays)
+        if (p.id == "HRX_Android/GAMELOOP") {
+            EXPECT_EQ(p.times, 2147483647);
+            loops.push_back(p.channel);
+        }
+    ASSERT_EQ(loops.size(), 2u);
+    EXPECT_EQ(s.platform().audio_.stopped, (std::vector<SoundChannel>{loops[0]}));
+    EXPECT_EQ(s.game().gameloop_soundchannel, loops[1]);
+}
+
+TEST(ShellFlow, MuteSurvivesDeactivateAndActivateOnArm) {
+    ShellRun s({.arch = "ARM"});
+    to_main_menu(s);
+    s.script("tap mute_btn\n");
+    EXPECT_EQ(s.game().newvol, 0);
+    EXPECT_EQ(s.rt().volume(), 0);
+    s.script("deactivate\n");
+    EXPECT_DOUBLE_EQ(s.rt().frame_rate(), 0.01);
+    s.script("activate\n");
+    EXPECT_EQ(s.rt().volume(), 0);
+    EXPECT_EQ(s.rt().frame_rate(), 12);
+    // Back at the main menu the icon is redrawn from the setting.
+    s.script("tap htp_btn\ntap htp_next_btn\n");
+    EXPECT_EQ(s.script("get mute_icon\n")[0]["label"], "off");
+    s.script("tap mute_btn\ndeactivate\nactivate\n");
+    EXPECT_EQ(s.rt().volume(), 1);
+    EXPECT_EQ(s.script("get mute_icon\n")[0]["label"], "on");
+}
+
+TEST(ShellFlow, NoLifecycleHandlingOffArm) {
+    ShellRun s;
+    to_main_menu(s);
+    s.script("deactivate\n");
+    EXPECT_EQ(s.rt().frame_rate(), 12);
+    EXPECT_EQ(s.rt().volume(), 1);
+}
+
+TEST(ShellFlow, MuteIconLetsTapsThroughToItsButton) {
+    ShellRun s;
+    to_main_menu(s);
+    auto icon = s.script("get mute_icon\n")[0];
+    EXPECT_FALSE(icon["tappable"]);
+    s.script("tap_at " + std::to_string(icon["x"].get<double>()) + " " + std::to_string(icon["y"].get<double>()) + "\n");
+    EXPECT_EQ(s.game().newvol, 0);
+}
+
+TEST(ShellFlow, MoreButtonOpensTheStorePageAndStaysOnTheMenu) {
+    ShellRun s({.settings = R"({"store_page_url": "https://example.org/our-games"})"});
+    to_main_menu(s);
+    auto urls = s.script("tap more_btn\nurls\n")[1]["urls"];
+    EXPECT_EQ(urls, nlohmann::json::array({"https://example.org/our-games"}));
+    EXPECT_EQ(s.label(), "main_screen");
+}
+
+TEST(ShellFlow, IntroTwoHeroStepsSoundEveryFiveFramesAndStops) {
+    ShellRun s;
+    to_main_menu(s);
+    s.script("tap new_game_btn\nuntil intro_next_btn shown within 20000\ntap intro_next_btn\nsounds\n");
+    ASSERT_EQ(s.label(), "intro2");
+    s.script("until intro2_davrel frame 65 within 10000\n");
+    auto sounds = s.script("advance 2000\nsounds\n")[1]["sounds"];
+    EXPECT_EQ(sounds, nlohmann::json::array({"SELECT", "SELECT", "SELECT", "SELECT", "SELECT", "SELECT"}));
+    EXPECT_FALSE(s.game().clip("intro2_davrel")->playing());
+}
+
+}  // namespace
+}  // namespace hrx::game::test
