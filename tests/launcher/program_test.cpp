@@ -149,7 +149,7 @@ TEST(FreeEditionProgram, FullScreenErrorShowsThePopup) {
                             {"advance 600", {{"ok", true}}},
                             {"get stage.ad_overlays.popup_ad", {{"on_stage", true}}},
                             {"tap stage.ad_overlays.popup_ad.close_btn", {{"ok", true}}},
-                            {"get stage.ad_overlays.popup_ad", {{"on_stage", false}}},
+                            {"until stage.ad_overlays.popup_ad off_stage within 0", {{"ok", true}}},
                         });
 }
 
