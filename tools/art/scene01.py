@@ -37,8 +37,8 @@ BRIDGE_DOWN = -0.68                  # lowered: reaches the near bank
 HERO_X, HERO_Y = 530, 612
 POST_X = 655                         # the bell post on the near bank
 BELL_X, BELL_Y = 705, 206            # where the bell hangs from its arm
-GUARD_X, GUARD_Y = 690, 178          # the guard's feet on the wall walk
-WINCH_X = 60                         # the winch beside the guard, in his clip
+GUARD_X, GUARD_Y = 770, 215          # the guard's feet on the wall walk, behind its parapet
+WINCH_X = 112                        # the winch beside the guard, in his clip
 DONKEY_X, DONKEY_Y = 330, 482
 DONKEY_END_X = 110
 SLEEPER_X, SLEEPER_Y = 250, 604
@@ -190,8 +190,8 @@ def guard_pose(arm="down"):
         b += line(-28, -96, -76, -70, OUTLINE, 15) + line(-28, -96, -76, -70, P["enemy"], 8)
         b += circle(-80, -68, 7, P["skin"], sw=3)
     if arm == "crank":
-        b += line(-28, -96, -58, -80, OUTLINE, 15) + line(-28, -96, -58, -80, P["enemy"], 8)
-        b += circle(-60, -80, 7, P["skin"], sw=3)
+        b += line(-28, -96, -84, -104, OUTLINE, 15) + line(-28, -96, -84, -104, P["enemy"], 8)
+        b += circle(-86, -104, 7, P["skin"], sw=3)
     if arm == "nod":
         b += path("M-10 -118 Q1 -110 12 -118", "none", sw=3)
     return b
@@ -212,8 +212,11 @@ def draw_guard():
         wheel += group(line(-26, 0, 26, 0, WOOD, 5), rotate=a)
     wheel += circle(0, 0, 7, P["iron"], sw=2.5)
     graphic("s1_winch", 70, 70, group(wheel, 35, 35), origin=(35, 35))
-    graphic("s1_parapet", 200, 40, rect(2, 2, 196, 36, STONE, sw=3) + line(20, 20, 180, 20, STONE_DARK, 2),
-            origin=(100, 0))
+    parapet = rect(2, 26, 216, 72, STONE, sw=3)
+    for x in range(6, 200, 44):
+        parapet += rect(x, 2, 28, 28, STONE, sw=3)
+    parapet += line(20, 58, 200, 58, STONE_DARK, 2)
+    graphic("s1_parapet", 220, 100, parapet, origin=(110, 0))
 
 
 # The woodcutter's camp ----------------------------------------------------
@@ -403,7 +406,7 @@ def scene_classes():
                        layer("rings", key(1), key(8, graphic="s1_bell_rings"), key(22)),
                        layer("branch", key(1),
                              key(2, graphic="s1_bell_branch", x=-150, y=400, rotation=-6, tween=True),
-                             key(6, graphic="s1_bell_branch", x=-141, y=372), key(10))]}
+                             key(6, graphic="s1_bell_branch", x=-141, y=372), key(13))]}
 
     # The guard: out of sight at rest; "caught": he looks down, knows the
     # hero and raises the alarm; "not_caught": he looks, nods the stranger in
@@ -411,12 +414,12 @@ def scene_classes():
     guard_layers = [
         layer("guard", key(1), key(2, graphic="s1_guard_look"), key(6, graphic="s1_guard_point"),
               key(17, graphic="s1_guard_look"), key(29, graphic="s1_guard_crank")),
-        layer("winch", key(1), key(2, graphic="s1_winch", x=-WINCH_X, y=-60),
-              key(29, graphic="s1_winch", x=-WINCH_X, y=-60, rotation=0, tween=True),
-              key(48, graphic="s1_winch", x=-WINCH_X, y=-60, rotation=720)),
-        layer("parapet", key(1), key(2, graphic="s1_parapet", y=-40)),
-        layer("mark", key(1), key(6, graphic="s1_exclaim", x=-6, y=-176), key(17),
-              key(21, graphic="s1_nod", x=-6, y=-176), key(29)),
+        layer("winch", key(1), key(2, graphic="s1_winch", x=-WINCH_X, y=-104),
+              key(29, graphic="s1_winch", x=-WINCH_X, y=-104, rotation=0, tween=True),
+              key(48, graphic="s1_winch", x=-WINCH_X, y=-104, rotation=720)),
+        layer("parapet", key(1), key(2, graphic="s1_parapet", y=-91)),
+        layer("mark", key(1), key(6, graphic="s1_exclaim", x=-52, y=-118), key(17),
+              key(21, graphic="s1_nod", x=-52, y=-118), key(29)),
     ]
     guard_cls = {"frames": 48, "labels": {"rest": 1, "caught": 2, "not_caught": 17, "open_gate": 29},
                  "actions": {"1": "stop", "16": "stop", "48": "stop"}, "layers": guard_layers}
