@@ -75,6 +75,7 @@ struct SdlWindow::Impl {
     bool background = false;
     bool redraw = true;
     std::int64_t frames_presented = 0;
+    std::int64_t frame_last_checked = -1;
 
     // Game time follows real time from the moment a run starts.
     Nanos base_game = 0;
@@ -114,9 +115,15 @@ struct SdlWindow::Impl {
         if (target > rt.now()) rt.advance_to(target);
     }
 
+    // The picture changes at the game's frame rate: what input or a timer
+    // changed shows with the next frame tick, so a drag's hundred pointer
+    // events a second cost no hundred redraws. Window events redraw at once.
     void present_if_needed() {
-        bool dirty = rt.take_dirty();
-        if (background || !(dirty || redraw)) return;
+        bool frame_passed = rt.frame_count() != frame_last_checked;
+        frame_last_checked = rt.frame_count();
+        if (background) return;
+        if (!redraw && !(frame_passed && rt.take_dirty())) return;
+        rt.take_dirty();
         stage->draw(rt);
         SDL_RenderPresent(renderer);
         ++frames_presented;

@@ -93,10 +93,29 @@ TEST(WindowInput, ADragMovesTheWalker) {
     Clip* walker = movie.root->clip("walker");
     // The hero's circle sits 50, 50 into the walker at 100, 400.
     push_mouse(window->sdl_window(), SDL_MOUSEBUTTONDOWN, box.wx(150), box.wy(450));
-    push_mouse(window->sdl_window(), SDL_MOUSEMOTION, box.wx(300), box.wy(460));
-    push_mouse(window->sdl_window(), SDL_MOUSEMOTION, box.wx(400), box.wy(470));
+    // Forty pointer events, one every 5 ms, as a finger sends them.
+    struct Feed {
+        SDL_Window* window;
+        const Letterbox* box;
+        int sent = 0;
+    } feed{window->sdl_window(), &box};
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    SDL_TimerID timer = SDL_AddTimer(
+        5,
+        [](Uint32 interval, void* data) -> Uint32 {
+            auto& f = *static_cast<Feed*>(data);
+            ++f.sent;
+            push_mouse(f.window, SDL_MOUSEMOTION, f.box->wx(150 + 250 * f.sent / 40.0),
+                       f.box->wy(450 + 20 * f.sent / 40.0));
+            return f.sent < 40 ? interval : 0;
+        },
+        &feed);
+    std::int64_t frames = movie.rt.frame_count(), presented = window->frames_presented();
     ASSERT_TRUE(window->run_until(movie.rt.now() + ms(300)));
     EXPECT_TRUE(movie.state.dragging);
+    // Redrawn with the frame ticks, not with every pointer event.
+    EXPECT_LE(window->frames_presented() - presented, movie.rt.frame_count() - frames);
+    SDL_RemoveTimer(timer);
     push_mouse(window->sdl_window(), SDL_MOUSEBUTTONUP, box.wx(400), box.wy(470));
     ASSERT_TRUE(window->run_until(movie.rt.now() + ms(200)));
     EXPECT_FALSE(movie.state.dragging);
