@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +167,55 @@ TEST(FreeEditionProgram, ChecksTheLaunchersArt) {
     FreeRun run(good_settings());
     EXPECT_EQ(run.run("--check-art"), 0) << run.errors;
     EXPECT_NE(run.output.find("launcher: the art is complete"), std::string::npos) << run.output;
+}
+
+// A driver script of the paid edition, for the game under the launcher: the
+// game's objects lie under GameTimeline, and screenshots are left out.
+std::vector<std::string> under_launcher(const fs::path& script) {
+    std::vector<std::string> lines;
+    std::ifstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string command, path, rest;
+        words >> command >> path;
+        std::getline(words, rest);
+        if (command.empty() || command[0] == '#' || command == "screenshot") continue;
+        bool has_path = command == "tap" || command == "until" || command == "get" || command == "press";
+        if (has_path && path.rfind("GameTimeline", 0) != 0 && path.rfind("stage.", 0) != 0)
+            path = "GameTimeline." + path;
+        lines.push_back(command + " " + path + rest);
+    }
+    return lines;
+}
+
+int popups_in(const json& record) {
+    return static_cast<int>(std::count(record.begin(), record.end(), json("popup: popup shown")));
+}
+
+// The real game's win panel, held up half a minute, brings one interstitial;
+// with the zone network's alerts failing it is always the pop-up.
+TEST(FreeEditionProgram, TheGamesWinPanelBringsOneInterstitial) {
+    fs::path win_path = fs::path(HRX_SOURCE_DIR) / "tests/scenes/scene01/win_path.txt";
+    if (!has_game_movie() || !fs::exists(win_path)) GTEST_SKIP() << "scene 1 cannot be won yet";
+    json settings = good_settings();
+    settings["placeholder_ads"] = {{"alert", "error"}};
+    std::vector<std::string> lines = under_launcher(win_path);
+    ASSERT_FALSE(lines.empty());
+    // The full-screen ad of the start lies over the game until closed.
+    lines.insert(lines.begin() + 1, {"advance 600", "tap stage.ad_overlays.fullscreen_ad.close_btn"});
+    std::size_t shown = lines.size();
+    lines.insert(lines.end(), {"advance 1600", "field placeholder_ads", "advance 30000", "field placeholder_ads",
+                               "field popup_status", "tap stage.ad_overlays.popup_ad.close_btn",
+                               "tap GameTimeline.win_panel.next_scene_btn", "advance 1100", "field popup_status",
+                               "field placeholder_ads"});
+    FreeRun run(settings);
+    ASSERT_EQ(run.script(lines), 0) << run.errors;
+    ASSERT_EQ(run.answers.size(), lines.size());
+    EXPECT_EQ(popups_in(run.answers[shown + 1]["value"]), 1);
+    EXPECT_EQ(popups_in(run.answers[shown + 3]["value"]), 1);
+    EXPECT_EQ(run.answers[shown + 4]["value"], "on");
+    EXPECT_EQ(run.answers[shown + 8]["value"], "off");
+    EXPECT_EQ(popups_in(run.answers[shown + 9]["value"]), 1);
 }
 
 // Each bad setting stops the program before it starts, with its name and
