@@ -166,6 +166,17 @@ def hero(pose="stand"):
     return b
 
 
+def hero_portrait():
+    """Davrel's head and shoulders in a round frame, 112 across."""
+    b = circle(56, 56, 52, P["sky"], stroke=P["parchment_edge"])
+    b += path("M14 96 Q20 72 56 70 Q92 72 98 96 Q80 108 56 108 Q32 108 14 96 Z", P["tunic"])
+    b += circle(56, 46, 24, P["skin"])
+    b += path("M31 44 Q32 16 57 18 Q82 18 81 44 Q70 30 55 32 Q42 32 31 44 Z", P["hair"])
+    b += circle(48, 47, 3.2, OUTLINE, stroke=None) + circle(65, 47, 3.2, OUTLINE, stroke=None)
+    b += path("M47 58 Q56 65 66 58", "none", sw=2.5)
+    return b
+
+
 def princess(pose="stand"):
     """The princess: a pink dress and a golden crown."""
     arms_up = pose == "cheer"

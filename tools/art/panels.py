@@ -12,7 +12,7 @@ Run from anywhere: python3 tools/art/panels.py
 import os
 
 from common import (ASSETS, OUTLINE, P, Library, arrow_symbol, button_body, check_symbol, circle, cross_symbol,
-                    group, hero, key, layer, line, panel_body, path, poly, rect, round_button, text_key)
+                    group, hero_portrait, key, layer, line, panel_body, path, poly, rect, round_button, text_key)
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 
@@ -111,9 +111,7 @@ def pick_up_panel(lib):
 def dialogue_panel(lib):
     w, h = 800, 190
     body = panel_body(w, h)
-    body += circle(80, 95, 56, P["sky"], stroke=P["parchment_edge"], sw=3)
-    body += group(hero("stand"), 80, 232, 0.78)
-    body += rect(20, 150, 120, 26, P["parchment_edge"], rx=6, stroke=None)
+    body += group(hero_portrait(), 24, 39)
     lib.graphic("dialogue_panel_bg", w, h, body)
     lib.clip("DIALOGUE_PANEL", layers=[
         layer("panel", key(1, graphic="dialogue_panel_bg", x=80, y=430)),

@@ -201,7 +201,7 @@ def screens(lib):
         layer("dim", key(1, graphic="dim")),
         layer("panel", key(1, graphic="start_panel", x=130, y=90)),
         layer("title", text_key(1, "start_scene_title", 160, 118, 640, 50, size=34, align="center", bold=True)),
-        layer("message", text_key(1, "start_scene_message", 190, 200, 500, 260, size=27)),
+        layer("message", text_key(1, "start_scene_message", 180, 196, 560, 270, size=27)),
         layer("tap", text_key(1, "tap_to_continue", 160, 494, 640, 34, size=23, align="center", color=P["text_soft"])),
     ])
 
@@ -251,11 +251,11 @@ def screens(lib):
     dots = []
     for page in range(3):
         body = "".join(circle(20 + i * 30, 12, 9, P["parchment_edge"] if i == page else P["white"], sw=2.5) for i in range(3))
-        dots.append(lib.graphic(f"page_dots_{page + 1}", 80, 24, body))
+        dots.append(lib.graphic(f"page_dots_{page + 1}", 100, 24, body))
     lib.clip("LAST_MESSAGE", frames=3, labels={"one": 1, "two": 2, "three": 3}, actions={1: "stop", 2: "stop", 3: "stop"},
              layers=[
                  layer("panel", key(1, graphic="last_message_bg", x=80, y=400)),
-                 layer("dots", *(key(i + 1, graphic=dots[i], x=440, y=584) for i in range(3))),
+                 layer("dots", *(key(i + 1, graphic=dots[i], x=430, y=584) for i in range(3))),
                  layer("message", text_key(1, "message", 120, 422, 620, 160, size=28)),
                  layer("next", key(1, instance="ending_next_btn", **{"class": "ARROW_BTN"}, x=806, y=500)),
              ])
@@ -335,8 +335,8 @@ def write_library():
 def end_movie():
     lib = Library(END_MOVIE)
     d, b = sky("sunset", "#f78c6b", "#fde4b8")
-    b += circle(480, 380, 90, P["gold"], stroke=None) + hills(P["grass"], 420, 30) + castle(480, 440, 0.6)
-    b += hills(P["grass_dark"], 520, 20)
+    b += circle(480, 250, 80, P["gold"], stroke=None) + hills(P["grass"], 300, 30) + castle(480, 320, 0.45)
+    b += hills(P["grass_dark"], 380, 20)
     lib.graphic("sunset", STAGE_W, STAGE_H, b, defs=d)
     character_graphic(lib, "davrel_a", hero("walk_a"))
     character_graphic(lib, "davrel_b", hero("walk_b"))
@@ -353,12 +353,12 @@ def end_movie():
         for i, dx in enumerate((-30, 0, 30))])
     lib.clip("EndTimeline", frames=96, actions={96: "stop"}, layers=[
         layer("sky", key(1, graphic="sunset")),
-        layer("davrel", key(1, instance="davrel", **{"class": "DAVREL_WALK"}, x=-60, y=600, tween=True),
-              key(60, instance="davrel", **{"class": "DAVREL_WALK"}, x=400, y=600),
-              key(61, graphic="davrel_cheer", x=400, y=600)),
-        layer("princess", key(1, graphic="princess_stand", x=1010, y=600, tween=True),
-              key(60, graphic="princess_stand", x=560, y=600), key(61, graphic="princess_cheer", x=560, y=600)),
-        layer("hearts", key(60, instance="hearts", **{"class": "HEARTS"}, x=480, y=400)),
+        layer("davrel", key(1, instance="davrel", **{"class": "DAVREL_WALK"}, x=-60, y=392, tween=True),
+              key(60, instance="davrel", **{"class": "DAVREL_WALK"}, x=410, y=392),
+              key(61, graphic="davrel_cheer", x=410, y=392)),
+        layer("princess", key(1, graphic="princess_stand", x=1010, y=392, tween=True),
+              key(60, graphic="princess_stand", x=550, y=392), key(61, graphic="princess_cheer", x=550, y=392)),
+        layer("hearts", key(60, instance="hearts", **{"class": "HEARTS"}, x=480, y=190)),
     ])
     lib.write("library.json", {"format": "hrx-movie/1", "stage": [STAGE_W, STAGE_H], "frame_rate": 12,
                                "root": "EndTimeline"})
