@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
-#include <vector>
+#include <set>
 
 #include "platform/imaging/image_decoder.hpp"
 

@@ -167,6 +167,7 @@ struct SdlWindow::Impl {
                 redraw = true;
                 if (player_input) set_active(true);
                 return;
+            case SDL_APP_LOWMEMORY:  // cached pictures come back as they are drawn
             case SDL_RENDER_DEVICE_RESET:
                 stage->forget_textures();
                 redraw = true;
