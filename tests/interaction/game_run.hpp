@@ -1,0 +1,62 @@
+#pragma once
+
+// The game running headless under the automation driver with the shell and
+// scene 1 only (a copy of the game movie holding their art), so that the
+// verbs and the scene are tapped through real hit-testing and scenes being
+// built elsewhere stay out of these tests.
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "automation/driver.hpp"
+#include "automation/headless_host.hpp"
+#include "game/scenes/scene_list.hpp"
+#include "game/shell/game.hpp"
+#include "platform/headless/headless_platform.hpp"
+
+namespace hrx::game::test {
+
+class GameRun {
+  public:
+    GameRun();
+    ~GameRun();
+
+    // Runs driver commands, one a line; each answer must be ok.
+    std::vector<nlohmann::json> script(const std::string& lines);
+    // One command's answer.
+    nlohmann::json run(const std::string& command) { return script(command + "\n").at(0); }
+    // Runs a script file line by line, leaving out screenshots; every
+    // command with its answer.
+    std::vector<std::pair<std::string, nlohmann::json>> run_file(const std::filesystem::path& file);
+
+    // The main menu's new game, as far as scene 1 with its start screen closed.
+    void enter_scene_01();
+
+    Game& game() { return *game_; }
+    Runtime& rt() { return *rt_; }
+    std::vector<std::string> sounds();
+    std::string label(const std::string& path) { return run("get " + path)["label"]; }
+
+  private:
+    std::filesystem::path dir_;
+    std::unique_ptr<HeadlessPlatform> platform_;
+    std::unique_ptr<HeadlessHost> host_;
+    std::unique_ptr<Runtime> rt_;
+    std::unique_ptr<Game> game_;
+    std::vector<SceneUnit> scenes_;
+    std::vector<PuzzleUnit> puzzles_;
+    std::ostringstream out_, err_;
+    std::unique_ptr<Driver> driver_;
+    int runs_ = 0;
+};
+
+// The answer to the first command that starts with `prefix`.
+nlohmann::json answer_to(const std::vector<std::pair<std::string, nlohmann::json>>& answers,
+                         const std::string& prefix);
+
+}  // namespace hrx::game::test
