@@ -153,6 +153,23 @@ TEST(WindowLoop, AStillScreenIsNotRedrawn) {
     EXPECT_GT(window->frames_presented(), frames + 1);
 }
 
+TEST(WindowLoop, FullScreenLetterboxesTheStageOnTheWholeDisplay) {
+    TempDir dir("fullscreen");
+    SdlMovie movie(dir.path);
+    auto window = open_window(movie.rt, {.fullscreen = true});
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->run_until(ms(100)));
+    SDL_DisplayMode mode;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0);
+    double scale = std::min(mode.w / 960.0, mode.h / 640.0);
+    std::string error, png = dir.file("full.png");
+    ASSERT_TRUE(window->save_window_picture(png, error)) << error;
+    Picture pic(png);
+    ASSERT_TRUE(pic.ok());
+    EXPECT_EQ(pic.width(), int(std::lround(960 * scale)));
+    EXPECT_EQ(pic.height(), int(std::lround(640 * scale)));
+}
+
 TEST(WindowLoop, ClosingTheWindowOrExitingTheGameEndsTheRun) {
     TempDir dir("close");
     {
