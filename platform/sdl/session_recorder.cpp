@@ -1,5 +1,6 @@
 #include "platform/sdl/session_recorder.hpp"
 
+#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <sstream>
