@@ -3,6 +3,13 @@
 // The scenes that are built, one entry each. A scene unit adds one line to
 // all_scenes() in scene_list.cpp; a scene frame without a unit shows only its
 // start screen.
+//
+// Entering a scene frame from another frame: scene_name is set, the
+// inventory icon is brought above the scene's art, the start screen is shown
+// (which saves), then before_initialise, initialise, after_initialise run.
+// A retry runs initialise alone. The scene's art is a part file
+// (assets/HRX_Android/parts/<scene>.json, listed in library.json's
+// "include") that "extend"s GameTimeline with layers keyed at its frame.
 
 #include <functional>
 #include <string>

@@ -17,12 +17,6 @@ DisplayObject* Game::object(const std::string& name) const { return timeline ? t
 
 Clip* Game::clip(const std::string& name) const { return timeline ? timeline->clip(name) : nullptr; }
 
-Clip* Game::require_clip(const std::string& name) const {
-    Clip* c = clip(name);
-    if (!c) rt.report_fault("GameTimeline has no clip \"" + name + "\" here");
-    return c;
-}
-
 const SceneUnit* Game::scene_unit(const std::string& id) const {
     for (const SceneUnit& s : *scene_units)
         if (s.id == id) return &s;

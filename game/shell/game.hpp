@@ -86,8 +86,6 @@ class Game : public Inspector {
     // A named child of the game timeline (on the current frame or added by code).
     DisplayObject* object(const std::string& name) const;
     Clip* clip(const std::string& name) const;
-    // The named clip, or a reported fault and a dummy-free nullptr.
-    Clip* require_clip(const std::string& name) const;
     // The status field as a text, "" when never set.
     std::string status_of(const std::string& field) const;
     // A puzzle or close-up clip by its field name.

@@ -177,7 +177,7 @@ def hero_portrait():
     return b
 
 
-def princess(pose="stand"):
+def princess(pose="stand", afraid=False):
     """The princess: a pink dress and a golden crown."""
     arms_up = pose == "cheer"
     b = ""
@@ -190,7 +190,7 @@ def princess(pose="stand"):
     b += path("M-26 -150 Q-34 -90 -22 -84 L22 -84 Q34 -90 26 -150 Z", P["gold"])
     b += circle(0, -128, 22, P["skin"])
     b += circle(-7, -128, 3, OUTLINE, stroke=None) + circle(8, -128, 3, OUTLINE, stroke=None)
-    b += path("M-7 -117 Q1 -111 9 -117", "none", sw=2.5)
+    b += path("M-7 -113 Q1 -120 9 -113" if afraid else "M-7 -117 Q1 -111 9 -117", "none", sw=2.5)
     b += poly([(-16, -148), (-16, -166), (-8, -156), (0, -170), (8, -156), (16, -166), (16, -148)], P["gold"], sw=3)
     return b
 

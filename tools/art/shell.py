@@ -61,7 +61,7 @@ def intro_pictures():
     # 2: a stormy night, the wizard carries the princess away
     d, b = sky("storm", P["night_top"], P["night"])
     b += path("M640 20 L610 120 L650 120 L600 250 L700 100 L660 100 L700 20 Z", P["gold"])
-    b += ellipse(760, 230, 120, 40, "#3a3f66") + group(wizard(), 720, 230, 0.9) + group(princess("cheer"), 820, 222, 0.7)
+    b += ellipse(760, 230, 120, 40, "#3a3f66") + group(wizard(), 720, 230, 0.9) + group(princess("cheer", afraid=True), 820, 222, 0.7)
     b += hills("#2d3a2a", 420, 40) + castle(170, 430, 0.5, "#4c5258", "#363b40")
     pages.append((d, b))
     # 3: the tower, the princess at its highest window
