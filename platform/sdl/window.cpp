@@ -200,7 +200,8 @@ struct SdlWindow::Impl {
     void handle_input(const SDL_Event& e) {
         switch (e.type) {
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button != SDL_BUTTON_LEFT || pressed) return;
+                // A release lost to another window must not block the next press.
+                if (e.button.button != SDL_BUTTON_LEFT) return;
                 pressed = true;
                 input(point_text("press_at", e.button.x, e.button.y));
                 rt.press({static_cast<double>(e.button.x), static_cast<double>(e.button.y)});

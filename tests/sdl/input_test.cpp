@@ -83,6 +83,19 @@ TEST(WindowInput, ATouchTapCountsOnce) {
     EXPECT_EQ(movie.state.taps, 1);
 }
 
+TEST(WindowInput, APressWhoseReleaseWasLostDoesNotBlockTheNext) {
+    TempDir dir("lost_release");
+    SdlMovie movie(dir.path);
+    auto window = open_window(movie.rt);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->run_until(ms(100)));
+    push_mouse(window->sdl_window(), SDL_MOUSEBUTTONDOWN, 800, 400);
+    push_mouse(window->sdl_window(), SDL_MOUSEBUTTONDOWN, 150, 150);
+    push_mouse(window->sdl_window(), SDL_MOUSEBUTTONUP, 150, 150);
+    ASSERT_TRUE(window->run_until(ms(200)));
+    EXPECT_EQ(movie.state.taps, 1);
+}
+
 TEST(WindowInput, ADragMovesTheWalker) {
     TempDir dir("drag");
     const Letterbox& box = kSizes[1];
