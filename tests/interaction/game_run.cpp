@@ -117,6 +117,13 @@ void GameRun::enter_scene_01() {
     sounds();
 }
 
+void GameRun::select(const std::string& item) {
+    game_->inventory_items_array.push_back(item);
+    script("tap inv_icon_btn\ntap inventory_panel.use_btn\n");
+    EXPECT_EQ(game_->item_loaded, item);
+    sounds();
+}
+
 std::vector<std::string> GameRun::sounds() { return rt_->take_sound_log(); }
 
 nlohmann::json answer_to(const std::vector<std::pair<std::string, nlohmann::json>>& answers,

@@ -37,6 +37,9 @@ class GameRun {
     // The main menu's new game, as far as scene 1 with its start screen closed.
     void enter_scene_01();
 
+    // Gives the player `item` and selects it in the inventory panel.
+    void select(const std::string& item);
+
     Game& game() { return *game_; }
     Runtime& rt() { return *rt_; }
     std::vector<std::string> sounds();

@@ -28,12 +28,7 @@ struct Verbs : ::testing::Test {
         for (const std::string& handler : obj->taps().names()) obj->unbind_tap(handler);
         act(bindings);
     }
-    void select(const std::string& item) {
-        s.game().inventory_items_array.push_back(item);
-        s.script("tap inv_icon_btn\ntap inventory_panel.use_btn\n");
-        ASSERT_EQ(s.game().item_loaded, item);
-        s.sounds();
-    }
+    void select(const std::string& item) { s.select(item); }
     Strings taps_of(const std::string& path) { return s.run("get " + path)["taps"]; }
 };
 

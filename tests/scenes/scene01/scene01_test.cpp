@@ -1,0 +1,162 @@
+// Scene 1 outside the castle: its win path and its lose path as driver
+// scripts from the main menu, and the cases at its edges.
+#include <gtest/gtest.h>
+
+#include "tests/interaction/game_run.hpp"
+
+namespace hrx::game::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+using nlohmann::json;
+
+const std::filesystem::path kScripts = HRX_SCENE01_SCRIPTS;
+
+// Everything the rules read and bind, of every object of the scene.
+json scene_state(GameRun& s) {
+    json state;
+    for (const char* path : {"s1_hero_anim", "s1_hero_anim.hero", "s1_donkey_anim", "s1_donkey_anim.donkey",
+                             "s1_woodcutter_anim", "s1_woodcutter_anim.woodcutter", "fire_woodcutter", "axe",
+                             "bucket", "trees", "water", "bell", "guard_drawbridge", "castle_drawbridge", "ha_bell",
+                             "ha_trees", "ha_axe", "ha_bucket", "ha_fire_woodcutter"}) {
+        json o = s.run(std::string("get ") + path);
+        state[path] = {o["label"], o["frame"], o["playing"], o["visible"], o["tappable"], o["taps"], o["ticks"]};
+    }
+    // The initialiser only hides the guard; he stays hidden where his last
+    // section ended until the bell sends him to another.
+    state["guard_drawbridge"][0] = state["guard_drawbridge"][1] = nullptr;
+    state["inventory"] = s.game().inventory_items_array;
+    return state;
+}
+
+TEST(Scene01, WonAlongItsWinPathFromTheMainMenu) {
+    GameRun s;
+    auto answers = s.run_file(kScripts / "win_path.txt");
+    double walked_in = answer_to(answers, "until s1_hero_anim frame 60")["ms"];
+    double won = answer_to(answers, "until win_panel on_stage")["ms"];
+    EXPECT_DOUBLE_EQ(won - walked_in, 1000);
+    EXPECT_EQ(s.label("s1_hero_anim"), "action2");
+    EXPECT_EQ(s.label("castle_drawbridge"), "opened");
+    EXPECT_TRUE(s.game().inventory_items_array.empty()) << "every item found was used";
+    EXPECT_EQ(s.run("get win_panel.next_scene_btn")["taps"], (Strings{"next_scene"}));
+}
+
+TEST(Scene01, RingingUndisguisedLosesAndARetryStartsTheSceneAfresh) {
+    GameRun fresh;
+    fresh.enter_scene_01();
+    json start = scene_state(fresh);
+
+    GameRun s;
+    auto answers = s.run_file(kScripts / "lose_and_retry.txt");
+    double rung_round = answer_to(answers, "until bell label normal")["ms"];
+    double lost = answer_to(answers, "until lose_panel on_stage")["ms"];
+    EXPECT_DOUBLE_EQ(lost - rung_round, 3000);
+    EXPECT_FALSE(s.run("field lose_panel")["value"]["on_stage"]);
+    EXPECT_FALSE(s.run("field scene_connection_screen")["value"]["on_stage"]) << "a retry shows no start screen";
+    EXPECT_EQ(scene_state(s), start);
+}
+
+struct InScene01 : ::testing::Test {
+    GameRun s;
+    void SetUp() override { s.enter_scene_01(); }
+    std::string message() { return s.run("get dialogue_panel.dialogue")["text"]; }
+    std::string says(const std::string& key) { return s.game().dialogue_array.get(key); }
+    bool shown(const std::string& panel) { return s.run("field " + panel)["value"]["on_stage"]; }
+    void send_donkey_off() { s.script("tap s1_donkey_anim\nuntil s1_donkey_anim label end within 3000\n"); }
+};
+
+TEST_F(InScene01, AWoodcutterWokenTooSoonFallsAsleepAgainBesideHisThings) {
+    s.run("tap s1_woodcutter_anim");
+    EXPECT_EQ(s.label("s1_woodcutter_anim"), "action1");
+    EXPECT_EQ(s.label("s1_woodcutter_anim.woodcutter"), "stand");
+    s.run("tap axe");
+    EXPECT_EQ(message(), says("axe_not_available"));
+    s.script("tap dialogue_panel.close_btn\ntap bucket\n");
+    EXPECT_EQ(message(), says("bucket_not_available"));
+    s.script("tap dialogue_panel.close_btn\nuntil s1_woodcutter_anim label no_action within 2000\nadvance 500\n");
+    EXPECT_EQ(s.run("get s1_woodcutter_anim")["frame"], 1);
+    EXPECT_EQ(s.label("s1_woodcutter_anim.woodcutter"), "sleep");
+    EXPECT_TRUE(s.game().inventory_items_array.empty());
+}
+
+TEST_F(InScene01, TheDonkeyAndTheWoodcutterKeepTheirHandlers) {
+    send_donkey_off();
+    s.run("tap s1_donkey_anim");
+    EXPECT_EQ(s.label("s1_donkey_anim"), "action1") << "the donkey's walk plays again";
+    send_donkey_off();
+    s.script("tap s1_woodcutter_anim\nuntil s1_woodcutter_anim label end within 5000\ntap s1_woodcutter_anim\n");
+    EXPECT_EQ(s.label("s1_woodcutter_anim"), "action2") << "his leaving walk plays again";
+    s.run("tap axe");
+    EXPECT_EQ(message(), says("axe_not_available")) << "not while he walks";
+    s.script("tap dialogue_panel.close_btn\nuntil s1_woodcutter_anim label end within 5000\ntap axe\n");
+    EXPECT_TRUE(shown("pick_up_panel"));
+    EXPECT_EQ(s.game().inventory_items_array, (Strings{"axe"}));
+    EXPECT_FALSE(s.run("get axe")["visible"]);
+}
+
+TEST_F(InScene01, TheHeroShowsHintsUnlessTheCharcoalDisguisesHim) {
+    s.run("tap s1_hero_anim");
+    EXPECT_TRUE(shown("hint_screen")) << "nothing selected";
+    s.run("tap hint_screen.ha_back_to_game");
+    s.select("axe");
+    s.run("tap s1_hero_anim");
+    EXPECT_TRUE(shown("hint_screen")) << "another item selected";
+    EXPECT_EQ(s.game().item_loaded, "empty");
+    s.run("tap hint_screen.ha_back_to_game");
+
+    s.select("charcoal");
+    s.run("tap s1_hero_anim");
+    EXPECT_FALSE(shown("hint_screen"));
+    EXPECT_EQ(s.label("s1_hero_anim"), "action1");
+    EXPECT_EQ(s.game().inventory_items_array, (Strings{"axe"}));
+    s.run("tap s1_hero_anim");
+    EXPECT_FALSE(shown("hint_screen")) << "the disguised hero's use rule is gone, hint_possible stays no";
+    EXPECT_EQ(s.game().hint_possible, "no");
+    s.select("axe");
+    s.run("tap s1_hero_anim");
+    EXPECT_TRUE(shown("hint_screen"));
+    EXPECT_EQ(s.label("s1_hero_anim"), "action1");
+}
+
+TEST_F(InScene01, WrongItemsAnswerWithTheirMessageAndChangeNothingElse) {
+    struct Case {
+        const char* item;
+        const char* object;
+        const char* key;
+    };
+    for (const Case& c : {Case{"axe", "water", "bucket_not_used"}, Case{"axe", "bell", "branch_not_used"},
+                          Case{"empty_bucket", "trees", "axe_not_used"},
+                          Case{"branch", "fire_woodcutter", "water_not_used"},
+                          Case{"filled_bucket", "s1_hero_anim", ""}}) {
+        SCOPED_TRACE(std::string(c.item) + " on " + c.object);
+        s.game().inventory_items_array.clear();
+        s.select(c.item);
+        s.run(std::string("tap ") + c.object);
+        if (*c.key) {
+            EXPECT_EQ(message(), says(c.key));
+        }
+        EXPECT_EQ(s.game().inventory_items_array, (Strings{c.item}));
+        EXPECT_EQ(s.game().item_loaded, "empty");
+        if (shown("dialogue_panel")) s.run("tap dialogue_panel.close_btn");
+        if (shown("hint_screen")) s.run("tap hint_screen.ha_back_to_game");
+    }
+    EXPECT_EQ(s.label("bell"), "normal");
+    EXPECT_EQ(s.label("fire_woodcutter"), "burning");
+    EXPECT_EQ(s.label("s1_hero_anim"), "no_action");
+}
+
+TEST_F(InScene01, ThePutOutFireGivesItsCharcoalOnce) {
+    s.run("tap fire_woodcutter");
+    EXPECT_EQ(message(), says("water_not_used"));
+    s.run("tap dialogue_panel.close_btn");
+    s.select("filled_bucket");
+    s.run("tap fire_woodcutter");
+    EXPECT_EQ(s.label("fire_woodcutter"), "not_burning");
+    EXPECT_EQ(s.run("get fire_woodcutter")["taps"], (Strings{"pickup_item"}));
+    s.script("tap fire_woodcutter\ntap pick_up_panel.close_btn\ntap fire_woodcutter\n");
+    EXPECT_EQ(s.game().inventory_items_array, (Strings{"charcoal"}));
+    EXPECT_FALSE(shown("pick_up_panel"));
+}
+
+}  // namespace
+}  // namespace hrx::game::test

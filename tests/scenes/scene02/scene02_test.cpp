@@ -1,0 +1,248 @@
+// Scene 2, the courtyard, and its colour lock, played through the driver:
+// the win path from the start screen, the two ways to lose, retries, and the
+// answers of the rules when the hero is not ready.
+#include <gtest/gtest.h>
+
+#include "game/scenes/castle/scene01.hpp"
+#include "game/scenes/castle/scene02.hpp"
+#include "game/scenes/castle/scene02_puzzle.hpp"
+#include "tests/interaction/hosted_game.hpp"
+
+namespace hrx::game::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+const fs::path kHere = HRX_SOURCE_DIR "/tests/scenes/scene02";
+
+PuzzleUnit colour_lock() { return {"scene02_puzzle", "SCENE02_PUZZLE", declare_scene02_puzzle}; }
+
+HostedGameOptions scene_2_from_save() {
+    return {.parts = {"parts/scene02.json"},
+            .scenes = {scene_02_unit()},
+            .puzzles = {colour_lock()},
+            .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_02"}}};
+}
+
+// Taps that set the lock's buttons from grey to the flowers' colours.
+const char* const kSolveLock =
+    "tap scene02_puzzle.s2p_11\n"
+    "tap scene02_puzzle.s2p_12\ntap scene02_puzzle.s2p_12\n"
+    "tap scene02_puzzle.s2p_13\n"
+    "tap scene02_puzzle.s2p_21\n"
+    "tap scene02_puzzle.s2p_22\ntap scene02_puzzle.s2p_22\n"
+    "tap scene02_puzzle.s2p_23\ntap scene02_puzzle.s2p_23\ntap scene02_puzzle.s2p_23\n"
+    "tap scene02_puzzle.s2p_24\ntap scene02_puzzle.s2p_24\n"
+    "tap scene02_puzzle.s2p_31\ntap scene02_puzzle.s2p_31\ntap scene02_puzzle.s2p_31\n";
+
+const char* const kSelect = "tap inv_icon_btn\ntap inventory_panel.use_btn\n";
+const char* const kDropInstructions =
+    "until instructions_screen frame 9 within 2000\ntap instructions_screen\n"
+    "until instructions_screen off_stage within 2000\n";
+
+struct Scene2 : ::testing::Test {
+    HostedGame s{scene_2_from_save()};
+
+    void SetUp() override {
+        s.script_file(kHere / "from_save.txt");
+        s.script("until scene_connection_screen on_stage within 1000\ntap scene_connection_screen\n");
+        s.sounds();
+    }
+    std::string label(const std::string& path) { return s.get(path)["label"]; }
+    int frame(const std::string& path) { return s.get(path)["frame"]; }
+    std::string dialogue() { return s.get("dialogue_panel.dialogue")["text"]; }
+    void give(const std::string& item) { s.game().inventory_items_array.push_back(item); }
+    void select(const std::string& item) {
+        give(item);
+        s.script(kSelect);
+    }
+    void open_lock() {
+        s.script(std::string("tap wall_closet\n") + kDropInstructions);
+    }
+    // The hero on the ledge with the cabinet open and its key taken.
+    void climb() {
+        s.script("tap flower_pot\ntap key1\ntap pick_up_panel.close_btn\n");
+        s.script(std::string(kSelect) + "tap crate1\ntap pick_up_panel.close_btn\n" + kSelect + "tap ladder\n");
+        open_lock();
+        s.script(std::string(kSolveLock) + "tap scene02_puzzle.solved_puzzle_btn\n"
+                 "tap wall_closet\ntap pick_up_panel.close_btn\n"
+                 "tap ladder\nuntil scene02_hero_anim label action2 within 5000\n");
+    }
+    // From the ledge: meat in the bowl, the guard under the ledge, the crate down on him.
+    void drop_the_crate() {
+        s.script(std::string(kSelect) + "tap scene02_crate_anim\ntap pick_up_panel.close_btn\n" + kSelect +
+                 "tap dog_bowl\nuntil scene02_guard_anim frame 30 within 6000\n"
+                 "tap scene02_crate_anim\nuntil scene02_crate_anim hidden within 3000\n");
+    }
+    void lose_and_retry(const std::string& enemy) {
+        s.script("tap " + enemy + "\nuntil lose_panel.retry_btn shown within 2000\ntap lose_panel.retry_btn\n");
+    }
+};
+
+TEST(Scene2WinPath, EndsInTheWinPanel1500MsAfterTheHerosFrame91AndLeadsToScene3) {
+    HostedGame fresh(scene_2_from_save());
+    fresh.script_file(kHere / "from_save.txt");
+    auto answers = fresh.script_file(kHere / "win_path.txt");
+    ASSERT_GE(answers.size(), 4u);
+    EXPECT_FALSE(answers[answers.size() - 3]["value"]["on_stage"]) << "1499 ms after frame 91";
+    EXPECT_TRUE(answers.back()["value"]["on_stage"]) << "1500 ms after frame 91";
+    EXPECT_EQ(fresh.field("inventory_items_array"), nlohmann::json::array());
+    fresh.run("tap win_panel.next_scene_btn");
+    EXPECT_EQ(fresh.get("GameTimeline")["label"], "scene_03");
+    EXPECT_EQ(fresh.field("scene_name"), "scene_03");
+    EXPECT_TRUE(fresh.on_stage("scene_connection_screen"));
+}
+
+TEST_F(Scene2, TappingTheDogOrTheGuardLosesAfter1500MsWithTheirAlarm) {
+    struct Case {
+        const char* enemy;
+        const char* inner;
+        const char* alarm;
+    } cases[] = {{"scene02_dog_anim", "scene02_dog_anim.dog", "woof"},
+                 {"scene02_guard_anim", "scene02_guard_anim.guard_scene_02", "exclaim"}};
+    for (const Case& c : cases) {
+        s.run(std::string("tap ") + c.enemy);
+        EXPECT_EQ(label(c.inner), c.alarm) << c.enemy;
+        EXPECT_EQ(s.sounds(), Strings{}) << "enemy handlers play no select sound";
+        s.run("advance 1499");
+        EXPECT_FALSE(s.on_stage("lose_panel")) << c.enemy;
+        s.run("tap flower_pot");  // the scene plays on until the panel shows
+        s.run("advance 1");
+        EXPECT_TRUE(s.on_stage("lose_panel")) << c.enemy;
+        s.run("tap lose_panel.retry_btn");
+        EXPECT_EQ(label(c.inner), "stand") << "the retry stands the enemy down again";
+        EXPECT_EQ(frame("flower_pot"), 1);
+        EXPECT_FALSE(s.get("key1")["visible"]);
+    }
+}
+
+TEST_F(Scene2, ARetryAfterOpeningTheLockHalfwayShowsItAsItWasLeft) {
+    open_lock();
+    s.script("tap scene02_puzzle.s2p_12\ntap scene02_puzzle.s2p_12\ntap scene02_puzzle.s2p_23\n"
+             "tap scene02_puzzle.close_btn\n");
+    EXPECT_FALSE(s.on_stage("scene02_puzzle"));
+    lose_and_retry("scene02_guard_anim");
+    s.sounds();
+    s.run("tap wall_closet");
+    EXPECT_EQ(s.sounds(), (Strings{"SELECT", "SELECT"})) << "the pick-up rule and then open_puzzle";
+    EXPECT_TRUE(s.on_stage("scene02_puzzle"));
+    EXPECT_TRUE(s.on_stage("instructions_screen")) << "the instructions come down on every opening";
+    s.script(kDropInstructions);
+    EXPECT_EQ(label("scene02_puzzle.s2p_12"), "red");
+    EXPECT_EQ(label("scene02_puzzle.s2p_23"), "yellow");
+    EXPECT_EQ(label("scene02_puzzle.s2p_11"), "grey");
+}
+
+TEST_F(Scene2, TheLockCyclesItsColoursAndOnceSolvedOnlyItsOkButtonLeads) {
+    open_lock();
+    const std::string b = "scene02_puzzle.s2p_11";
+    Strings seen;
+    for (int i = 0; i < 4; ++i) {
+        s.run("tap " + b);
+        seen.push_back(label(b));
+    }
+    EXPECT_EQ(seen, (Strings{"yellow", "red", "blue", "grey"}));
+    s.script(kSolveLock);
+    EXPECT_EQ(frame("scene02_puzzle"), 2) << "15 taps from all grey";
+    s.script("tap " + b + "\ntap scene02_puzzle.close_btn\n");
+    EXPECT_EQ(label(b), "yellow") << "the buttons are inert once solved";
+    EXPECT_TRUE(s.on_stage("scene02_puzzle")) << "so is the close button";
+    EXPECT_EQ(frame("wall_closet"), 1);
+    s.run("tap scene02_puzzle.solved_puzzle_btn");
+    EXPECT_FALSE(s.on_stage("scene02_puzzle"));
+    EXPECT_EQ(frame("wall_closet"), 2);
+    EXPECT_TRUE(s.get("key2")["visible"]);
+    EXPECT_EQ(s.get("wall_closet")["taps"], (Strings{"pickup_item"})) << "the cabinet no longer opens the lock";
+}
+
+TEST_F(Scene2, ARetryAfterTheLockWasSolvedGreysItOnTheNextOpening) {
+    open_lock();
+    s.script(std::string(kSolveLock) + "tap scene02_puzzle.solved_puzzle_btn\n");
+    lose_and_retry("scene02_dog_anim");
+    EXPECT_EQ(frame("wall_closet"), 1);
+    open_lock();
+    EXPECT_EQ(frame("scene02_puzzle"), 1);
+    EXPECT_EQ(label("scene02_puzzle.s2p_12"), "grey");
+    s.run("tap scene02_puzzle.s2p_12");
+    EXPECT_EQ(label("scene02_puzzle.s2p_12"), "yellow") << "the set-up bound the buttons again";
+}
+
+TEST_F(Scene2, TheLadderAnswersThroughItsUseRuleUntilMendedThenWaitsForTheCabinetsKey) {
+    s.run("tap ladder");
+    EXPECT_EQ(dialogue(), s.game().dialogue_array.get("hammer_not_used"));
+    s.run("tap dialogue_panel.close_btn");
+    select("hammer_and_nails");
+    s.run("tap ladder");
+    EXPECT_EQ(frame("ladder"), 2);
+    EXPECT_EQ(label("scene02_hero_anim"), "no_action") << "mending does not also climb";
+    EXPECT_EQ(s.get("ladder")["taps"], (Strings{"activate_interactive_item"}));
+    s.run("tap ladder");
+    EXPECT_EQ(dialogue(), s.game().dialogue_array.get("not_ready_to_climb")) << "the cabinet is still shut";
+    s.run("tap dialogue_panel.close_btn");
+    open_lock();
+    s.script(std::string(kSolveLock) + "tap scene02_puzzle.solved_puzzle_btn\ntap ladder\n");
+    EXPECT_EQ(dialogue(), s.game().dialogue_array.get("not_ready_to_climb")) << "its key is not yet taken";
+    s.script("tap dialogue_panel.close_btn\ntap wall_closet\ntap pick_up_panel.close_btn\ntap ladder\n");
+    EXPECT_EQ(label("scene02_hero_anim"), "action1");
+}
+
+TEST_F(Scene2, TheUpperCrateIsTooHighFromTheGroundAndWaitsForTheGuard) {
+    select("key2");
+    s.run("tap scene02_crate_anim");
+    EXPECT_EQ(dialogue(), s.game().dialogue_array.get("crate_high"));
+    EXPECT_EQ(label("scene02_hero_anim"), "no_action") << "the guard is not at his spot: the crate does nothing";
+    s.run("tap dialogue_panel.close_btn");
+    climb();
+    select("meat");
+    s.run("tap scene02_crate_anim");
+    EXPECT_EQ(dialogue(), s.game().dialogue_array.get("key_not_used")) << "another item from the ledge";
+    EXPECT_EQ(label("scene02_hero_anim"), "action2");
+    EXPECT_EQ(frame("scene02_crate_anim.crate2"), 1);
+}
+
+TEST_F(Scene2, ARetryAfterTheCratesFallCanStillBeWon) {
+    climb();
+    drop_the_crate();
+    EXPECT_EQ(label("scene02_guard_anim.guard_scene_02"), "dead");
+    lose_and_retry("scene02_guard_anim");  // the knocked-out guard still gives the hero away
+    EXPECT_TRUE(s.get("scene02_crate_anim")["visible"]) << "the crate is back on the ledge";
+    EXPECT_EQ(label("scene02_crate_anim"), "no_action");
+    EXPECT_EQ(frame("scene02_crate_anim.crate2"), 1);
+    EXPECT_FALSE(s.get("ha_s2_exit")["visible"]);
+    EXPECT_EQ(s.field("inventory_items_array"), nlohmann::json::array());
+
+    // Played again; the ladder now answers first through the climb it kept from the last try.
+    s.script("tap flower_pot\ntap key1\ntap pick_up_panel.close_btn\n");
+    s.script(std::string(kSelect) + "tap crate1\ntap pick_up_panel.close_btn\n" + kSelect +
+             "tap ladder\ntap dialogue_panel.close_btn\n");
+    open_lock();
+    s.script(std::string(kSolveLock) + "tap scene02_puzzle.solved_puzzle_btn\n"
+             "tap wall_closet\ntap pick_up_panel.close_btn\n"
+             "tap ladder\nuntil scene02_hero_anim label action2 within 5000\n");
+    drop_the_crate();
+    s.script("tap ha_s2_exit\nuntil scene02_hero_anim frame 91 within 6000\n"
+             "until win_panel.next_scene_btn shown within 1600\n");
+}
+
+TEST_F(Scene2, TheExitTakesNoMoreTapsOnceTheHeroHasLeft) {
+    climb();
+    drop_the_crate();
+    s.script("tap ha_s2_exit\nuntil scene02_hero_anim frame 91 within 6000\n");
+    EXPECT_EQ(s.get("ha_s2_exit")["taps"], Strings{});
+    EXPECT_EQ(s.get("scene02_dog_anim")["frame"], 40) << "the dog ran off";
+}
+
+TEST(Scenes1And2, PlayThroughInARowFromANewGame) {
+    HostedGame s({.parts = {"parts/scene01.json", "parts/scene02.json"},
+                  .scenes = {scene_01_unit(), scene_02_unit()},
+                  .puzzles = {colour_lock()}});
+    s.script_file(HRX_SOURCE_DIR "/tests/scenes/scene01/win_path.txt");
+    s.run("tap win_panel.next_scene_btn");
+    EXPECT_EQ(s.field("scene_name"), "scene_02");
+    s.script_file(kHere / "win_path.txt");
+    s.run("tap win_panel.next_scene_btn");
+    EXPECT_EQ(s.field("scene_name"), "scene_03");
+    EXPECT_TRUE(s.on_stage("scene_connection_screen"));
+}
+
+}  // namespace
+}  // namespace hrx::game::test
