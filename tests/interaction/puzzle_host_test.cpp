@@ -123,7 +123,7 @@ TEST_F(PuzzleHost, AnUnsolvedPuzzleClosedAndOpenedAgainIsAsItWasLeft) {
     drop_instructions();
     s.script("tap test_solve.piece\ntap test_solve.close_btn\n");
     EXPECT_FALSE(s.on_stage("test_solve"));
-    EXPECT_EQ(s.get("test_solve.close_btn")["taps"], Strings{});
+    EXPECT_TRUE(s.game().puzzle("test_solve")->find("close_btn")->taps().empty());
     s.sounds();
     s.run("tap opener_solve");
     EXPECT_EQ(s.sounds(), Strings{"SELECT"});

@@ -100,6 +100,7 @@ TEST_F(Scene2, TappingTheDogOrTheGuardLosesAfter1500MsWithTheirAlarm) {
     } cases[] = {{"scene02_dog_anim", "scene02_dog_anim.dog", "woof"},
                  {"scene02_guard_anim", "scene02_guard_anim.guard_scene_02", "exclaim"}};
     for (const Case& c : cases) {
+        s.sounds();
         s.run(std::string("tap ") + c.enemy);
         EXPECT_EQ(label(c.inner), c.alarm) << c.enemy;
         EXPECT_EQ(s.sounds(), Strings{}) << "enemy handlers play no select sound";
@@ -210,14 +211,7 @@ TEST_F(Scene2, ARetryAfterTheCratesFallCanStillBeWon) {
     EXPECT_FALSE(s.get("ha_s2_exit")["visible"]);
     EXPECT_EQ(s.field("inventory_items_array"), nlohmann::json::array());
 
-    // Played again; the ladder now answers first through the climb it kept from the last try.
-    s.script("tap flower_pot\ntap key1\ntap pick_up_panel.close_btn\n");
-    s.script(std::string(kSelect) + "tap crate1\ntap pick_up_panel.close_btn\n" + kSelect +
-             "tap ladder\ntap dialogue_panel.close_btn\n");
-    open_lock();
-    s.script(std::string(kSolveLock) + "tap scene02_puzzle.solved_puzzle_btn\n"
-             "tap wall_closet\ntap pick_up_panel.close_btn\n"
-             "tap ladder\nuntil scene02_hero_anim label action2 within 5000\n");
+    climb();  // the lock, solved before, is set up afresh on its next opening
     drop_the_crate();
     s.script("tap ha_s2_exit\nuntil scene02_hero_anim frame 91 within 6000\n"
              "until win_panel.next_scene_btn shown within 1600\n");
