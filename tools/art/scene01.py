@@ -224,7 +224,10 @@ def draw_guard():
 def woodcutter(pose):
     """The woodcutter: a green shirt, brown trousers, a grey beard and a cap."""
     if pose == "sleep":
-        b = ellipse(0, -16, 64, 18, CUTTER_SHIRT)
+        # On a straw mat, which makes the sleeper big enough for a finger.
+        b = ellipse(4, -12, 104, 20, "#e2c36a", sw=3)
+        b += path("M-80 -12 L-60 -12 M-30 -6 L-6 -6 M30 -8 L56 -8", "none", "#b8953e", 3)
+        b += ellipse(0, -16, 64, 18, CUTTER_SHIRT)
         b += rect(10, -28, 66, 22, CUTTER_TROUSERS, rx=10)
         b += ellipse(82, -14, 12, 9, P["boots"])
         b += circle(-70, -26, 22, P["skin"])
