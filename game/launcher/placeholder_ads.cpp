@@ -67,7 +67,7 @@ class PlaceholderPopup : public PopupNetworkClient {
   private:
     void show(const AdArt& art, const std::string& entry) {
         auto view = ads_.ad_view(art.cls, art.view);
-        ads_.on_close(view, [view] { remove_from_layer(*view); });
+        ads_.on_close(view, [](Clip& closed) { remove_from_layer(closed); });
         ads_.show_overlay_view(view);
         ads_.note(entry);
     }
@@ -126,8 +126,8 @@ class PlaceholderAdServices::ZoneNetwork : public ZoneNetworkClient {
 
     void show_banner() {
         banner_ = ads_.ad_view(zone_banner_art.cls, zone_banner_art.view);
-        ads_.on_close(banner_, [this] {
-            remove_from_layer(*banner_);
+        ads_.on_close(banner_, [this](Clip& closed) {
+            remove_from_layer(closed);
             report("BANNER_CLOSED");
         });
         Runtime& rt = ads_.runtime();
@@ -138,8 +138,8 @@ class PlaceholderAdServices::ZoneNetwork : public ZoneNetworkClient {
 
     void show_interstitial(const AdArt& art, const std::string& kind) {
         auto view = ads_.ad_view(art.cls, art.view);
-        ads_.on_close(view, [this, view, kind] {
-            remove_from_layer(*view);
+        ads_.on_close(view, [this, kind](Clip& closed) {
+            remove_from_layer(closed);
             report(kind + "_CLOSED");
         });
         ads_.show_overlay_view(view);
@@ -205,12 +205,16 @@ void PlaceholderAdServices::show_overlay_view(const std::shared_ptr<Clip>& view)
     raise_layers();
 }
 
-void PlaceholderAdServices::on_close(const std::shared_ptr<Clip>& view, std::function<void()> closed) {
+void PlaceholderAdServices::on_close(const std::shared_ptr<Clip>& view, std::function<void(Clip& view)> closed) {
     Clip* button = view->clip(close_button);
     std::weak_ptr<bool> alive = alive_;
+    // The view holds its button, and the button this handler: the handler
+    // must not hold the view.
+    std::weak_ptr<Clip> weak_view = view;
     button->taps().unbind("close_ad");
-    button->bind_tap("close_ad", [alive, closed = std::move(closed)](DisplayObject&) {
-        if (alive.lock()) closed();
+    button->bind_tap("close_ad", [alive, weak_view, closed = std::move(closed)](DisplayObject&) {
+        auto shown_view = weak_view.lock();
+        if (alive.lock() && shown_view) closed(*shown_view);
     });
 }
 

@@ -46,7 +46,7 @@ class PlaceholderAdServices : public AdServices {
     std::shared_ptr<Clip> ad_view(const std::string& cls, const std::string& name);
     void show_banner_view(const std::shared_ptr<Clip>& view, Point at);
     void show_overlay_view(const std::shared_ptr<Clip>& view);
-    void on_close(const std::shared_ptr<Clip>& view, std::function<void()> closed);
+    void on_close(const std::shared_ptr<Clip>& view, std::function<void(Clip& view)> closed);
     void note(const std::string& entry) { record_.push_back(entry); }
     // Runs `fn` once after the answer delay, unless cancelled first.
     TimerId later(std::function<void()> fn);
