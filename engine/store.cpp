@@ -1,10 +1,43 @@
 #include "engine/store.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 namespace hrx {
+
+namespace {
+
+// Forces a file or folder to the disk, so that a power loss after the rename
+// finds the new save whole rather than empty.
+bool sync_to_disk(const std::filesystem::path& path, int flags) {
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool write_file(const std::filesystem::path& path, const std::string& text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
 
 KeyValueStore::KeyValueStore(StoreBackend& backend, std::string name)
     : backend_(backend), name_(std::move(name)), values_(backend_.read(name_)) {}
@@ -64,15 +97,11 @@ bool FileStoreBackend::write(const std::string& store, const std::map<std::strin
     auto path = file_of(store);
     auto temp = path;
     temp += ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << nlohmann::json(values).dump(2) << '\n';
-        out.flush();
-        if (!out) return false;
-    }
+    if (!write_file(temp, nlohmann::json(values).dump(2) + "\n")) return false;
     std::filesystem::rename(temp, path, ec);
-    return !ec;
+    if (ec) return false;
+    sync_to_disk(dir_, O_RDONLY | O_DIRECTORY);
+    return true;
 }
 
 }  // namespace hrx
