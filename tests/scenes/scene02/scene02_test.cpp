@@ -92,6 +92,14 @@ TEST(Scene2WinPath, EndsInTheWinPanel1500MsAfterTheHerosFrame91AndLeadsToScene3)
     EXPECT_TRUE(fresh.on_stage("scene_connection_screen"));
 }
 
+TEST(Scene2LosePaths, TheDogAndThenTheGuardLoseTheSceneAndARetryPlaysItAgain) {
+    HostedGame s(scene_2_from_save());
+    s.script_file(kHere / "from_save.txt");
+    s.script_file(kHere / "lose_paths.txt");
+    EXPECT_FALSE(s.on_stage("lose_panel"));
+    EXPECT_EQ(s.get("scene02_guard_anim.guard_scene_02")["label"], "stand");
+}
+
 TEST_F(Scene2, TappingTheDogOrTheGuardLosesAfter1500MsWithTheirAlarm) {
     struct Case {
         const char* enemy;
