@@ -227,7 +227,10 @@ Effect unbind(std::string handler_name, Ref obj) {
 }
 
 Effect unbind() {
-    return [](Act& a) { a.self.unbind_tap(a.running); };
+    return [](Act& a) {
+        a.self.unbind_tap(a.running);
+        a.self.unbind_tick(a.running);
+    };
 }
 
 Effect tick(Handler h, Ref obj) {

@@ -34,7 +34,8 @@ struct Act {
     // The tapped object (the one the handler is bound to), the clip whose
     // frame script runs, or the object a tick handler is bound to.
     DisplayObject& self;
-    // The handler serving this tap or tick; unbind() takes it off `self`.
+    // The handler serving this tap or tick; unbind() takes it off `self`
+    // (an empty name in frame scripts, which serve no handler).
     std::string running;
 };
 
@@ -127,7 +128,7 @@ Effect bind(const Verb& v, Ref obj);
 Effect bind(Handler h, Ref obj);
 Effect unbind(const Verb& v, Ref obj);
 Effect unbind(std::string handler_name, Ref obj);
-Effect unbind();  // the handler that runs, from the object it serves
+Effect unbind();  // the tap or tick handler that runs, from the object it serves
 // Binds a per-frame tick handler (see wait_for_label).
 Effect tick(Handler h, Ref obj);
 // Shows a puzzle or close-up clip (by its GameTimeline field) at frame 1, or
