@@ -143,6 +143,13 @@ TEST_F(Verbs, ATickWaitingForALabelActsOnceWhenItsClipGetsThere) {
     EXPECT_FALSE(s.run("get s1_donkey_anim.donkey")["visible"]) << "own() names a child of the clip the tick serves";
 }
 
+TEST_F(Verbs, ATickHandlerThatUnbindsItselfRunsOnce) {
+    act({tick(handler("s1_test_once", {note("tick"), unbind()}), "bell")});
+    s.run("advance 1000");
+    EXPECT_EQ(log, (Strings{"tick"}));
+    EXPECT_TRUE(s.run("get bell")["ticks"].empty());
+}
+
 TEST_F(Verbs, NamesTheArtLacksAreFaultsAndTestsOnThemFail) {
     s.rt().take_faults();
     rules({{"axe", pickup_item, shown("no_such_thing"), {note("shown")}, {note("otherwise")}},
