@@ -299,19 +299,42 @@ void SdlWindow::set_player_input(bool on) { impl_->player_input = on; }
 std::int64_t SdlWindow::frames_presented() const { return impl_->frames_presented; }
 SDL_Window* SdlWindow::sdl_window() const { return impl_->window; }
 
+// The stage's area in output pixels, rounded as SDL rounds it when it fits a
+// logical size into the window; SDL_RenderReadPixels reads exactly this much.
+static SDL_Rect letterbox_in_pixels(SDL_Renderer* renderer, int out_w, int out_h) {
+    int logical_w = 0, logical_h = 0;
+    SDL_RenderGetLogicalSize(renderer, &logical_w, &logical_h);
+    if (logical_w <= 0 || logical_h <= 0 || out_w <= 0 || out_h <= 0) return {0, 0, out_w, out_h};
+    float want = static_cast<float>(logical_w) / logical_h, real = static_cast<float>(out_w) / out_h;
+    if (std::fabs(want - real) < 0.0001f) return {0, 0, out_w, out_h};
+    if (want > real) {
+        float scale = static_cast<float>(out_w) / logical_w;
+        return {0, 0, out_w, static_cast<int>(std::floor(logical_h * scale))};
+    }
+    float scale = static_cast<float>(out_h) / logical_h;
+    return {0, 0, static_cast<int>(std::floor(logical_w * scale)), out_h};
+}
+
 bool SdlWindow::save_window_picture(const std::string& png, std::string& error) {
     Impl& w = *impl_;
     // The back buffer is undefined after a present: draw, read, then present.
     w.stage->draw(w.rt);
-    SDL_Rect vp;
-    SDL_RenderGetViewport(w.renderer, &vp);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(w.renderer, &sx, &sy);
-    int width = static_cast<int>(std::lround(vp.w * sx)), height = static_cast<int>(std::lround(vp.h * sy));
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = s && SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(w.renderer, &out_w, &out_h);
+    SDL_Rect read = letterbox_in_pixels(w.renderer, out_w, out_h);
+    // Read into a buffer the size of the whole output, which holds the
+    // stage's area however SDL rounds it, then keep that area.
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, out_w, out_h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = whole && SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, whole->pixels, whole->pitch) == 0;
     if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
     SDL_RenderPresent(w.renderer);
+    SDL_Surface* s = ok ? SDL_CreateRGBSurfaceWithFormat(0, read.w, read.h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    if (s) {
+        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(whole, &read, s, nullptr);
+    }
+    if (whole) SDL_FreeSurface(whole);
+    ok = ok && s;
     if (ok && IMG_SavePNG(s, png.c_str()) != 0) {
         error = "cannot write " + png + ": " + IMG_GetError();
         ok = false;
