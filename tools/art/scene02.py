@@ -117,8 +117,13 @@ def courtyard(lib):
 
 def ladder(lib):
     w, h = 68, GROUND_Y - LEDGE_Y + 14
-    rail = lambda x, y0, y1: rect(x, y0, 12, y1 - y0, WOOD, rx=4, sw=3)
-    rung = lambda y: rect(10, y, w - 20, 10, WOOD, rx=3, sw=3)
+
+    def rail(x, y0, y1):
+        return rect(x, y0, 12, y1 - y0, WOOD, rx=4, sw=3)
+
+    def rung(y):
+        return rect(10, y, w - 20, 10, WOOD, rx=3, sw=3)
+
     mended = rail(4, 4, h - 4) + rail(w - 16, 4, h - 4)
     for y in range(26, h - 12, 38):
         mended += rung(y) + circle(16, y + 5, 2.5, OUTLINE, stroke=None) + circle(w - 16, y + 5, 2.5, OUTLINE,
@@ -221,7 +226,10 @@ def bowl(lib):
 
 def guards(lib):
     w, h = 130, 220
-    at_feet = lambda body: group(body, 56, h - 4)
+
+    def at_feet(body):
+        return group(body, 56, h - 4)
+
     lib.graphic("s2_guard_stand", w, h, at_feet(guard()), origin=(56, h - 4))
     lib.graphic("s2_guard_walk1", w, h, at_feet(group(guard(), 0, -4, rotate=-4)), origin=(56, h - 4))
     lib.graphic("s2_guard_walk2", w, h, at_feet(group(guard(), 0, 0, rotate=4)), origin=(56, h - 4))
