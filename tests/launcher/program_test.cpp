@@ -170,20 +170,22 @@ TEST(FreeEditionProgram, ChecksTheLaunchersArt) {
 }
 
 // A driver script of the paid edition, for the game under the launcher: the
-// game's objects lie under GameTimeline, and screenshots are left out.
+// game's objects and fields lie under GameTimeline, and screenshots are left
+// out.
 std::vector<std::string> under_launcher(const fs::path& script) {
     std::vector<std::string> lines;
     std::ifstream in(script);
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
-        std::string command, path, rest;
-        words >> command >> path;
+        std::string command, name, rest;
+        words >> command >> name;
         std::getline(words, rest);
         if (command.empty() || command[0] == '#' || command == "screenshot") continue;
-        bool has_path = command == "tap" || command == "until" || command == "get" || command == "press";
-        if (has_path && path.rfind("GameTimeline", 0) != 0 && path.rfind("stage.", 0) != 0)
-            path = "GameTimeline." + path;
-        lines.push_back(command + " " + path + rest);
+        bool names_game = command == "tap" || command == "until" || command == "get" || command == "press" ||
+                          command == "field";
+        if (names_game && name.rfind("GameTimeline", 0) != 0 && name.rfind("stage.", 0) != 0)
+            name = "GameTimeline." + name;
+        lines.push_back(command + " " + name + rest);
     }
     return lines;
 }
@@ -192,30 +194,47 @@ int popups_in(const json& record) {
     return static_cast<int>(std::count(record.begin(), record.end(), json("popup: popup shown")));
 }
 
-// The real game's win panel, held up half a minute, brings one interstitial;
-// with the zone network's alerts failing it is always the pop-up.
-TEST(FreeEditionProgram, TheGamesWinPanelBringsOneInterstitial) {
-    fs::path win_path = fs::path(HRX_SOURCE_DIR) / "tests/scenes/scene01/win_path.txt";
-    if (!has_game_movie() || !fs::exists(win_path)) GTEST_SKIP() << "scene 1 cannot be won yet";
+// The real game's win panels under the launcher, each held up half a minute:
+// scene 1's brings one interstitial, and the next scene's another. With the
+// zone network's alerts failing, each is the pop-up.
+TEST(FreeEditionProgram, EachWinPanelOfTheGameBringsOneInterstitial) {
+    fs::path scenes = fs::path(HRX_SOURCE_DIR) / "tests/scenes";
+    if (!has_game_movie() || !fs::exists(scenes / "scene01/win_path.txt") || !fs::exists(scenes / "scene02/win_path.txt"))
+        GTEST_SKIP() << "scenes 1 and 2 cannot be won yet";
     json settings = good_settings();
     settings["placeholder_ads"] = {{"alert", "error"}};
-    std::vector<std::string> lines = under_launcher(win_path);
+    std::vector<std::string> lines = under_launcher(scenes / "scene01/win_path.txt");
     ASSERT_FALSE(lines.empty());
     // The full-screen ad of the start lies over the game until closed.
     lines.insert(lines.begin() + 1, {"advance 600", "tap stage.ad_overlays.fullscreen_ad.close_btn"});
-    std::size_t shown = lines.size();
-    lines.insert(lines.end(), {"advance 1600", "field placeholder_ads", "advance 30000", "field placeholder_ads",
-                               "field popup_status", "tap stage.ad_overlays.popup_ad.close_btn",
-                               "tap GameTimeline.win_panel.next_scene_btn", "advance 1100", "field popup_status",
-                               "field placeholder_ads"});
+    struct Check {
+        std::size_t line;
+        int popups;
+    };
+    std::vector<Check> checks;
+    auto hold_win_panel = [&](int popups) {
+        lines.push_back("advance 1600");
+        lines.push_back("field placeholder_ads");
+        checks.push_back({lines.size() - 1, popups});
+        lines.push_back("advance 30000");
+        lines.push_back("field placeholder_ads");
+        checks.push_back({lines.size() - 1, popups});
+        lines.push_back("tap stage.ad_overlays.popup_ad.close_btn");
+    };
+    hold_win_panel(1);
+    lines.insert(lines.end(), {"field popup_status", "tap GameTimeline.win_panel.next_scene_btn", "advance 1100",
+                               "field popup_status"});
+    std::size_t armed = lines.size() - 1;
+    auto scene2 = under_launcher(scenes / "scene02/win_path.txt");
+    lines.insert(lines.end(), scene2.begin(), scene2.end());
+    hold_win_panel(2);
     FreeRun run(settings);
     ASSERT_EQ(run.script(lines), 0) << run.errors;
     ASSERT_EQ(run.answers.size(), lines.size());
-    EXPECT_EQ(popups_in(run.answers[shown + 1]["value"]), 1);
-    EXPECT_EQ(popups_in(run.answers[shown + 3]["value"]), 1);
-    EXPECT_EQ(run.answers[shown + 4]["value"], "on");
-    EXPECT_EQ(run.answers[shown + 8]["value"], "off");
-    EXPECT_EQ(popups_in(run.answers[shown + 9]["value"]), 1);
+    for (const Check& c : checks)
+        EXPECT_EQ(popups_in(run.answers[c.line]["value"]), c.popups) << "line " << c.line + 1 << ": " << lines[c.line];
+    EXPECT_EQ(run.answers[armed - 3]["value"], "on");
+    EXPECT_EQ(run.answers[armed]["value"], "off");
 }
 
 // Each bad setting stops the program before it starts, with its name and
