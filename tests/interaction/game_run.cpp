@@ -15,10 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kAssets = HRX_ASSETS;
-const char* const kParts[] = {"parts/hero.json", "parts/items.json", "parts/panels.json", "parts/scene01.json",
-                              "parts/shell.json"};
+const char* const kShellParts[] = {"parts/hero.json", "parts/items.json", "parts/panels.json", "parts/shell.json"};
 
-void make_assets(const fs::path& dir) {
+void make_assets(const fs::path& dir, const std::vector<std::string>& scene_parts) {
     const fs::path movie = dir / "HRX_Android";
     fs::create_directories(movie / "parts");
     nlohmann::json lib;
@@ -27,7 +26,9 @@ void make_assets(const fs::path& dir) {
         lib = nlohmann::json::parse(in);
     }
     lib["include"] = nlohmann::json::array();
-    for (const char* part : kParts) {
+    std::vector<std::string> parts(std::begin(kShellParts), std::end(kShellParts));
+    parts.insert(parts.end(), scene_parts.begin(), scene_parts.end());
+    for (const std::string& part : parts) {
         fs::copy_file(kAssets / "HRX_Android" / part, movie / part);
         lib["include"].push_back(part);
     }
@@ -56,8 +57,11 @@ std::string trimmed_command(const std::string& line) {
 
 }  // namespace
 
-GameRun::GameRun() : dir_(fresh_dir()), scenes_{scene_01_unit()} {
-    make_assets(dir_);
+GameRunSetup scene_01_only() { return {{"parts/scene01.json"}, {scene_01_unit()}, {}}; }
+
+GameRun::GameRun(GameRunSetup setup)
+    : dir_(fresh_dir()), scenes_(std::move(setup.scenes)), puzzles_(std::move(setup.puzzles)) {
+    make_assets(dir_, setup.scene_parts);
     platform_ = std::make_unique<HeadlessPlatform>(dir_ / "store");
     host_ = std::make_unique<HeadlessHost>(*platform_);
     auto start = [this](std::uint64_t seed) {

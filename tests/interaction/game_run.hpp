@@ -1,9 +1,9 @@
 #pragma once
 
 // The game running headless under the automation driver with the shell and
-// scene 1 only (a copy of the game movie holding their art), so that the
-// verbs and the scene are tapped through real hit-testing and scenes being
-// built elsewhere stay out of these tests.
+// the scenes a test names only (a copy of the game movie holding their art),
+// so that verbs and scenes are tapped through real hit-testing and scenes
+// being built elsewhere stay out of the test.
 
 #include <filesystem>
 #include <memory>
@@ -15,15 +15,24 @@
 
 #include "automation/driver.hpp"
 #include "automation/headless_host.hpp"
+#include "game/scenes/puzzle_list.hpp"
 #include "game/scenes/scene_list.hpp"
 #include "game/shell/game.hpp"
 #include "platform/headless/headless_platform.hpp"
 
 namespace hrx::game::test {
 
+// What a run holds beside the shell's art: scene 1 unless a test says otherwise.
+struct GameRunSetup {
+    std::vector<std::string> scene_parts;  // library files, "parts/scene01.json"
+    std::vector<SceneUnit> scenes;
+    std::vector<PuzzleUnit> puzzles;
+};
+GameRunSetup scene_01_only();
+
 class GameRun {
   public:
-    GameRun();
+    explicit GameRun(GameRunSetup setup = scene_01_only());
     ~GameRun();
 
     // Runs driver commands, one a line; each answer must be ok.
