@@ -1,5 +1,8 @@
 #include "game/scenes/castle/scene01.hpp"
 
+#include <tuple>
+#include <utility>
+
 #include "engine/movie_code.hpp"
 #include "game/interaction/verbs.hpp"
 #include "game/shell/game.hpp"
@@ -10,15 +13,11 @@ namespace {
 
 const char* const kScene = "scene_01";
 
-// The five objects whose drawing is smaller or odder than a finger needs.
-const char* const kZones[][2] = {{"ha_bell", "bell"},
-                                 {"ha_trees", "trees"},
-                                 {"ha_axe", "axe"},
-                                 {"ha_bucket", "bucket"},
-                                 {"ha_fire_woodcutter", "fire_woodcutter"}};
+const char* const kZones[] = {"ha_bell", "ha_trees", "ha_axe", "ha_bucket", "ha_fire_woodcutter"};
 
+// initialise_scene_01, step by step.
 Effects start_state() {
-    Effects e = {
+    return {
         empty_inventory(),
         to("s1_hero_anim", "no_action"),
         to("s1_hero_anim.hero", "stand"),
@@ -33,9 +32,11 @@ Effects start_state() {
         to("castle_drawbridge", "closed"),
         show("axe"),
         show("bucket"),
-    };
-    for (auto& [zone, obj] : kZones) e.push_back(hit_zone(zone, obj));
-    Effects bindings = {
+        hit_zone("ha_bell", "bell"),
+        hit_zone("ha_trees", "trees"),
+        hit_zone("ha_axe", "axe"),
+        hit_zone("ha_bucket", "bucket"),
+        hit_zone("ha_fire_woodcutter", "fire_woodcutter"),
         bind(pickup_item, "axe"),
         bind(pickup_item, "bucket"),
         bind(use_inventory_item, "fire_woodcutter"),
@@ -45,10 +46,8 @@ Effects start_state() {
         bind(use_inventory_item, "s1_hero_anim"),
         bind(activate_interactive_item, "s1_donkey_anim"),
         bind(activate_interactive_item, "s1_woodcutter_anim"),
-        bind(hint_tap(), "s1_hero_anim"),
+        bind(hint_tap(), "s1_hero_anim"),  // after use_inventory_item: the disguise first
     };
-    e.insert(e.end(), bindings.begin(), bindings.end());
-    return e;
 }
 
 std::vector<FrameRow> frame_scripts() {
@@ -78,7 +77,7 @@ void declare_art_needs(MovieCode& code) {
         {"bell", "BELL"},                    {"guard_drawbridge", "GUARD_DRAWBRIDGE"},
         {"castle_drawbridge", "CASTLE_DRAWBRIDGE"}};
     for (auto& [name, cls] : objects) code.need_child("GameTimeline", name, cls);
-    for (auto& [zone, obj] : kZones) code.need_child("GameTimeline", zone, "HP_ZONE");
+    for (const char* zone : kZones) code.need_child("GameTimeline", zone, "HP_ZONE");
 
     const std::tuple<const char*, const char*, int> labels[] = {
         {"S1_HERO_ANIM", "no_action", 1},       {"S1_HERO_ANIM", "action1", 2},
@@ -104,8 +103,7 @@ void declare_art_needs(MovieCode& code) {
 
 RuleTable scene_01_rules() {
     return {
-        {"s1_donkey_anim", activate_interactive_item, always(),  //
-         {plays_from("s1_donkey_anim", "action1")}},
+        {"s1_donkey_anim", activate_interactive_item, always(), {plays_from("s1_donkey_anim", "action1")}},
         {"s1_woodcutter_anim", activate_interactive_item, at("s1_donkey_anim", "end"),
          {plays_from("s1_woodcutter_anim", "action2")},
          {plays_from("s1_woodcutter_anim", "action1")}},
