@@ -81,7 +81,7 @@ bool shows_code_s2p(const Clip& lock) {
 }
 
 void declare_scene02_puzzle(MovieCode& code, Game& g) {
-    for (std::size_t i = 0; i < kCycle.size(); ++i) code.need_label(kButtonClass, kCycle[i], static_cast<int>(i) + 1);
+    for (const char* colour : kCycle) code.need_label(kButtonClass, colour);
     for (const CodeButton& c : kCode) code.need_child(kClass, c.name, kButtonClass);
     code.frame_script(kClass, 1, [](Clip& lock) {
         lock.stop();
