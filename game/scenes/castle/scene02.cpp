@@ -51,8 +51,8 @@ Effects start_state() {
         to("wall_closet", 1),
     };
     for (auto& [zone, obj] : kZones) e.push_back(hit_zone(zone, obj));
+    e.push_back(closed_exit("ha_s2_exit"));
     Effects bindings = {
-        closed_exit("ha_s2_exit"),
         bind(pickup_item, "key1"),
         bind(pickup_item, "wall_closet"),
         bind(use_inventory_item, "crate1"),
