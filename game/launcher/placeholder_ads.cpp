@@ -181,11 +181,11 @@ std::shared_ptr<Clip> PlaceholderAdServices::ad_view(const std::string& cls, con
         overlays_ = rt_.create_clip(*art, layer_class);
         overlays_->set_name("ad_overlays");
     }
-    for (const auto& layer : {banners_, overlays_})
-        for (const auto& child : layer->children())
-            if (child->name() == name) return std::static_pointer_cast<Clip>(child);
-    auto view = rt_.create_clip(*art, cls);
-    view->set_name(name);
+    auto& view = views_[name];
+    if (!view) {
+        view = rt_.create_clip(*art, cls);
+        view->set_name(name);
+    }
     return view;
 }
 

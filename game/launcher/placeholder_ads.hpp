@@ -12,6 +12,7 @@
 // views over the app. Their art comes from the launcher movie's library.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@ class PlaceholderAdServices : public AdServices {
     std::shared_ptr<Clip> banners_;
     std::shared_ptr<Clip> overlays_;
     std::unique_ptr<ZoneNetwork> zone_;
+    std::map<std::string, std::shared_ptr<Clip>> views_;
     std::vector<std::string> record_;
     // Timers and tap handlers may outlive us in the runtime; they check this first.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
