@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "game/interaction/panels.hpp"
-#include "tests/game/shell_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace hrx::game::test {
 namespace {
 
 struct InScene : ::testing::Test {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     void SetUp() override {
         s.script("until GameTimeline label main_screen within 1000\ngoto gui_stuff\ntap scene_connection_screen\n");
         s.rt().take_sound_log();

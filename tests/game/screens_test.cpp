@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "game/shell/screens.hpp"
-#include "tests/game/shell_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace hrx::game::test {
 namespace {
 
 // In the given scene, its start screen closed.
-void in_scene(ShellRun& s, const std::string& id) {
+void in_scene(GameFixture& s, const std::string& id) {
     s.script("until GameTimeline label main_screen within 1000\n");
     s.game().scene_name = id;
     s.script("goto gui_stuff\ntap scene_connection_screen\n");
@@ -18,13 +18,13 @@ void in_scene(ShellRun& s, const std::string& id) {
     s.rt().take_sound_log();
 }
 
-long on_display(ShellRun& s, const std::shared_ptr<Clip>& c) {
+long on_display(GameFixture& s, const std::shared_ptr<Clip>& c) {
     auto& kids = s.game().timeline->children();
     return std::count(kids.begin(), kids.end(), c);
 }
 
 TEST(StartScreen, ShowsTitleAndGoalsPlaysTheDialogueSoundAndClosesOnATap) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     s.script("until GameTimeline label main_screen within 1000\nsounds\n");
     s.game().scene_name = "scene_05";
     auto a = s.script("goto gui_stuff\nsounds\nget scene_connection_screen.start_scene_title\n"
@@ -37,7 +37,7 @@ TEST(StartScreen, ShowsTitleAndGoalsPlaysTheDialogueSoundAndClosesOnATap) {
 }
 
 TEST(HintScreen, ZonesCloseToTheGameOrToTheMainMenu) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     in_scene(s, "scene_03");
     show_hint_screen(s.game());
     auto a = s.script("get hint_screen.ha_main_menu\nget hint_screen.hint_message\ntap hint_screen.ha_back_to_game\n");
@@ -51,7 +51,7 @@ TEST(HintScreen, ZonesCloseToTheGameOrToTheMainMenu) {
 }
 
 TEST(HintScreen, OpensOnlyWhileHintsArePossible) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     in_scene(s, "scene_01");
     s.game().hint_possible = "no";
     show_hint_screen(s.game());
@@ -60,7 +60,7 @@ TEST(HintScreen, OpensOnlyWhileHintsArePossible) {
 }
 
 TEST(InstructionsScreen, TapsDoNothingWhileItDropsAndOneTapRollsItUp) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     in_scene(s, "scene_03");
     show_instructions_screen(s.game(), "s3_exit_puzzle");
     auto& screen = *s.game().instructions_screen;
@@ -81,7 +81,7 @@ TEST(InstructionsScreen, TapsDoNothingWhileItDropsAndOneTapRollsItUp) {
 }
 
 TEST(InstructionsScreen, ClosingRunsOncePerDropInSceneThirteen) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     in_scene(s, "scene_13");
     show_instructions_screen(s.game(), "s13_battle_how_to");
     s.script("until instructions_screen frame 9 within 2000\ntap instructions_screen\nadvance_frames 2\n");
@@ -97,7 +97,7 @@ TEST(InstructionsScreen, ClosingRunsOncePerDropInSceneThirteen) {
 
 TEST(LoseAndWin, PanelsAppearAfterTheirDelayOnceWithOneBindingFromTwoCalls) {
     for (bool lose : {true, false}) {
-        ShellRun s;
+        GameFixture s{{.stand_in_scenes = true}};
         in_scene(s, "scene_02");
         auto panel = lose ? s.game().lose_panel : s.game().win_panel;
         std::string button = lose ? "lose_panel.retry_btn" : "win_panel.next_scene_btn";
@@ -123,7 +123,7 @@ TEST(LoseAndWin, PanelsAppearAfterTheirDelayOnceWithOneBindingFromTwoCalls) {
 }
 
 TEST(LoseAndWin, RetryRerunsTheInitialiserWithoutStartScreenOrSave) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     in_scene(s, "scene_06");
     std::string saved = s.stored("save_scene_name");
     show_lose_screen(s.game(), 1500);
@@ -137,7 +137,7 @@ TEST(LoseAndWin, RetryRerunsTheInitialiserWithoutStartScreenOrSave) {
 }
 
 TEST(LoseAndWin, WinPanelLeadsFromSceneTwelveToThirteenAndNoFurther) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     in_scene(s, "scene_12");
     show_win_screen(s.game(), 200);
     s.script("advance 200\ntap win_panel.next_scene_btn\n");
@@ -152,7 +152,7 @@ TEST(LoseAndWin, WinPanelLeadsFromSceneTwelveToThirteenAndNoFurther) {
 }
 
 TEST(LoseAndWin, LeavingForTheMainMenuDropsPendingPanels) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     in_scene(s, "scene_04");
     show_lose_screen(s.game(), 1500);
     show_win_screen(s.game(), 1500);
@@ -165,7 +165,7 @@ TEST(LoseAndWin, LeavingForTheMainMenuDropsPendingPanels) {
 }
 
 // Reaches the credits, the ending loaded and on page one.
-void visit_credits(ShellRun& s) {
+void visit_credits(GameFixture& s) {
     s.script("goto credits\nadvance_frames 1\n");
     ASSERT_TRUE(s.game().inside_movie);
     EXPECT_TRUE(s.shown(s.game().inside_movie));
@@ -173,7 +173,7 @@ void visit_credits(ShellRun& s) {
 }
 
 TEST(Ending, ThreePagesThenBackToTheMenuAndASecondVisitStartsAtPageOne) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     s.script("until GameTimeline label main_screen within 1000\n");
     visit_credits(s);
     auto& msg = *s.game().last_message;
@@ -195,7 +195,7 @@ TEST(Ending, ThreePagesThenBackToTheMenuAndASecondVisitStartsAtPageOne) {
 }
 
 TEST(Ending, AMissingEndingMovieIsToldAndOffersTheWayBack) {
-    ShellRun s({.with_ending = false});
+    GameFixture s({.stand_in_scenes = true, .with_ending = false});
     s.script("until GameTimeline label main_screen within 1000\ngoto credits\nadvance_frames 1\n");
     EXPECT_FALSE(s.game().inside_movie);
     auto a = s.script("get ending_status\n")[0];

@@ -4,7 +4,7 @@
 
 #include "game/shell/flow.hpp"
 #include "game/shell/screens.hpp"
-#include "tests/game/shell_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace hrx::game::test {
 namespace {
@@ -18,11 +18,11 @@ const Page kPages[] = {{1, "intro1_caption3", 50}, {2, "intro2_caption2", 30}, {
                        {4, "intro4_caption1", 20}, {5, "intro5_caption1", 20}, {6, "intro6_caption1", 20},
                        {7, "intro7_caption1", 20}, {8, "intro8_path", 165}};
 
-void to_main_menu(ShellRun& s) { s.script("until GameTimeline label main_screen within 1000\n"); }
+void to_main_menu(GameFixture& s) { s.script("until GameTimeline label main_screen within 1000\n"); }
 
 // Plays every intro page through to "gui_stuff", checking on each that the
 // next button is hidden until the caption stands on its reveal frame.
-void play_intro(ShellRun& s) {
+void play_intro(GameFixture& s) {
     for (const Page& p : kPages) {
         ASSERT_EQ(s.label(), "intro" + std::to_string(p.n));
         EXPECT_NE(s.failing("tap intro_next_btn").find("is hidden"), std::string::npos) << "page " << p.n;
@@ -34,7 +34,7 @@ void play_intro(ShellRun& s) {
 }
 
 TEST(ShellFlow, ScreenFlowTableRowByRow) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     to_main_menu(s);  // launch: frames 1 to 3 run through
     EXPECT_EQ(s.rt().frame_rate(), 12);
 
@@ -69,7 +69,7 @@ TEST(ShellFlow, ScreenFlowTableRowByRow) {
 }
 
 TEST(ShellFlow, FirstLaunchHidesTheLoadButton) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     to_main_menu(s);
     EXPECT_NE(s.failing("tap load_game_btn").find("is hidden"), std::string::npos);
     EXPECT_EQ(s.game().scene_name, "scene_01");
@@ -77,7 +77,7 @@ TEST(ShellFlow, FirstLaunchHidesTheLoadButton) {
 }
 
 TEST(ShellFlow, NewGameKeepsTheOldSaveUntilSceneOnesStartScreen) {
-    ShellRun s({.save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_07"}}});
+    GameFixture s({.stand_in_scenes = true, .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_07"}}});
     to_main_menu(s);
     s.script("tap new_game_btn\n");
     for (int n = 1; n <= 8; ++n) {
@@ -90,7 +90,7 @@ TEST(ShellFlow, NewGameKeepsTheOldSaveUntilSceneOnesStartScreen) {
 }
 
 TEST(ShellFlow, LoadingSceneThirteenGoesStraightThereThroughGuiStuff) {
-    ShellRun s({.save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_13"}}});
+    GameFixture s({.stand_in_scenes = true, .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_13"}}});
     to_main_menu(s);
     s.game().item_loaded = "axe";
     s.script("tap load_game_btn\n");
@@ -103,7 +103,7 @@ TEST(ShellFlow, LoadingSceneThirteenGoesStraightThereThroughGuiStuff) {
 }
 
 TEST(ShellFlow, SavesExactlyOnEnteringASceneFrameNeverOnRetry) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     to_main_menu(s);
     s.script("goto gui_stuff\n");  // scene_name is scene_01 from the menu
     EXPECT_EQ(s.stored("save_scene_name"), "scene_01");
@@ -120,7 +120,7 @@ TEST(ShellFlow, SavesExactlyOnEnteringASceneFrameNeverOnRetry) {
 }
 
 TEST(ShellFlow, SceneFrameExtrasRunAroundTheInitialiserOnlyOnEntry) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     to_main_menu(s);
     s.game().scene_name = "scene_04";
     s.script("goto gui_stuff\n");
@@ -131,7 +131,7 @@ TEST(ShellFlow, SceneFrameExtrasRunAroundTheInitialiserOnlyOnEntry) {
 }
 
 TEST(ShellFlow, MusicRestartsOnEveryMainMenuEntry) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     to_main_menu(s);
     s.script("tap htp_btn\ntap htp_next_btn\n");
     auto& plays = s.platform().audio_.plays;
@@ -147,7 +147,7 @@ TEST(ShellFlow, MusicRestartsOnEveryMainMenuEntry) {
 }
 
 TEST(ShellFlow, MuteSurvivesDeactivateAndActivateOnArm) {
-    ShellRun s({.arch = "ARM"});
+    GameFixture s({.stand_in_scenes = true, .arch = "ARM"});
     to_main_menu(s);
     s.script("tap mute_btn\n");
     EXPECT_EQ(s.game().newvol, 0);
@@ -166,7 +166,7 @@ TEST(ShellFlow, MuteSurvivesDeactivateAndActivateOnArm) {
 }
 
 TEST(ShellFlow, NoLifecycleHandlingOffArm) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     to_main_menu(s);
     s.script("deactivate\n");
     EXPECT_EQ(s.rt().frame_rate(), 12);
@@ -174,7 +174,7 @@ TEST(ShellFlow, NoLifecycleHandlingOffArm) {
 }
 
 TEST(ShellFlow, MuteIconLetsTapsThroughToItsButton) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     to_main_menu(s);
     auto icon = s.script("get mute_icon\n")[0];
     EXPECT_FALSE(icon["tappable"]);
@@ -183,7 +183,7 @@ TEST(ShellFlow, MuteIconLetsTapsThroughToItsButton) {
 }
 
 TEST(ShellFlow, MoreButtonOpensTheStorePageAndStaysOnTheMenu) {
-    ShellRun s({.settings = R"({"store_page_url": "https://example.org/our-games"})"});
+    GameFixture s({.stand_in_scenes = true, .settings = R"({"store_page_url": "https://example.org/our-games"})"});
     to_main_menu(s);
     auto urls = s.script("tap more_btn\nurls\n")[1]["urls"];
     EXPECT_EQ(urls, nlohmann::json::array({"https://example.org/our-games"}));
@@ -191,7 +191,7 @@ TEST(ShellFlow, MoreButtonOpensTheStorePageAndStaysOnTheMenu) {
 }
 
 TEST(ShellFlow, IntroTwoHeroStepsSoundEveryFiveFramesAndStops) {
-    ShellRun s;
+    GameFixture s{{.stand_in_scenes = true}};
     to_main_menu(s);
     s.script("tap new_game_btn\nuntil intro_next_btn shown within 20000\ntap intro_next_btn\nsounds\n");
     ASSERT_EQ(s.label(), "intro2");

@@ -6,7 +6,7 @@
 #include "engine/movie_code.hpp"
 #include "game/interaction/puzzle_host.hpp"
 #include "game/interaction/verbs.hpp"
-#include "tests/interaction/hosted_game.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace hrx::game::test {
 namespace {
@@ -85,7 +85,7 @@ SceneUnit openers() {
 }
 
 struct PuzzleHost : ::testing::Test {
-    HostedGame s{{.test_parts = {HRX_SOURCE_DIR "/tests/interaction/data/host_test.json"},
+    GameFixture s{{.test_parts = {HRX_SOURCE_DIR "/tests/interaction/data/host_test.json"},
                   .scenes = {openers()},
                   .puzzles = {{"test_solve", "TEST_SOLVE_PUZZLE", declare_solve_puzzle},
                               {"test_status_clip", "TEST_STATUS_PUZZLE", declare_status_puzzle},

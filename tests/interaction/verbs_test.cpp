@@ -4,7 +4,7 @@
 
 #include "engine/clip.hpp"
 #include "game/interaction/verbs.hpp"
-#include "tests/interaction/game_run.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace hrx::game::test {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 struct Verbs : ::testing::Test {
-    GameRun s;
+    GameFixture s{scene_01_only()};
     Strings log;
 
     void SetUp() override { s.enter_scene_01(); }

@@ -2,7 +2,7 @@
 // scripts from the main menu, and the cases at its edges.
 #include <gtest/gtest.h>
 
-#include "tests/interaction/game_run.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace hrx::game::test {
 namespace {
@@ -13,7 +13,7 @@ using nlohmann::json;
 const std::filesystem::path kScripts = HRX_SCENE01_SCRIPTS;
 
 // Everything the rules read and bind, of every object of the scene.
-json scene_state(GameRun& s) {
+json scene_state(GameFixture& s) {
     json state;
     for (const char* path : {"s1_hero_anim", "s1_hero_anim.hero", "s1_donkey_anim", "s1_donkey_anim.donkey",
                              "s1_woodcutter_anim", "s1_woodcutter_anim.woodcutter", "fire_woodcutter", "axe",
@@ -30,7 +30,7 @@ json scene_state(GameRun& s) {
 }
 
 TEST(Scene01, WonAlongItsWinPathFromTheMainMenu) {
-    GameRun s;
+    GameFixture s{scene_01_only()};
     auto answers = s.run_file(kScripts / "win_path.txt");
     double walked_in = answer_to(answers, "until s1_hero_anim frame 60")["ms"];
     double won = answer_to(answers, "until win_panel on_stage")["ms"];
@@ -42,11 +42,11 @@ TEST(Scene01, WonAlongItsWinPathFromTheMainMenu) {
 }
 
 TEST(Scene01, RingingUndisguisedLosesAndARetryStartsTheSceneAfresh) {
-    GameRun fresh;
+    GameFixture fresh{scene_01_only()};
     fresh.enter_scene_01();
     json start = scene_state(fresh);
 
-    GameRun s;
+    GameFixture s{scene_01_only()};
     auto answers = s.run_file(kScripts / "lose_and_retry.txt");
     double rung_round = answer_to(answers, "until bell label normal")["ms"];
     double lost = answer_to(answers, "until lose_panel on_stage")["ms"];
@@ -57,7 +57,7 @@ TEST(Scene01, RingingUndisguisedLosesAndARetryStartsTheSceneAfresh) {
 }
 
 struct InScene01 : ::testing::Test {
-    GameRun s;
+    GameFixture s{scene_01_only()};
     void SetUp() override { s.enter_scene_01(); }
     std::string message() { return s.run("get dialogue_panel.dialogue")["text"]; }
     std::string says(const std::string& key) { return s.game().dialogue_array.get(key); }

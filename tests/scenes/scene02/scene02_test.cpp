@@ -6,7 +6,7 @@
 #include "game/scenes/castle/scene01.hpp"
 #include "game/scenes/castle/scene02.hpp"
 #include "game/scenes/castle/scene02_puzzle.hpp"
-#include "tests/interaction/hosted_game.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace hrx::game::test {
 namespace {
@@ -16,7 +16,7 @@ const fs::path kHere = HRX_SOURCE_DIR "/tests/scenes/scene02";
 
 PuzzleUnit colour_lock() { return {"scene02_puzzle", "SCENE02_PUZZLE", declare_scene02_puzzle}; }
 
-HostedGameOptions scene_2_from_save() {
+GameFixtureOptions scene_2_from_save() {
     return {.parts = {"parts/scene02.json"},
             .scenes = {scene_02_unit()},
             .puzzles = {colour_lock()},
@@ -40,14 +40,13 @@ const char* const kDropInstructions =
     "until instructions_screen off_stage within 2000\n";
 
 struct Scene2 : ::testing::Test {
-    HostedGame s{scene_2_from_save()};
+    GameFixture s{scene_2_from_save()};
 
     void SetUp() override {
-        s.script_file(kHere / "from_save.txt");
+        s.run_file(kHere / "from_save.txt");
         s.script("until scene_connection_screen on_stage within 1000\ntap scene_connection_screen\n");
         s.sounds();
     }
-    std::string label(const std::string& path) { return s.get(path)["label"]; }
     int frame(const std::string& path) { return s.get(path)["frame"]; }
     std::string dialogue() { return s.get("dialogue_panel.dialogue")["text"]; }
     void give(const std::string& item) { s.game().inventory_items_array.push_back(item); }
@@ -79,12 +78,12 @@ struct Scene2 : ::testing::Test {
 };
 
 TEST(Scene2WinPath, EndsInTheWinPanel1500MsAfterTheHerosFrame91AndLeadsToScene3) {
-    HostedGame fresh(scene_2_from_save());
-    fresh.script_file(kHere / "from_save.txt");
-    auto answers = fresh.script_file(kHere / "win_path.txt");
+    GameFixture fresh(scene_2_from_save());
+    fresh.run_file(kHere / "from_save.txt");
+    auto answers = fresh.run_file(kHere / "win_path.txt");
     ASSERT_GE(answers.size(), 4u);
-    EXPECT_FALSE(answers[answers.size() - 3]["value"]["on_stage"]) << "1499 ms after frame 91";
-    EXPECT_TRUE(answers.back()["value"]["on_stage"]) << "1500 ms after frame 91";
+    EXPECT_FALSE(answers[answers.size() - 3].second["value"]["on_stage"]) << "1499 ms after frame 91";
+    EXPECT_TRUE(answers.back().second["value"]["on_stage"]) << "1500 ms after frame 91";
     EXPECT_EQ(fresh.field("inventory_items_array"), nlohmann::json::array());
     fresh.run("tap win_panel.next_scene_btn");
     EXPECT_EQ(fresh.get("GameTimeline")["label"], "scene_03");
@@ -93,9 +92,9 @@ TEST(Scene2WinPath, EndsInTheWinPanel1500MsAfterTheHerosFrame91AndLeadsToScene3)
 }
 
 TEST(Scene2LosePaths, TheDogAndThenTheGuardLoseTheSceneAndARetryPlaysItAgain) {
-    HostedGame s(scene_2_from_save());
-    s.script_file(kHere / "from_save.txt");
-    s.script_file(kHere / "lose_paths.txt");
+    GameFixture s(scene_2_from_save());
+    s.run_file(kHere / "from_save.txt");
+    s.run_file(kHere / "lose_paths.txt");
     EXPECT_FALSE(s.on_stage("lose_panel"));
     EXPECT_EQ(s.get("scene02_guard_anim.guard_scene_02")["label"], "stand");
 }
@@ -110,7 +109,7 @@ TEST_F(Scene2, TappingTheDogOrTheGuardLosesAfter1500MsWithTheirAlarm) {
     for (const Case& c : cases) {
         s.sounds();
         s.run(std::string("tap ") + c.enemy);
-        EXPECT_EQ(label(c.inner), c.alarm) << c.enemy;
+        EXPECT_EQ(s.label(c.inner), c.alarm) << c.enemy;
         EXPECT_EQ(s.sounds(), Strings{}) << "enemy handlers play no select sound";
         s.run("advance 1499");
         EXPECT_FALSE(s.on_stage("lose_panel")) << c.enemy;
@@ -118,7 +117,7 @@ TEST_F(Scene2, TappingTheDogOrTheGuardLosesAfter1500MsWithTheirAlarm) {
         s.run("advance 1");
         EXPECT_TRUE(s.on_stage("lose_panel")) << c.enemy;
         s.run("tap lose_panel.retry_btn");
-        EXPECT_EQ(label(c.inner), "stand") << "the retry stands the enemy down again";
+        EXPECT_EQ(s.label(c.inner), "stand") << "the retry stands the enemy down again";
         EXPECT_EQ(frame("flower_pot"), 1);
         EXPECT_FALSE(s.get("key1")["visible"]);
     }
@@ -136,9 +135,9 @@ TEST_F(Scene2, ARetryAfterOpeningTheLockHalfwayShowsItAsItWasLeft) {
     EXPECT_TRUE(s.on_stage("scene02_puzzle"));
     EXPECT_TRUE(s.on_stage("instructions_screen")) << "the instructions come down on every opening";
     s.script(kDropInstructions);
-    EXPECT_EQ(label("scene02_puzzle.s2p_12"), "red");
-    EXPECT_EQ(label("scene02_puzzle.s2p_23"), "yellow");
-    EXPECT_EQ(label("scene02_puzzle.s2p_11"), "grey");
+    EXPECT_EQ(s.label("scene02_puzzle.s2p_12"), "red");
+    EXPECT_EQ(s.label("scene02_puzzle.s2p_23"), "yellow");
+    EXPECT_EQ(s.label("scene02_puzzle.s2p_11"), "grey");
 }
 
 TEST_F(Scene2, TheLockCyclesItsColoursAndOnceSolvedOnlyItsOkButtonLeads) {
@@ -147,13 +146,13 @@ TEST_F(Scene2, TheLockCyclesItsColoursAndOnceSolvedOnlyItsOkButtonLeads) {
     Strings seen;
     for (int i = 0; i < 4; ++i) {
         s.run("tap " + b);
-        seen.push_back(label(b));
+        seen.push_back(s.label(b));
     }
     EXPECT_EQ(seen, (Strings{"yellow", "red", "blue", "grey"}));
     s.script(kSolveLock);
     EXPECT_EQ(frame("scene02_puzzle"), 2) << "15 taps from all grey";
     s.script("tap " + b + "\ntap scene02_puzzle.close_btn\n");
-    EXPECT_EQ(label(b), "yellow") << "the buttons are inert once solved";
+    EXPECT_EQ(s.label(b), "yellow") << "the buttons are inert once solved";
     EXPECT_TRUE(s.on_stage("scene02_puzzle")) << "so is the close button";
     EXPECT_EQ(frame("wall_closet"), 1);
     s.run("tap scene02_puzzle.solved_puzzle_btn");
@@ -170,9 +169,9 @@ TEST_F(Scene2, ARetryAfterTheLockWasSolvedGreysItOnTheNextOpening) {
     EXPECT_EQ(frame("wall_closet"), 1);
     open_lock();
     EXPECT_EQ(frame("scene02_puzzle"), 1);
-    EXPECT_EQ(label("scene02_puzzle.s2p_12"), "grey");
+    EXPECT_EQ(s.label("scene02_puzzle.s2p_12"), "grey");
     s.run("tap scene02_puzzle.s2p_12");
-    EXPECT_EQ(label("scene02_puzzle.s2p_12"), "yellow") << "the set-up bound the buttons again";
+    EXPECT_EQ(s.label("scene02_puzzle.s2p_12"), "yellow") << "the set-up bound the buttons again";
 }
 
 TEST_F(Scene2, TheLadderAnswersThroughItsUseRuleUntilMendedThenWaitsForTheCabinetsKey) {
@@ -182,7 +181,7 @@ TEST_F(Scene2, TheLadderAnswersThroughItsUseRuleUntilMendedThenWaitsForTheCabine
     select("hammer_and_nails");
     s.run("tap ladder");
     EXPECT_EQ(frame("ladder"), 2);
-    EXPECT_EQ(label("scene02_hero_anim"), "no_action") << "mending does not also climb";
+    EXPECT_EQ(s.label("scene02_hero_anim"), "no_action") << "mending does not also climb";
     EXPECT_EQ(s.get("ladder")["taps"], (Strings{"activate_interactive_item"}));
     s.run("tap ladder");
     EXPECT_EQ(dialogue(), s.game().dialogue_array.get("not_ready_to_climb")) << "the cabinet is still shut";
@@ -191,30 +190,30 @@ TEST_F(Scene2, TheLadderAnswersThroughItsUseRuleUntilMendedThenWaitsForTheCabine
     s.script(std::string(kSolveLock) + "tap scene02_puzzle.solved_puzzle_btn\ntap ladder\n");
     EXPECT_EQ(dialogue(), s.game().dialogue_array.get("not_ready_to_climb")) << "its key is not yet taken";
     s.script("tap dialogue_panel.close_btn\ntap wall_closet\ntap pick_up_panel.close_btn\ntap ladder\n");
-    EXPECT_EQ(label("scene02_hero_anim"), "action1");
+    EXPECT_EQ(s.label("scene02_hero_anim"), "action1");
 }
 
 TEST_F(Scene2, TheUpperCrateIsTooHighFromTheGroundAndWaitsForTheGuard) {
     select("key2");
     s.run("tap scene02_crate_anim");
     EXPECT_EQ(dialogue(), s.game().dialogue_array.get("crate_high"));
-    EXPECT_EQ(label("scene02_hero_anim"), "no_action") << "the guard is not at his spot: the crate does nothing";
+    EXPECT_EQ(s.label("scene02_hero_anim"), "no_action") << "the guard is not at his spot: the crate does nothing";
     s.run("tap dialogue_panel.close_btn");
     climb();
     select("meat");
     s.run("tap scene02_crate_anim");
     EXPECT_EQ(dialogue(), s.game().dialogue_array.get("key_not_used")) << "another item from the ledge";
-    EXPECT_EQ(label("scene02_hero_anim"), "action2");
+    EXPECT_EQ(s.label("scene02_hero_anim"), "action2");
     EXPECT_EQ(frame("scene02_crate_anim.crate2"), 1);
 }
 
 TEST_F(Scene2, ARetryAfterTheCratesFallCanStillBeWon) {
     climb();
     drop_the_crate();
-    EXPECT_EQ(label("scene02_guard_anim.guard_scene_02"), "dead");
+    EXPECT_EQ(s.label("scene02_guard_anim.guard_scene_02"), "dead");
     lose_and_retry("scene02_guard_anim");  // the knocked-out guard still gives the hero away
     EXPECT_TRUE(s.get("scene02_crate_anim")["visible"]) << "the crate is back on the ledge";
-    EXPECT_EQ(label("scene02_crate_anim"), "no_action");
+    EXPECT_EQ(s.label("scene02_crate_anim"), "no_action");
     EXPECT_EQ(frame("scene02_crate_anim.crate2"), 1);
     EXPECT_FALSE(s.get("ha_s2_exit")["visible"]);
     EXPECT_EQ(s.field("inventory_items_array"), nlohmann::json::array());
@@ -234,13 +233,13 @@ TEST_F(Scene2, TheExitTakesNoMoreTapsOnceTheHeroHasLeft) {
 }
 
 TEST(Scenes1And2, PlayThroughInARowFromANewGame) {
-    HostedGame s({.parts = {"parts/scene01.json", "parts/scene02.json"},
+    GameFixture s({.parts = {"parts/scene01.json", "parts/scene02.json"},
                   .scenes = {scene_01_unit(), scene_02_unit()},
                   .puzzles = {colour_lock()}});
-    s.script_file(HRX_SOURCE_DIR "/tests/scenes/scene01/win_path.txt");
+    s.run_file(HRX_SOURCE_DIR "/tests/scenes/scene01/win_path.txt");
     s.run("tap win_panel.next_scene_btn");
     EXPECT_EQ(s.field("scene_name"), "scene_02");
-    s.script_file(kHere / "win_path.txt");
+    s.run_file(kHere / "win_path.txt");
     s.run("tap win_panel.next_scene_btn");
     EXPECT_EQ(s.field("scene_name"), "scene_03");
     EXPECT_TRUE(s.on_stage("scene_connection_screen"));

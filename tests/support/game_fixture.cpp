@@ -1,0 +1,180 @@
+#include "tests/support/game_fixture.hpp"
+
+#include <fstream>
+#include <random>
+
+#include "game/scenes/castle/scene01.hpp"
+#include "game/shell/game_setup.hpp"
+
+namespace hrx::game::test {
+
+namespace {
+
+const fs::path kAssets = HRX_ASSETS;
+const char* const kShellParts[] = {"parts/hero.json", "parts/items.json", "parts/panels.json", "parts/shell.json"};
+
+void copy_parts(const fs::path& movie, const GameFixtureOptions& o, nlohmann::json& includes) {
+    std::vector<std::string> parts(std::begin(kShellParts), std::end(kShellParts));
+    parts.insert(parts.end(), o.parts.begin(), o.parts.end());
+    for (const std::string& part : parts) {
+        fs::copy_file(kAssets / "HRX_Android" / part, movie / part);
+        includes.push_back(part);
+    }
+    for (const fs::path& extra : o.test_parts) {
+        fs::copy_file(extra, movie / "parts" / extra.filename());
+        includes.push_back("parts/" + extra.filename().string());
+    }
+}
+
+void make_assets(const fs::path& dir, const GameFixtureOptions& o) {
+    const fs::path movie = dir / "HRX_Android";
+    fs::create_directories(movie / "parts");
+    nlohmann::json lib;
+    {
+        std::ifstream in(kAssets / "HRX_Android" / "library.json");
+        lib = nlohmann::json::parse(in);
+    }
+    lib["include"] = nlohmann::json::array();
+    copy_parts(movie, o, lib["include"]);
+    std::ofstream(movie / "library.json") << lib.dump(1);
+    fs::create_directory_symlink(kAssets / "HRX_Android" / "graphics", movie / "graphics");
+    fs::create_directory_symlink(kAssets / "HRX_Android" / "sounds", movie / "sounds");
+    fs::create_directory_symlink(kAssets / "text", dir / "text");
+    if (o.with_ending) fs::create_directory_symlink(kAssets / "end_movie", dir / "end_movie");
+    if (o.settings.empty()) fs::copy_file(kAssets / "settings.json", dir / "settings.json");
+    else std::ofstream(dir / "settings.json") << o.settings;
+}
+
+fs::path fresh_dir() {
+    std::random_device rd;
+    fs::path dir = fs::temp_directory_path() / ("hrx-game-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+bool is_screenshot(const std::string& command) { return command.rfind("screenshot ", 0) == 0; }
+
+std::string trimmed_command(const std::string& line) {
+    std::string text = line.substr(0, line.find('#'));
+    auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+GameFixtureOptions scene_01_only() { return {.parts = {"parts/scene01.json"}, .scenes = {scene_01_unit()}}; }
+
+GameFixture::GameFixture(GameFixtureOptions o) : options_(std::move(o)), dir_(fresh_dir()) {
+    make_assets(dir_, options_);
+    if (options_.stand_in_scenes) add_stand_in_scenes();
+    platform_ = std::make_unique<HeadlessPlatform>(dir_ / "store", options_.arch);
+    if (!options_.save.empty()) platform_->stores().write("HRX", options_.save);
+    host_ = std::make_unique<HeadlessHost>(*platform_);
+    auto start = [this](std::uint64_t seed) {
+        rt_ = std::make_unique<Runtime>(*platform_, dir_.string(), seed);
+        game_ = std::make_unique<Game>(*rt_);
+        game_->scene_units = &options_.scenes;
+        game_->puzzle_units = &options_.puzzles;
+        rt_->register_code(make_game_code(*game_));
+        auto root = rt_->start_movie("HRX_Android");
+        return DrivenGame{rt_.get(), root, game_.get()};
+    };
+    driver_ = std::make_unique<Driver>(*host_, start, 1, out_, err_);
+    script("time");
+}
+
+GameFixture::~GameFixture() {
+    driver_.reset();
+    game_.reset();
+    rt_.reset();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+}
+
+void GameFixture::add_stand_in_scenes() {
+    options_.scenes.clear();
+    for (int n = 1; n <= 13; ++n) {
+        SceneUnit unit;
+        unit.id = scene_id(n);
+        unit.initialise = [this, id = unit.id](Game&) { calls.push_back("initialise " + id); };
+        if (n == 4) unit.after_initialise = [this](Game&) { calls.push_back("after scene_04"); };
+        if (n == 8) unit.before_initialise = [this](Game&) { calls.push_back("before scene_08"); };
+        if (n == 13) unit.instructions_closed = [this](Game&) { calls.push_back("battle starts"); };
+        options_.scenes.push_back(unit);
+    }
+}
+
+std::vector<nlohmann::json> GameFixture::script(const std::string& lines) {
+    out_.str("");
+    err_.str("");
+    std::istringstream in(lines);
+    EXPECT_EQ(driver_->run(in, "script" + std::to_string(++runs_)), exit_ok) << err_.str();
+    std::vector<nlohmann::json> answers;
+    std::istringstream answered(out_.str());
+    for (std::string line; std::getline(answered, line);) {
+        answers.push_back(nlohmann::json::parse(line));
+        EXPECT_TRUE(answers.back().value("ok", false)) << answers.back().dump();
+    }
+    return answers;
+}
+
+FileAnswers GameFixture::run_file(const fs::path& file) {
+    std::ifstream in(file);
+    EXPECT_TRUE(in) << "cannot read " << file;
+    FileAnswers answers;
+    for (std::string line; std::getline(in, line);) {
+        std::string command = trimmed_command(line);
+        if (command.empty() || is_screenshot(command)) continue;
+        auto answer = script(command + "\n");
+        if (answer.empty() || !answer[0].value("ok", false)) {
+            ADD_FAILURE() << file.filename() << ": " << command << " ends the run";
+            break;
+        }
+        answers.emplace_back(command, answer[0]);
+    }
+    return answers;
+}
+
+std::string GameFixture::failing(const std::string& command) {
+    // A failed command ends a driver's run, so it runs on a driver of its own
+    // over the same game.
+    std::ostringstream out, err;
+    Driver probe(*host_, [this](std::uint64_t) { return DrivenGame{rt_.get(), game_->timeline, game_.get()}; }, 1,
+                 out, err);
+    std::istringstream in(command + "\n");
+    int code = probe.run(in, "probe");
+    EXPECT_NE(code, exit_ok) << command << " should fail";
+    auto answer = nlohmann::json::parse(out.str());
+    return answer.value("error", "");
+}
+
+std::vector<std::string> GameFixture::sounds() { return run("sounds").at("sounds").get<std::vector<std::string>>(); }
+
+std::string GameFixture::stored(const std::string& key) {
+    auto values = platform_->stores().read("HRX");
+    auto it = values.find(key);
+    return it == values.end() ? "(none)" : it->second;
+}
+
+void GameFixture::enter_scene_01() {
+    script("until GameTimeline label main_screen within 2000\n"
+           "tap new_game_btn\ngoto gui_stuff\ntap scene_connection_screen\n");
+    sounds();
+}
+
+void GameFixture::select(const std::string& item) {
+    game_->inventory_items_array.push_back(item);
+    script("tap inv_icon_btn\ntap inventory_panel.use_btn\n");
+    EXPECT_EQ(game_->item_loaded, item);
+    sounds();
+}
+
+nlohmann::json answer_to(const FileAnswers& answers, const std::string& prefix) {
+    for (auto& [command, answer] : answers)
+        if (command.rfind(prefix, 0) == 0) return answer;
+    ADD_FAILURE() << "no command " << prefix;
+    return nullptr;
+}
+
+}  // namespace hrx::game::test

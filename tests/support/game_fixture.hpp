@@ -1,0 +1,106 @@
+#pragma once
+
+// The game running headless under the automation driver, on a copy of the
+// game movie that holds the shell's parts and only the parts a test names,
+// with the scene and puzzle units the test chooses, so that work elsewhere in
+// the game does not enter the test. Objects are tapped through the same
+// hit-testing a finger gets.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "automation/driver.hpp"
+#include "automation/headless_host.hpp"
+#include "game/scenes/puzzle_list.hpp"
+#include "game/scenes/scene_list.hpp"
+#include "game/shell/game.hpp"
+#include "platform/headless/headless_platform.hpp"
+
+namespace hrx::game::test {
+
+namespace fs = std::filesystem;
+
+struct GameFixtureOptions {
+    // Scenes 1 to 13 as stand-ins that only log what the shell asks of them
+    // into `calls`, in place of `scenes`.
+    bool stand_in_scenes = false;
+    std::string arch = "x86_64";
+    // Parts of the shipped game movie ("parts/scene02.json") beside the shell's.
+    std::vector<std::string> parts;
+    // Library files of the test's own, copied in beside them.
+    std::vector<fs::path> test_parts;
+    std::vector<SceneUnit> scenes;
+    std::vector<PuzzleUnit> puzzles;
+    bool with_ending = true;
+    std::string settings;                      // "" : the shipped settings file
+    std::map<std::string, std::string> save;  // the store "HRX" before launch
+};
+
+// Scene 1 with its art and nothing else beside the shell.
+GameFixtureOptions scene_01_only();
+
+// Every command of a script file with its answer.
+using FileAnswers = std::vector<std::pair<std::string, nlohmann::json>>;
+
+class GameFixture {
+  public:
+    explicit GameFixture(GameFixtureOptions options = {});
+    ~GameFixture();
+
+    // Runs driver commands, one a line; each answer must be ok. Returns the answers.
+    std::vector<nlohmann::json> script(const std::string& lines);
+    // One command's answer.
+    nlohmann::json run(const std::string& command) { return script(command + "\n").at(0); }
+    // Runs a script file line by line, leaving out screenshots.
+    FileAnswers run_file(const fs::path& file);
+    // Runs one command that must fail; returns its error text.
+    std::string failing(const std::string& command);
+
+    nlohmann::json get(const std::string& path) { return run("get " + path); }
+    std::string label(const std::string& path = "GameTimeline") { return get(path)["label"]; }
+    nlohmann::json field(const std::string& name) { return run("field " + name).at("value"); }
+    bool on_stage(const std::string& field_name) { return field(field_name).at("on_stage"); }
+    // The sounds played since the last call.
+    std::vector<std::string> sounds();
+    // The value under `key` in the store "HRX", "(none)" when there is none.
+    std::string stored(const std::string& key);
+
+    // The main menu's new game, as far as scene 1 with its start screen closed.
+    void enter_scene_01();
+    // Gives the player `item` and selects it in the inventory panel.
+    void select(const std::string& item);
+
+    Game& game() { return *game_; }
+    Runtime& rt() { return *rt_; }
+    HeadlessPlatform& platform() { return *platform_; }
+    bool shown(const std::shared_ptr<Clip>& c) { return c && c->parent() == game_->timeline.get(); }
+
+    // What the stand-in scenes were asked to do, in order ("initialise scene_03").
+    std::vector<std::string> calls;
+
+  private:
+    void add_stand_in_scenes();
+
+    GameFixtureOptions options_;
+    fs::path dir_;
+    std::unique_ptr<HeadlessPlatform> platform_;
+    std::unique_ptr<HeadlessHost> host_;
+    std::unique_ptr<Runtime> rt_;
+    std::unique_ptr<Game> game_;
+    std::ostringstream out_, err_;
+    std::unique_ptr<Driver> driver_;
+    int runs_ = 0;
+};
+
+// The answer to the first command that starts with `prefix`.
+nlohmann::json answer_to(const FileAnswers& answers, const std::string& prefix);
+
+}  // namespace hrx::game::test
