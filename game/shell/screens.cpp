@@ -70,6 +70,16 @@ void show_win_panel(Game& g) {
     }
 }
 
+// Puts a screen about the current scene on top, headed by the scene's title;
+// returns the scene's id.
+std::string show_scene_screen(Game& g, const std::shared_ptr<Clip>& screen, const char* title_field) {
+    g.show_on_top(screen);
+    g.play_dialogue();
+    std::string id = g.scene_name.value_or("");
+    g.set_text(*screen, title_field, g.scene_title_array.get(id));
+    return id;
+}
+
 }  // namespace
 
 void declare_screens(MovieCode& code, Game& g) {
@@ -115,10 +125,7 @@ void create_scene_screens(Game& g) {
 void show_start_scene_screen(Game& g) {
     save_game(g);
     Clip& screen = *g.scene_connection_screen;
-    g.show_on_top(g.scene_connection_screen);
-    g.play_dialogue();
-    const std::string& id = g.scene_name.value_or("");
-    g.set_text(screen, "start_scene_title", g.scene_title_array.get(id));
+    const std::string id = show_scene_screen(g, g.scene_connection_screen, "start_scene_title");
     g.set_text(screen, "start_scene_message", g.scene_objectives_array.get(id));
     g.set_text(screen, "tap_to_continue", g.ui("tap_to_continue"));
     screen.bind_tap("close_start_scene_screen", [&g](DisplayObject&) { close_start_scene_screen(g); });
@@ -132,10 +139,7 @@ void close_start_scene_screen(Game& g) {
 void show_hint_screen(Game& g) {
     if (g.hint_possible != "yes") return;
     Clip& screen = *g.hint_screen;
-    g.show_on_top(g.hint_screen);
-    g.play_dialogue();
-    const std::string& id = g.scene_name.value_or("");
-    g.set_text(screen, "hint_title", g.scene_title_array.get(id));
+    const std::string id = show_scene_screen(g, g.hint_screen, "hint_title");
     g.set_text(screen, "hint_message", g.hints_array.get(id));
     g.set_text(screen, "main_menu_label", g.ui("hint_main_menu"));
     g.set_text(screen, "back_to_game_label", g.ui("hint_back_to_game"));
