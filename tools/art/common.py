@@ -309,25 +309,32 @@ def check_symbol(d):
 
 # The library builder ------------------------------------------------------
 
-class Library:
-    """Collects graphics, sounds and classes for one file of a movie library."""
+def svg_graphic(movie_dir, folder, name, width, height, body, origin=None, defs=""):
+    """Writes an SVG graphic under graphics/<folder> and returns its library entry."""
+    os.makedirs(os.path.join(movie_dir, "graphics", folder), exist_ok=True)
+    relative = "/".join(part for part in ("graphics", folder, name + ".svg") if part)
+    with open(os.path.join(movie_dir, relative), "w", encoding="utf-8") as f:
+        f.write(svg(width, height, body, defs))
+    entry = {"file": relative, "size": [width, height]}
+    if origin:
+        entry["origin"] = list(origin)
+    return entry
 
-    def __init__(self, movie_dir):
+
+class Library:
+    """Collects graphics, sounds and classes for one file of a movie library;
+    its graphics go under graphics/<folder>."""
+
+    def __init__(self, movie_dir, folder=""):
         self.movie_dir = movie_dir
+        self.folder = folder
         self.graphics = {}
         self.sounds = {}
         self.classes = {}
         self.extend = {}
 
     def graphic(self, name, width, height, body, origin=None, defs=""):
-        folder = os.path.join(self.movie_dir, "graphics")
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(svg(width, height, body, defs))
-        entry = {"file": f"graphics/{name}.svg", "size": [width, height]}
-        if origin:
-            entry["origin"] = list(origin)
-        self.graphics[name] = entry
+        self.graphics[name] = svg_graphic(self.movie_dir, self.folder, name, width, height, body, origin, defs)
         return name
 
     def clip(self, name, frames=1, labels=None, actions=None, layers=None):

@@ -21,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (ASSETS, OUTLINE, OUTLINE_W, P, circle, ellipse, group, guard, hero, key, layer, line,  # noqa: E402
-                    linear_gradient, path, poly, rect, svg, text_key)
+                    linear_gradient, path, poly, rect, svg_graphic, text_key)
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene01"
@@ -68,14 +68,7 @@ graphics = {}
 
 
 def graphic(name, width, height, body, origin=None, defs=""):
-    folder = os.path.join(MOVIE, "graphics", FOLDER)
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(svg(width, height, body, defs))
-    entry = {"file": f"graphics/{FOLDER}/{name}.svg", "size": [width, height]}
-    if origin:
-        entry["origin"] = list(origin)
-    graphics[name] = entry
+    graphics[name] = svg_graphic(MOVIE, FOLDER, name, width, height, body, origin, defs)
 
 
 def feet_graphic(name, body, w=220, h=240, fx=110, fy=225):
@@ -323,11 +316,11 @@ def poses(frames, labels, actions, keys):
             "layers": [layer("pose", *keys)]}
 
 
-def path_keys(instance, cls, points, **extra):
-    """Keys of one persisting child along (frame, x, y[, scale[, alpha]]) points, tweened between them."""
+def tweened_keys(points, place, extra):
+    """Keys along (frame, x, y[, scale[, alpha]]) points, tweened between them."""
     keys = []
     for i, p in enumerate(points):
-        k = key(p[0], instance=instance, **{"class": cls}, x=p[1], y=p[2], **extra)
+        k = key(p[0], **place, x=p[1], y=p[2], **extra)
         if len(p) > 3:
             k["scale"] = p[3]
         if len(p) > 4:
@@ -336,20 +329,15 @@ def path_keys(instance, cls, points, **extra):
             k["tween"] = True
         keys.append(k)
     return keys
+
+
+def path_keys(instance, cls, points, **extra):
+    """Keys of one persisting child along the points."""
+    return tweened_keys(points, {"instance": instance, "class": cls}, extra)
 
 
 def graphic_path(graphic_name, points):
-    keys = []
-    for i, p in enumerate(points):
-        k = key(p[0], graphic=graphic_name, x=p[1], y=p[2])
-        if len(p) > 3:
-            k["scale"] = p[3]
-        if len(p) > 4:
-            k["alpha"] = p[4]
-        if i + 1 < len(points) and points[i + 1][0] > p[0] + 1:
-            k["tween"] = True
-        keys.append(k)
-    return keys
+    return tweened_keys(points, {"graphic": graphic_name}, {})
 
 
 def hero_walk():

@@ -13,7 +13,7 @@ Run from anywhere: python3 tools/art/scene02.py
 import os
 
 from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, key, layer, line,
-                    path, poly, rect, star, svg, text_key)
+                    path, poly, rect, star, text_key)
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene02"
@@ -56,21 +56,6 @@ BOWL_X = 706
 CABINET = (600, 222, 124, 148)   # x, y, width, height on the wall
 EXIT = (850, 318, 96, 252)
 EXIT_WALK_X = 898
-
-
-class Art(Library):
-    """The scene's library part, its graphics in a folder of their own."""
-
-    def graphic(self, name, width, height, body, origin=None, defs=""):
-        folder = os.path.join(self.movie_dir, "graphics", FOLDER)
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(svg(width, height, body, defs))
-        entry = {"file": f"graphics/{FOLDER}/{name}.svg", "size": [width, height]}
-        if origin:
-            entry["origin"] = list(origin)
-        self.graphics[name] = entry
-        return name
 
 
 def inst(frame, name, cls, **fields):
@@ -433,7 +418,7 @@ def scene(lib):
 
 
 def main():
-    lib = Art(MOVIE)
+    lib = Library(MOVIE, FOLDER)
     for draw in (courtyard, ladder, crate, flower_pot, keys, cabinet, bowl, guards, dogs, lock_art):
         draw(lib)
     for build in (poses, props, animations, lock_classes, scene):
