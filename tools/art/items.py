@@ -9,6 +9,7 @@ entry in PICTURES.
 Run from anywhere: python3 tools/art/items.py
 """
 
+import json
 import math
 import os
 
@@ -17,17 +18,9 @@ from common import (ASSETS, OUTLINE, P, Library, circle, ellipse, group, key, la
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 SIZE = 120
 
-ITEM_IDS = [
-    "empty", "axe", "empty_bucket", "filled_bucket", "charcoal", "branch", "key1", "key2",
-    "hammer_and_nails", "meat", "s3key1", "s3key2", "s3unlittorch", "s3littorch", "s3axe", "s3lever",
-    "s3oilcan", "s3squarekey", "s4key1", "s4rope", "s4hammerchisel", "s4spear", "s5bowarrow",
-    "s5key2", "s5key1", "s5littorch", "s5stone", "s5ironbar", "s5keyring", "s5hammerchisel",
-    "s5rope", "s6key", "s6worm", "s6crab", "s6vine", "s6dagger", "s7ironbar", "s7lockpick",
-    "s7glass", "s9candle", "s9coal", "s9key", "s9wand", "s9gears", "s10key", "s10cheese",
-    "s10discs", "s10rat", "s10key1", "s11redflask", "s11blueflask", "s11yellowflask",
-    "s11whiteflask", "s11candle", "s11book", "s11bone", "s11greenpotion", "s11orangepotion",
-    "s11purplepotion", "s11paper", "s12cutters", "s12greengem", "s12redgem", "s12spellcards",
-    "s12key"]
+# The item ids and "empty", in the order of the item descriptions.
+with open(os.path.join(ASSETS, "text", "en.json"), encoding="utf-8") as texts:
+    ITEM_IDS = list(json.load(texts)["inventory_item_info"])
 
 
 def pips(n, color=P["white"]):
