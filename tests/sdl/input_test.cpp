@@ -70,14 +70,8 @@ TEST(WindowInput, ATouchTapCountsOnce) {
         finger.tfinger.y = 150.0f / 640;
         finger.tfinger.windowID = SDL_GetWindowID(window->sdl_window());
         SDL_PushEvent(&finger);
-        SDL_Event mouse{};
-        mouse.type = type == SDL_FINGERDOWN ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        mouse.button.windowID = finger.tfinger.windowID;
-        mouse.button.which = SDL_TOUCH_MOUSEID;
-        mouse.button.button = SDL_BUTTON_LEFT;
-        mouse.button.x = 150;
-        mouse.button.y = 150;
-        SDL_PushEvent(&mouse);
+        push_mouse(window->sdl_window(), type == SDL_FINGERDOWN ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, 150, 150,
+                   SDL_TOUCH_MOUSEID);
     }
     ASSERT_TRUE(window->run_until(ms(200)));
     EXPECT_EQ(movie.state.taps, 1);

@@ -131,16 +131,19 @@ inline std::unique_ptr<SdlWindow> open_window(Runtime& rt, WindowOptions options
 }
 
 // Input as the system delivers it: window pixels, not stage points.
-inline void push_mouse(SDL_Window* window, Uint32 type, double wx, double wy) {
+// `which` is SDL_TOUCH_MOUSEID for the mouse events SDL makes from a finger.
+inline void push_mouse(SDL_Window* window, Uint32 type, double wx, double wy, Uint32 which = 0) {
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEMOTION) {
         e.motion.windowID = SDL_GetWindowID(window);
         e.motion.x = int(std::lround(wx));
         e.motion.y = int(std::lround(wy));
+        e.motion.which = which;
         e.motion.state = SDL_BUTTON_LMASK;
     } else {
         e.button.windowID = SDL_GetWindowID(window);
+        e.button.which = which;
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         e.button.clicks = 1;
