@@ -4,6 +4,7 @@
 #include "game/interaction/panels.hpp"
 #include "game/scenes/puzzle_list.hpp"
 #include "game/scenes/scene_list.hpp"
+#include "game/shell/back_key.hpp"
 #include "game/shell/ending.hpp"
 #include "game/shell/game.hpp"
 #include "game/shell/screens.hpp"
@@ -65,6 +66,7 @@ void start_up(Game& g, Clip& root) {
         g.rt.on_activate([&g] { handleActivate(g); });
         g.rt.on_deactivate([&g] { handleDeactivate(g); });
     }
+    bind_back_key(g);
 }
 
 // Frame 2: the six tables, once per launch.

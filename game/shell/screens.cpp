@@ -137,7 +137,10 @@ void close_start_scene_screen(Game& g) {
 }
 
 void show_hint_screen(Game& g) {
-    if (g.hint_possible != "yes") return;
+    if (g.hint_possible == "yes") open_hint_screen(g);
+}
+
+void open_hint_screen(Game& g) {
     Clip& screen = *g.hint_screen;
     const std::string id = show_scene_screen(g, g.hint_screen, "hint_title");
     g.set_text(screen, "hint_message", g.hints_array.get(id));

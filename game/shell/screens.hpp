@@ -21,6 +21,8 @@ void create_scene_screens(Game& g);
 void show_start_scene_screen(Game& g);
 void close_start_scene_screen(Game& g);
 void show_hint_screen(Game& g);
+// The hint screen whatever hint_possible says (the Back key's way to the menu).
+void open_hint_screen(Game& g);
 void close_hint_screen(Game& g, DisplayObject& zone);
 void show_instructions_screen(Game& g, const std::string& key);
 void close_instructions_screen(Game& g);

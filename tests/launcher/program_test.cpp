@@ -157,6 +157,19 @@ TEST(FreeEditionProgram, HomeExitsAndOtherKeysDoNot) {
                                });
 }
 
+// The launcher's exit comes before the game's own Back, which would have
+// led from the intro to the main menu.
+TEST(FreeEditionProgram, BackExitsFromWithinTheGame) {
+    if (!has_game_movie()) GTEST_SKIP() << "the game movie is not in assets/ yet";
+    run_steps(good_settings(), {
+                                   {"advance 600", {{"ok", true}}},
+                                   {"tap stage.ad_overlays.fullscreen_ad.close_btn", {{"ok", true}}},
+                                   {"tap GameTimeline.new_game_btn", {{"ok", true}}},
+                                   {"get GameTimeline", {{"label", "intro1"}}},
+                                   {"key back", {{"exited", true}}},
+                               });
+}
+
 TEST(FreeEditionProgram, ChecksTheLaunchersArt) {
     FreeRun run(good_settings());
     EXPECT_EQ(run.run("--check-art"), 0) << run.errors;

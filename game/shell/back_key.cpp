@@ -1,0 +1,86 @@
+#include "game/shell/back_key.hpp"
+
+#include <memory>
+#include <vector>
+
+#include "game/shell/game.hpp"
+#include "game/shell/screens.hpp"
+
+namespace hrx::game {
+
+namespace {
+
+// An overlay the shell puts over the timeline, and the control that closes it
+// ("" : the overlay itself takes the closing tap).
+struct Overlay {
+    const std::shared_ptr<Clip>* clip;
+    const char* control;
+};
+
+std::vector<Overlay> overlays(Game& g) {
+    std::vector<Overlay> out = {
+        {&g.inventory_panel, "inventory_close_btn"}, {&g.pick_up_panel, "close_btn"},
+        {&g.dialogue_panel, "close_btn"},            {&g.lose_panel, "retry_btn"},
+        {&g.win_panel, "next_scene_btn"},            {&g.hint_screen, "ha_back_to_game"},
+        {&g.scene_connection_screen, ""},            {&g.instructions_screen, ""},
+        {&g.maze_travel, "close_btn"},
+    };
+    for (auto& [field, clip] : g.puzzles) out.push_back({&clip, "close_btn"});
+    return out;
+}
+
+// The topmost of the shell's overlays on the display, and its control.
+DisplayObject* topmost_control(Game& g, bool& found) {
+    const auto known = overlays(g);
+    auto& kids = g.timeline->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        for (const Overlay& o : known)
+            if (*o.clip && *o.clip == *it && (*it)->visible()) {
+                found = true;
+                return *o.control ? (*o.clip)->find(o.control) : o.clip->get();
+            }
+    found = false;
+    return nullptr;
+}
+
+// Runs the tap handlers a finger on `control` would reach, as they stand now.
+void tap_handlers_of(Game& g, DisplayObject& control) {
+    std::vector<std::pair<std::shared_ptr<DisplayObject>, TapHandler>> calls;
+    for (DisplayObject* o = &control; o && o != g.timeline.get(); o = o->parent())
+        for (auto& e : o->taps().entries()) calls.push_back({o->shared_from_this(), e.fn});
+    for (auto& [obj, fn] : calls) fn(*obj);
+}
+
+void to_main_menu(Game& g) {
+    g.play_select();
+    g.rt.set_frame_rate(12);
+    g.inside_movie = nullptr;
+    g.goto_label("main_screen");
+}
+
+}  // namespace
+
+void bind_back_key(Game& g) {
+    g.rt.on_key([&g](Key k) {
+        if (k == Key::Back) back_pressed(g);
+    });
+}
+
+void back_pressed(Game& g) {
+    // Under the launcher its own exit may have come first.
+    if (g.rt.exit_requested() || !g.timeline) return;
+    const std::string label = g.timeline->current_label();
+    if (label == "main_screen") return g.rt.exit();
+    bool found = false;
+    DisplayObject* control = topmost_control(g, found);
+    // An overlay whose control takes no tap right now (a screen still
+    // dropping) keeps Back from reaching what lies below it.
+    if (found) {
+        if (control) tap_handlers_of(g, *control);
+        return;
+    }
+    if (is_scene_id(label)) return open_hint_screen(g);
+    if (label.rfind("intro", 0) == 0 || label == "how_to_play" || label == "credits") to_main_menu(g);
+}
+
+}  // namespace hrx::game
