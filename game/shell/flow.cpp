@@ -8,6 +8,7 @@
 #include "game/shell/ending.hpp"
 #include "game/shell/game.hpp"
 #include "game/shell/screens.hpp"
+#include "game/shell/sound_setting.hpp"
 
 namespace hrx::game {
 
@@ -62,6 +63,7 @@ void start_up(Game& g, Clip& root) {
     for (const PuzzleUnit& p : *g.puzzle_units) g.puzzles[p.field] = g.create_clip(p.cls, p.field);
     g.newvol = 100;
     g.gameloop_soundchannel = 0;
+    restore_sound_setting(g);
     if (g.rt.architecture() == "ARM") {
         g.rt.on_activate([&g] { handleActivate(g); });
         g.rt.on_deactivate([&g] { handleDeactivate(g); });
@@ -269,6 +271,7 @@ void mutestatus(Game& g) {
         g.newvol = 100;
         setVol(g, 100);
     }
+    remember_sound_setting(g);
     show_mute_icon(g);
 }
 

@@ -1,6 +1,7 @@
 // GameTimeline's screen flow as a player drives it: launch, main menu, intro,
 // how-to-play, load, scene frames, saving, music, mute and activation.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "game/shell/flow.hpp"
 #include "game/shell/screens.hpp"
@@ -163,6 +164,34 @@ TEST(ShellFlow, MuteSurvivesDeactivateAndActivateOnArm) {
     s.script("tap mute_btn\ndeactivate\nactivate\n");
     EXPECT_EQ(s.rt().volume(), 1);
     EXPECT_EQ(s.script("get mute_icon\n")[0]["label"], "on");
+}
+
+// Each fixture is a launch of its own over the same store folder.
+TEST(ShellFlow, TheSoundSettingOutlivesARestartApartFromTheSavedGame) {
+    const fs::path stores = fs::temp_directory_path() / ("hrx-sound-setting-" + std::to_string(::getpid()));
+    fs::remove_all(stores);
+    auto launch = [&] {
+        return std::make_unique<GameFixture>(GameFixtureOptions{.stand_in_scenes = true, .store_dir = stores});
+    };
+    {
+        auto s = launch();
+        to_main_menu(*s);
+        s->script("tap mute_btn\n");
+        EXPECT_EQ(s->run("store HRX sound")["value"], nullptr);
+    }
+    {
+        auto s = launch();
+        to_main_menu(*s);
+        EXPECT_EQ(s->rt().volume(), 0);
+        EXPECT_EQ(s->get("mute_icon")["label"], "off");
+        s->script("tap mute_btn\n");
+    }
+    auto s = launch();
+    to_main_menu(*s);
+    EXPECT_EQ(s->rt().volume(), 1);
+    EXPECT_EQ(s->get("mute_icon")["label"], "on");
+    s.reset();
+    fs::remove_all(stores);
 }
 
 TEST(ShellFlow, NoLifecycleHandlingOffArm) {

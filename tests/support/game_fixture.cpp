@@ -68,7 +68,8 @@ GameFixtureOptions scene_01_only() { return {.parts = {"parts/scene01.json"}, .s
 GameFixture::GameFixture(GameFixtureOptions o) : options_(std::move(o)), dir_(fresh_dir()) {
     make_assets(dir_, options_);
     if (options_.stand_in_scenes) add_stand_in_scenes();
-    platform_ = std::make_unique<HeadlessPlatform>(dir_ / "store", options_.arch);
+    fs::path store = options_.store_dir.empty() ? dir_ / "store" : options_.store_dir;
+    platform_ = std::make_unique<HeadlessPlatform>(store, options_.arch);
     if (!options_.save.empty()) platform_->stores().write("HRX", options_.save);
     host_ = std::make_unique<HeadlessHost>(*platform_);
     auto start = [this](std::uint64_t seed) {

@@ -42,6 +42,7 @@ struct GameFixtureOptions {
     bool with_ending = true;
     std::string settings;                      // "" : the shipped settings file
     std::map<std::string, std::string> save;  // the store "HRX" before launch
+    fs::path store_dir;                       // "" : a fresh folder; set, runs share their stores
 };
 
 // Scene 1 with its art and nothing else beside the shell.
