@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/app.hpp"
+#include "app/assets_location.hpp"
 #include "app/options.hpp"
 #include "game/launcher/free_edition.hpp"
 #include "game/shell/game_setup.hpp"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     hrx::AppSetup setup;
     setup.program = "hrx-free";
     setup.movie = hrx::launcher_movie_name;
-    setup.assets_dir = HRX_GAME_ASSETS;
+    setup.assets_dir = hrx::game_assets_dir(HRX_INSTALLED_ASSETS, HRX_GAME_ASSETS);
     hrx::LauncherSettings settings;
     if (auto assets = assets_of_run(argc, argv, setup)) {
         try {

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Cross-builds the game for 64-bit ARM and runs it under qemu-aarch64: the
+# headless tests, the scene scripts through the game program, and a check
+# that the game takes the ARM device's lifecycle and keys without --arch.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${HRX_ARM64_BUILD:-build-arm64}
+jobs=$(nproc)
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+dpkg --print-foreign-architectures | grep -qx arm64 || $sudo dpkg --add-architecture arm64
+# libsdl2-mixer-dev:arm64 resolves only with the jack package named beside it.
+scripts/setup.sh g++-aarch64-linux-gnu qemu-user libsdl2-dev:arm64 libsdl2-image-dev:arm64 libsdl2-ttf-dev:arm64 \
+  libsdl2-mixer-dev:arm64 libjack-jackd2-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
+
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHRX_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$jobs"
+
+# The tests that open a window need a display and run in scripts/test.sh.
+window_tests='^(WindowInput|WindowLoop|SdlWindowOpen|RecordReplay)\.|InAWindow$'
+SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
+  ctest --test-dir "$build" --output-on-failure -j"$jobs" -E "$window_tests"
+
+run=$(mktemp -d)
+trap 'rm -rf "$run"' EXIT
+hrx() { qemu-aarch64 "$root/$build/app/$1" "${@:2}"; }
+
+# Each scene script as a player's run of the program. A run that starts with
+# from_save.txt has a save naming its scene; screenshots land in $run.
+scene_runs=(
+  "scene01/win_path.txt"
+  "scene01/lose_and_retry.txt"
+  "scene02/from_save.txt scene02/win_path.txt"
+  "scene02/from_save.txt scene02/lose_paths.txt"
+)
+for files in "${scene_runs[@]}"; do
+  read -ra parts <<<"$files"
+  store=$(mktemp -d -p "$run")
+  if [ "$(basename "${parts[0]}")" = from_save.txt ]; then
+    scene=$(dirname "${parts[0]}")
+    echo "{\"save_game_state\":\"saved\",\"save_scene_name\":\"scene_${scene#scene}\"}" >"$store/HRX.store.json"
+  fi
+  mkdir -p "$run/docs/screens"
+  (cd "$run" && cat "${parts[@]/#/$root/tests/scenes/}" | hrx hrx --headless --store-dir "$store" --script - >/dev/null) ||
+    { echo "FAIL: the scene script $files on ARM" >&2; exit 1; }
+  echo "ARM: $files played through"
+done
+
+# Natively ARM, the game slows to a stop in the background and the free
+# edition leaves on Back, with no --arch given.
+frames() { grep -o '"frames":[0-9]*' | cut -d: -f2 | paste -sd' '; }
+read -r before after < <(printf 'until GameTimeline label main_screen within 2000\ndeactivate\nadvance 5000\n' |
+  hrx hrx --headless --script - | frames)
+[ "$before" = "$after" ] || { echo "FAIL: on ARM the game ran $((after - before)) frames in the background" >&2; exit 1; }
+printf 'advance 1000\nkey back\n' | hrx hrx-free --headless --script - | grep -q '"exited":true' ||
+  { echo "FAIL: on ARM the free edition does not leave on Back" >&2; exit 1; }
+echo "ARM: the lifecycle and key handlers are in place"
