@@ -18,7 +18,8 @@ struct AlphaMask {
     std::vector<std::uint8_t> alpha;  // row-major, width * height
 
     bool covers(double x, double y) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return false;
+        // Written so that NaN, from a transform code has broken, covers nothing.
+        if (!(x >= 0 && y >= 0 && x < width && y < height)) return false;
         return alpha[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] >= 32;
     }
 };

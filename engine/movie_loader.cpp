@@ -1,10 +1,13 @@
 #include "engine/movie_loader.hpp"
 
-#include <fstream>
-#include <functional>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+
+#include "engine/file_read.hpp"
 
 namespace hrx {
 
@@ -18,6 +21,17 @@ std::string join_faults(const std::vector<std::string>& faults) {
     for (std::size_t i = 0; i < faults.size(); ++i) out << (i ? "\n" : "") << faults[i];
     return out.str();
 }
+
+// Positions, sizes and angles beyond these are no art anyone drew.
+constexpr double kMaxNumber = 1e6;
+constexpr double kMaxScale = 1e4;
+constexpr double kAnyFinite = std::numeric_limits<double>::max();
+// Frame counts and numbers, far beyond any timeline and within an int.
+constexpr long long kMaxFrames = 1000000;
+
+bool within(double v, double limit) { return std::isfinite(v) && std::fabs(v) <= limit; }
+
+std::string limit_text(double limit) { return std::to_string(static_cast<long long>(limit)); }
 
 class Reader {
   public:
@@ -51,27 +65,46 @@ class Reader {
         return full.string();
     }
 
-    bool number(const std::string& where, const json& obj, const char* key, double& out) {
+    // A number within +-`limit`: a number too large to draw or tap with
+    // (1e308 turns sine and cosine into NaN) is a fault, not art.
+    bool number(const std::string& where, const json& obj, const char* key, double& out, double limit = kMaxNumber) {
         if (!obj.contains(key)) return true;
-        if (!obj[key].is_number()) {
-            fault(where, std::string("\"") + key + "\" must be a number");
+        if (!obj[key].is_number() || !within(obj[key].get<double>(), limit)) {
+            fault(where, std::string("\"") + key + "\" must be a number from -" + limit_text(limit) + " to " +
+                             limit_text(limit));
             return false;
         }
         out = obj[key].get<double>();
         return true;
     }
 
-    bool pair(const std::string& where, const json& obj, const char* key, double& a, double& b, bool positive) {
+    bool pair(const std::string& where, const json& obj, const char* key, double& a, double& b, bool positive,
+              double limit = kMaxNumber) {
         if (!obj.contains(key)) return true;
         const json& v = obj[key];
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
-            (positive && (v[0].get<double>() <= 0 || v[1].get<double>() <= 0))) {
-            fault(where, std::string("\"") + key + "\" must be two " + (positive ? "positive " : "") + "numbers");
+        auto fits = [&](const json& n) {
+            return n.is_number() && within(n.get<double>(), limit) && (!positive || n.get<double>() > 0);
+        };
+        if (!v.is_array() || v.size() != 2 || !fits(v[0]) || !fits(v[1])) {
+            fault(where, std::string("\"") + key + "\" must be two " + (positive ? "positive " : "") + "numbers" +
+                             (limit < kAnyFinite ? " of at most " + limit_text(limit) : ""));
             return false;
         }
         a = v[0].get<double>();
         b = v[1].get<double>();
         return true;
+    }
+
+    // A whole number from `low` to `high`; nullopt, with a fault, otherwise.
+    std::optional<int> whole(const std::string& where, const json& v, const std::string& what, long long low,
+                             long long high) {
+        bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() >= static_cast<std::uint64_t>(std::max(low, 0LL)) &&
+                                                 v.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
+                    : v.is_number_integer() ? v.get<std::int64_t>() >= low && v.get<std::int64_t>() <= high
+                                            : false;
+        if (fits) return static_cast<int>(v.get<std::int64_t>());
+        fault(where, what + " from " + std::to_string(low) + " to " + std::to_string(high));
+        return std::nullopt;
     }
 
     void unknown_fields(const std::string& where, const json& obj, std::initializer_list<const char*> known) {
@@ -104,14 +137,53 @@ std::optional<std::uint32_t> parse_color(const std::string& s) {
     return s.size() == 7 ? (v << 8) | 0xffu : v;
 }
 
-// The hit shape is decoded at the graphic's size; a mistyped size must not
-// ask for gigabytes.
+// Pictures are decoded at the graphic's size, PNGs first at their own: a
+// mistyped size or a PNG header claiming a huge picture must not ask for
+// gigabytes.
 constexpr double kMaxGraphicSide = 8192;
+constexpr double kMaxTextSize = 1000;
 
 bool within_picture_limit(Reader& r, const std::string& where, const GraphicAsset& a) {
     if (a.width <= kMaxGraphicSide && a.height <= kMaxGraphicSide) return true;
     r.fault(where, "\"size\" must be at most 8192 stage pixels a side");
     return false;
+}
+
+bool ends_with(const std::string& s, const char* tail) {
+    std::size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+std::uint32_t big_endian(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// The picture's own size, from its file's header, against the same limit;
+// pictures other than PNG and SVG are faults.
+bool picture_file_fits(Reader& r, const std::string& where, const std::string& path) {
+    if (ends_with(path, ".svg")) return true;
+    if (!ends_with(path, ".png")) {
+        r.fault(where, "the picture must be an .svg or a .png file");
+        return false;
+    }
+    std::string bytes, why;
+    if (read_file(path, bytes, why) != FileRead::Ok) {
+        r.fault(where, "the picture cannot be read (" + why + ")");
+        return false;
+    }
+    static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() < 24 || std::memcmp(b, signature, 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) {
+        r.fault(where, "the picture is not a PNG file");
+        return false;
+    }
+    std::uint32_t w = big_endian(b + 16), h = big_endian(b + 20);
+    if (w == 0 || h == 0 || w > kMaxGraphicSide || h > kMaxGraphicSide) {
+        r.fault(where, "the picture is " + std::to_string(w) + " by " + std::to_string(h) +
+                           " pixels; at most 8192 a side can be drawn");
+        return false;
+    }
+    return true;
 }
 
 void read_graphics(Reader& r, const json& doc, Movie& m) {
@@ -129,8 +201,9 @@ void read_graphics(Reader& r, const json& doc, Movie& m) {
         a.id = id;
         auto path = r.asset_path(where, g.value("file", json()));
         if (!g.contains("size")) r.fault(where, "\"size\" is missing");
-        bool ok = path && g.contains("size") && r.pair(where, g, "size", a.width, a.height, true) &&
-                  r.pair(where, g, "origin", a.origin_x, a.origin_y, false) && within_picture_limit(r, where, a);
+        bool ok = path && g.contains("size") && r.pair(where, g, "size", a.width, a.height, true, kAnyFinite) &&
+                  r.pair(where, g, "origin", a.origin_x, a.origin_y, false) && within_picture_limit(r, where, a) &&
+                  picture_file_fits(r, where, *path);
         if (!ok) {
             r.refuse("graphic " + id);
             continue;
@@ -152,17 +225,19 @@ bool read_transform(Reader& r, const std::string& where, const json& k, Transfor
               r.number(where, k, "rotation", t.rotation) && r.number(where, k, "alpha", t.alpha);
     if (k.contains("scale")) {
         if (k["scale"].is_number()) {
-            t.scale_x = t.scale_y = k["scale"].get<double>();
+            ok = r.number(where, k, "scale", t.scale_x, kMaxScale) && ok;
+            t.scale_y = t.scale_x;
         } else {
-            ok = r.pair(where, k, "scale", t.scale_x, t.scale_y, false) && ok;
+            ok = r.pair(where, k, "scale", t.scale_x, t.scale_y, false, kMaxScale) && ok;
         }
     }
     return ok;
 }
 
 bool read_text_style(Reader& r, const std::string& where, const json& k, Placement& p) {
-    bool ok = r.number(where, k, "width", p.style.width) && r.number(where, k, "height", p.style.height) &&
-              r.number(where, k, "size", p.style.size);
+    bool ok = r.number(where, k, "width", p.style.width, kMaxGraphicSide) &&
+              r.number(where, k, "height", p.style.height, kMaxGraphicSide) &&
+              r.number(where, k, "size", p.style.size, kMaxTextSize);
     if (k.contains("value")) {
         if (k["value"].is_string()) p.text = k["value"].get<std::string>();
         else ok = (r.fault(where, "\"value\" must be a text"), false);
@@ -196,7 +271,9 @@ std::optional<Keyframe> read_key(Reader& r, const std::string& where, const json
     Keyframe key;
     if (!k.contains("frame") || !k["frame"].is_number_integer())
         return r.fault(where, "\"frame\" must be a whole number"), std::nullopt;
-    key.frame = k["frame"].get<int>();
+    auto frame = r.whole(where, k["frame"], "\"frame\" must be a whole number", 1, kMaxFrames);
+    if (!frame) return std::nullopt;
+    key.frame = *frame;
     if (key.frame < 1 || key.frame > cls.frames)
         return r.fault(where, "frame " + std::to_string(key.frame) + " is outside 1 to " + std::to_string(cls.frames)),
                std::nullopt;
@@ -280,7 +357,7 @@ void read_layers(Reader& r, const std::string& where, const json& c, ClipClass& 
     }
 }
 
-std::optional<FrameAction> read_action(const json& a) {
+std::optional<FrameAction> read_action(const json& a, int frames) {
     FrameAction act;
     if (a.is_string()) {
         if (a == "stop") act.kind = FrameAction::Kind::Stop;
@@ -294,8 +371,12 @@ std::optional<FrameAction> read_action(const json& a) {
     else if (verb == "goto_and_play") act.kind = FrameAction::Kind::GotoAndPlay;
     else return std::nullopt;
     if (target.is_string()) act.label = target.get<std::string>();
-    else if (target.is_number_integer()) act.frame = target.get<int>();
-    else return std::nullopt;
+    else if (target.is_number_integer()) {
+        // Out of range, it keeps 0 and is reported as outside the timeline.
+        if (target.is_number_unsigned() ? target.get<std::uint64_t>() <= static_cast<std::uint64_t>(frames)
+                                        : target.get<std::int64_t>() >= 1 && target.get<std::int64_t>() <= frames)
+            act.frame = target.get<int>();
+    } else return std::nullopt;
     return act;
 }
 
@@ -317,7 +398,7 @@ void read_actions(Reader& r, const std::string& where, const json& c, ClipClass&
         }
         json items = list.is_array() ? list : json::array({list});
         for (const json& a : items) {
-            auto act = read_action(a);
+            auto act = read_action(a, cls.frames);
             if (!act) {
                 r.fault(where, "action at frame " + frame_text +
                                    " must be \"stop\", \"play\", {\"goto_and_stop\": target} or {\"goto_and_play\": target}");
@@ -327,7 +408,7 @@ void read_actions(Reader& r, const std::string& where, const json& c, ClipClass&
                 r.fault(where, "action at frame " + frame_text + " goes to unknown label \"" + act->label + "\"");
             else if (act->kind >= FrameAction::Kind::GotoAndStop && act->label.empty() &&
                      (act->frame < 1 || act->frame > cls.frames))
-                r.fault(where, "action at frame " + frame_text + " goes to frame " + std::to_string(act->frame) +
+                r.fault(where, "action at frame " + frame_text + " goes to frame " + a.begin().value().dump() +
                                    ", outside the timeline");
             else
                 cls.actions[frame].push_back(*act);
@@ -375,19 +456,17 @@ bool read_class_body(Reader& r, const std::string& name, const json& c, Movie& m
     ClipClass cls;
     cls.name = name;
     if (c.contains("frames")) {
-        if (!c["frames"].is_number_integer() || c["frames"].get<int>() < 1)
-            return r.fault(where, "\"frames\" must be a whole number from 1"), false;
-        cls.frames = c["frames"].get<int>();
+        auto frames = r.whole(where, c["frames"], "\"frames\" must be a whole number", 1, kMaxFrames);
+        if (!frames) return false;
+        cls.frames = *frames;
     }
     if (c.contains("labels")) {
         if (!c["labels"].is_object()) return r.fault(where, "\"labels\" must be an object of label: frame"), false;
         std::map<int, std::string> used;
         for (auto& [label, f] : c["labels"].items()) {
-            if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > cls.frames) {
-                r.fault(where, "label \"" + label + "\" must name a frame from 1 to " + std::to_string(cls.frames));
-                continue;
-            }
-            int frame = f.get<int>();
+            auto at = r.whole(where, f, "label \"" + label + "\" must name a frame", 1, cls.frames);
+            if (!at) continue;
+            int frame = *at;
             if (used.count(frame)) {
                 r.fault(where, "labels \"" + used[frame] + "\" and \"" + label + "\" share frame " + std::to_string(frame));
                 continue;
@@ -403,6 +482,68 @@ bool read_class_body(Reader& r, const std::string& name, const json& c, Movie& m
     return true;
 }
 
+// The classes a class holds instances of, each once.
+std::vector<const ClipClass*> held_classes(const Movie& m, const ClipClass& cls) {
+    std::vector<const ClipClass*> out;
+    std::set<const ClipClass*> seen;
+    for (auto& layer : cls.layers)
+        for (auto& key : layer.keys)
+            if (key.placement.kind == Placement::Kind::Instance)
+                if (const ClipClass* held = m.find_class(key.placement.ref); held && seen.insert(held).second)
+                    out.push_back(held);
+    return out;
+}
+
+// Clips are built child inside parent; a deeper nesting is no art anyone drew
+// and would exhaust the stack.
+constexpr int kMaxNesting = 200;
+
+// Classes that contain themselves, which would build without end, and
+// nestings too deep to build: one walk over the classes, with a stack of its
+// own, so that a long chain of classes costs neither time nor stack.
+void check_nesting(Reader& r, const Movie& m) {
+    struct Visit {
+        const ClipClass* cls;
+        std::vector<const ClipClass*> held;
+        std::size_t next = 0;
+    };
+    enum class State { Visiting, Done };
+    std::map<const ClipClass*, State> state;
+    std::map<const ClipClass*, int> depth;  // levels of clips it builds, itself included
+    for (auto& [name, top] : m.classes) {
+        if (state.count(&top)) continue;
+        std::vector<Visit> stack;
+        stack.push_back({&top, held_classes(m, top)});
+        state[&top] = State::Visiting;
+        while (!stack.empty()) {
+            Visit& v = stack.back();
+            if (v.next < v.held.size()) {
+                const ClipClass* held = v.held[v.next++];
+                auto s = state.find(held);
+                if (s == state.end()) {
+                    state[held] = State::Visiting;
+                    stack.push_back({held, held_classes(m, *held)});
+                } else if (s->second == State::Visiting) {
+                    r.fault_in(held->file, "class " + held->name, "contains itself through its instances");
+                    return;
+                }
+                continue;
+            }
+            int d = 1;
+            for (const ClipClass* held : v.held) d = std::max(d, depth[held] + 1);
+            depth[v.cls] = d;
+            state[v.cls] = State::Done;
+            if (d > kMaxNesting) {
+                r.fault_in(v.cls->file, "class " + v.cls->name,
+                           "nests instances " + std::to_string(d) + " levels deep; at most " +
+                               std::to_string(kMaxNesting) + " can be built");
+                return;
+            }
+            stack.pop_back();
+        }
+    }
+}
+
 // References between classes and graphics, and classes that contain
 // themselves, which would build without end.
 void check_references(Reader& r, const Movie& m, const std::set<std::string>& refused) {
@@ -416,30 +557,7 @@ void check_references(Reader& r, const Movie& m, const std::set<std::string>& re
                 if (p.kind == Placement::Kind::Instance && !m.classes.count(p.ref) && !refused.count("class " + p.ref))
                     r.fault_in(cls.file, where, "instance \"" + p.name + "\" of unknown class \"" + p.ref + "\"");
             }
-    std::map<std::string, int> state;  // 1: visiting, 2: done
-    std::function<bool(const std::string&)> cyclic = [&](const std::string& name) {
-        int& s = state[name];
-        if (s == 1) return true;
-        if (s == 2) return false;
-        s = 1;
-        const ClipClass* cls = m.find_class(name);
-        if (cls)
-            for (auto& layer : cls->layers)
-                for (auto& key : layer.keys)
-                    if (key.placement.kind == Placement::Kind::Instance && cyclic(key.placement.ref)) {
-                        state[name] = 2;
-                        return true;
-                    }
-        state[name] = 2;
-        return false;
-    };
-    for (auto& [name, cls] : m.classes) {
-        state.clear();
-        if (cyclic(name)) {
-            r.fault_in(cls.file, "class " + name, "contains itself through its instances");
-            return;
-        }
-    }
+    check_nesting(r, m);
 }
 
 }  // namespace
@@ -462,17 +580,18 @@ struct Extension {
 };
 
 std::optional<json> parse_file(const fs::path& file, std::vector<std::string>& faults) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        faults.push_back(file.string() + ": cannot be read");
-        return std::nullopt;
+    std::string text, why;
+    switch (read_file(file, text, why)) {
+        case FileRead::Missing: faults.push_back(file.string() + ": cannot be read (no such file)"); return std::nullopt;
+        case FileRead::Unreadable: faults.push_back(file.string() + ": cannot be read (" + why + ")"); return std::nullopt;
+        case FileRead::Ok: break;
     }
     try {
-        json doc = json::parse(in);
+        json doc = json::parse(text);
         if (doc.is_object()) return doc;
         faults.push_back(file.string() + ": must be a JSON object");
-    } catch (const json::parse_error& e) {
-        faults.push_back(file.string() + ": not valid JSON, " + std::string(e.what()));
+    } catch (const json::exception& e) {
+        faults.push_back(file.string() + ": not valid JSON, " + describe_json_error(e));
     }
     return std::nullopt;
 }
@@ -522,7 +641,7 @@ Movie load_movie(const fs::path& dir, const MovieCode* code) {
     Movie m;
     m.name = dir.filename().string();
     m.dir = dir.string();
-    r.pair("", *doc, "stage", m.stage_width, m.stage_height, true);
+    r.pair("", *doc, "stage", m.stage_width, m.stage_height, true, kMaxGraphicSide);
     r.number("", *doc, "frame_rate", m.frame_rate);
     if (m.frame_rate <= 0) r.fault("", "\"frame_rate\" must be positive");
     if (!doc->contains("root") || !(*doc)["root"].is_string()) r.fault("", "\"root\" must name the root class");

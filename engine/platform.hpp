@@ -26,11 +26,18 @@ class Audio {
     virtual void set_volume(double volume) = 0;  // 0 to 1
 };
 
+// What a store held when it was read. A store that could not be read whole
+// has `fault` set; `values` then holds what could be read of it.
+struct StoreContents {
+    std::map<std::string, std::string> values;
+    std::string fault;
+};
+
 // Persistence of one named key-value store.
 class StoreBackend {
   public:
     virtual ~StoreBackend() = default;
-    virtual std::map<std::string, std::string> read(const std::string& store) = 0;
+    virtual StoreContents read(const std::string& store) = 0;
     virtual bool write(const std::string& store, const std::map<std::string, std::string>& values) = 0;
 };
 

@@ -3,44 +3,155 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "engine/file_read.hpp"
 
 namespace hrx {
 
 namespace {
 
+namespace fs = std::filesystem;
+using nlohmann::json;
+
 // Forces a file or folder to the disk, so that a power loss after the rename
 // finds the new save whole rather than empty.
-bool sync_to_disk(const std::filesystem::path& path, int flags) {
-    int fd = ::open(path.c_str(), flags);
+bool sync_to_disk(const fs::path& path, int flags) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
 }
 
-bool write_file(const std::filesystem::path& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+// Writes a new file whole or not at all: a partial one is removed.
+bool write_new_file(const fs::path& path, const std::string& text, int flags) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
     if (fd < 0) return false;
     std::size_t done = 0;
-    while (done < text.size()) {
+    bool ok = true;
+    while (ok && done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
     }
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) ::unlink(path.c_str());
+    return ok;
+}
+
+// A scanner over JSON text that finds where each value ends without judging
+// it, so that one broken value leaves its neighbours readable.
+class MemberScanner {
+  public:
+    explicit MemberScanner(std::string_view text) : s_(text) {}
+
+    void skip_blanks() {
+        while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\t' || s_[at_] == '\n' || s_[at_] == '\r')) ++at_;
+    }
+    bool take(char c) {
+        skip_blanks();
+        if (at_ < s_.size() && s_[at_] == c) return ++at_, true;
+        return false;
+    }
+    bool at_end() const { return at_ >= s_.size(); }
+
+    // The text of the next value, or nullopt when the text ends first.
+    std::optional<std::string_view> value() {
+        skip_blanks();
+        std::size_t start = at_;
+        int depth = 0;
+        while (at_ < s_.size()) {
+            char c = s_[at_];
+            if (c == '"') {
+                if (!skip_string()) return std::nullopt;
+                if (depth == 0) return s_.substr(start, at_ - start);
+                continue;
+            }
+            if (c == '{' || c == '[') ++depth;
+            else if (c == '}' || c == ']') {
+                if (depth == 0) return s_.substr(start, at_ - start);
+                if (--depth == 0) return ++at_, s_.substr(start, at_ - start);
+            } else if (depth == 0 && (c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
+                return s_.substr(start, at_ - start);
+            }
+            ++at_;
+        }
+        return std::nullopt;
+    }
+
+  private:
+    bool skip_string() {
+        for (++at_; at_ < s_.size(); ++at_) {
+            if (s_[at_] == '\\') ++at_;
+            else if (s_[at_] == '"') return ++at_, true;
+        }
+        return false;
+    }
+
+    std::string_view s_;
+    std::size_t at_ = 0;
+};
+
+std::string parse_text(std::string_view piece, std::string& out) {
+    json v = json::parse(piece.begin(), piece.end(), nullptr, false);
+    if (v.is_discarded()) return "not valid JSON";
+    if (!v.is_string()) return "not a text";
+    out = v.get<std::string>();
+    return "";
 }
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(StoreBackend& backend, std::string name)
-    : backend_(backend), name_(std::move(name)), values_(backend_.read(name_)) {}
+StoreContents read_store_text(const std::string& text) {
+    StoreContents out;
+    auto note = [&](const std::string& why) {
+        if (out.fault.empty()) out.fault = why;
+    };
+    MemberScanner scan(text);
+    if (!scan.take('{')) {
+        note("not a JSON object");
+        return out;
+    }
+    if (scan.take('}')) {
+        scan.skip_blanks();
+        if (!scan.at_end()) note("text after the end of the object");
+        return out;
+    }
+    for (int member = 1;; ++member) {
+        auto key = scan.value();
+        bool colon = key && scan.take(':');
+        auto value = colon ? scan.value() : std::nullopt;
+        if (!value) {
+            note("it ends inside member " + std::to_string(member));
+            return out;
+        }
+        std::string name, why = parse_text(*key, name);
+        if (!why.empty()) {
+            note("the name of member " + std::to_string(member) + " is " + why);
+        } else {
+            std::string v;
+            why = parse_text(*value, v);
+            if (why.empty()) out.values[name] = std::move(v);
+            else note("the value of " + json(name).dump(-1, ' ', true) + " is " + why);
+        }
+        if (scan.take(',')) continue;
+        if (!scan.take('}')) note("it ends inside member " + std::to_string(member));
+        scan.skip_blanks();
+        if (!scan.at_end()) note("text after the end of the object");
+        return out;
+    }
+}
+
+KeyValueStore::KeyValueStore(StoreBackend& backend, std::string name) : backend_(backend), name_(std::move(name)) {
+    StoreContents read = backend_.read(name_);
+    values_ = std::move(read.values);
+    read_fault_ = std::move(read.fault);
+}
 
 std::optional<std::string> KeyValueStore::get(const std::string& key) const {
     auto it = values_.find(key);
@@ -52,54 +163,76 @@ void KeyValueStore::set(const std::string& key, std::string value) { values_[key
 
 bool KeyValueStore::flush() { return backend_.write(name_, values_); }
 
-std::filesystem::path FileStoreBackend::file_of(const std::string& store) const {
+fs::path FileStoreBackend::file_of(const std::string& store) const {
     // Store names come from code, but keep them to one plain file name.
     std::string safe;
     for (char c : store) safe += (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-') ? c : '_';
     return dir_ / (safe + ".store.json");
 }
 
-std::map<std::string, std::string> FileStoreBackend::read(const std::string& store) {
-    std::map<std::string, std::string> out;
-    auto path = file_of(store);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return out;
-    auto complain = [&](const std::string& why) {
-        if (!reported_[store])
-            std::cerr << "hrx: saved data " << path.string() << " is unreadable (" << why
-                      << "); starting as if nothing was saved\n";
-        reported_[store] = true;
-        out.clear();
-    };
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        complain("cannot open");
-        return out;
-    }
-    auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        complain("not a JSON object");
-        return out;
-    }
-    for (auto& [k, v] : doc.items()) {
-        if (!v.is_string()) {
-            complain("value of \"" + k + "\" is not a text");
-            return out;
+namespace {
+
+fs::path kept_name(const fs::path& file, int n) {
+    fs::path p = file;
+    p += n == 1 ? ".unreadable" : ".unreadable-" + std::to_string(n);
+    return p;
+}
+
+// Keeps an unreadable store file under a name of its own: a copy when its
+// bytes could be read (a copy made earlier of the same bytes will do), else
+// the thing itself moved aside. The name kept, or "" when it could not be.
+std::string keep_unreadable(const fs::path& file, const std::optional<std::string>& bytes) {
+    for (int n = 1; n <= 100; ++n) {
+        fs::path kept = kept_name(file, n);
+        std::error_code ec;
+        if (fs::symlink_status(kept, ec).type() != fs::file_type::not_found) {
+            std::string earlier, why;
+            if (bytes && read_file(kept, earlier, why) == FileRead::Ok && earlier == *bytes) return kept.string();
+            continue;
         }
-        out[k] = v.get<std::string>();
+        if (bytes) {
+            if (write_new_file(kept, *bytes, O_EXCL)) return kept.string();
+        } else if (::rename(file.c_str(), kept.c_str()) == 0) {
+            return kept.string();
+        }
+        return "";
     }
+    return "";
+}
+
+}  // namespace
+
+StoreContents FileStoreBackend::read(const std::string& store) {
+    fs::path path = file_of(store);
+    std::string text, why;
+    FileRead r = read_file(path, text, why);
+    if (r == FileRead::Missing) return {};
+    StoreContents out;
+    if (r == FileRead::Unreadable) out.fault = why;
+    else out = read_store_text(text);
+    if (out.fault.empty()) return out;
+    std::string kept = keep_unreadable(path, r == FileRead::Ok ? std::optional<std::string>(text) : std::nullopt);
+    if (kept.empty()) not_kept_.insert(store);
+    std::cerr << "hrx: saved data " << path.string() << " cannot be read whole (" << out.fault << "); "
+              << (kept.empty() ? "it could not be kept elsewhere, so it is never overwritten"
+                               : "it is kept as " + kept)
+              << "; " << out.values.size() << " values were read\n";
     return out;
 }
 
 bool FileStoreBackend::write(const std::string& store, const std::map<std::string, std::string>& values) {
+    if (not_kept_.count(store)) return false;
     std::error_code ec;
-    std::filesystem::create_directories(dir_, ec);
+    fs::create_directories(dir_, ec);
     auto path = file_of(store);
     auto temp = path;
     temp += ".new";
-    if (!write_file(temp, nlohmann::json(values).dump(2) + "\n")) return false;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) return false;
+    if (!write_new_file(temp, json(values).dump(2, ' ', false, json::error_handler_t::replace) + "\n", O_TRUNC))
+        return false;
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
     sync_to_disk(dir_, O_RDONLY | O_DIRECTORY);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/platform.hpp"
@@ -17,32 +18,38 @@ class KeyValueStore {
     void set(const std::string& key, std::string value);
     bool flush();
     const std::string& name() const { return name_; }
+    // Why the saved data could not be read whole when the store was opened;
+    // "" when it was read whole (or there was none).
+    const std::string& read_fault() const { return read_fault_; }
 
   private:
     StoreBackend& backend_;
     std::string name_;
     std::map<std::string, std::string> values_;
+    std::string read_fault_;
 };
 
 // Stores as JSON files in a folder, one file a store. A flush writes a new
 // file and renames it over the old one, so an interrupted save leaves the
-// previous one whole. An unreadable file counts as an empty store and is
-// reported once on stderr.
+// previous one whole. A file that cannot be read whole gives the values that
+// can be read one by one; before anything can replace it, it is kept beside
+// the store as "NAME.store.json.unreadable" (then "-2", "-3", ...), and a
+// store whose file could not be kept is never overwritten.
 class FileStoreBackend : public StoreBackend {
   public:
     explicit FileStoreBackend(std::filesystem::path dir) : dir_(std::move(dir)) {}
-    std::map<std::string, std::string> read(const std::string& store) override;
+    StoreContents read(const std::string& store) override;
     bool write(const std::string& store, const std::map<std::string, std::string>& values) override;
     std::filesystem::path file_of(const std::string& store) const;
 
   private:
     std::filesystem::path dir_;
-    std::map<std::string, bool> reported_;
+    std::set<std::string> not_kept_;
 };
 
 class MemoryStoreBackend : public StoreBackend {
   public:
-    std::map<std::string, std::string> read(const std::string& store) override { return data_[store]; }
+    StoreContents read(const std::string& store) override { return {data_[store], {}}; }
     bool write(const std::string& store, const std::map<std::string, std::string>& values) override {
         data_[store] = values;
         return true;
@@ -51,5 +58,10 @@ class MemoryStoreBackend : public StoreBackend {
   private:
     std::map<std::string, std::map<std::string, std::string>> data_;
 };
+
+// The members of a JSON object read one by one: each key whose value is a
+// text, as far as the text can be read; `fault` names the first member that
+// could not be read. Values of other types and broken members are left out.
+StoreContents read_store_text(const std::string& text);
 
 }  // namespace hrx

@@ -1,9 +1,11 @@
 #include "game/launcher/launcher_settings.hpp"
 
 #include <cctype>
-#include <fstream>
 #include <functional>
 #include <sstream>
+
+#include "engine/file_read.hpp"
+#include "game/web_address.hpp"
 
 namespace hrx {
 
@@ -26,19 +28,6 @@ bool all_of(const std::string& s, const std::function<bool(unsigned char)>& pred
 bool is_lower_hex(unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); }
 bool is_hex(unsigned char c) { return std::isxdigit(c) != 0; }
 bool is_digit(unsigned char c) { return std::isdigit(c) != 0; }
-
-bool is_host(const std::string& host) {
-    if (host.empty() || host.front() == '.' || host.front() == '-' || host.back() == '.') return false;
-    return all_of(host, [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; });
-}
-
-// The characters of a path, query and fragment, quotes and spaces excluded.
-bool is_url_rest(const std::string& rest) {
-    static const std::string allowed = "-._~:/?#[]@!$&()*+,;=%";
-    return all_of(rest, [](unsigned char c) {
-        return std::isalnum(c) || allowed.find(static_cast<char>(c)) != std::string::npos;
-    });
-}
 
 struct Form {
     const char* key;
@@ -104,22 +93,6 @@ void read_placeholder_behaviour(const json& doc, const std::string& file, Launch
 SettingsError::SettingsError(std::vector<std::string> faults)
     : std::runtime_error(join_lines(faults)), faults_(std::move(faults)) {}
 
-bool is_https_address(const std::string& text) {
-    static const std::string scheme = "https://";
-    if (text.compare(0, scheme.size(), scheme) != 0) return false;
-    std::string rest = text.substr(scheme.size());
-    std::size_t end = rest.find_first_of("/?#");
-    std::string authority = rest.substr(0, end);
-    std::string tail = end == std::string::npos ? "" : rest.substr(end);
-    std::size_t colon = authority.find(':');
-    if (colon != std::string::npos) {
-        std::string port = authority.substr(colon + 1);
-        if (port.empty() || port.size() > 5 || !all_of(port, is_digit) || std::stoi(port) > 65535) return false;
-        authority.resize(colon);
-    }
-    return is_host(authority) && is_url_rest(tail);
-}
-
 LauncherSettings parse_launcher_settings(const json& doc, const std::string& file) {
     if (!doc.is_object()) throw SettingsError({file + ": must be a JSON object of settings"});
     LauncherSettings out;
@@ -142,17 +115,26 @@ LauncherSettings parse_launcher_settings(const json& doc, const std::string& fil
 }
 
 LauncherSettings read_launcher_settings(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SettingsError({file.string() + ": cannot be read"});
+    std::string text, why;
+    switch (read_file(file, text, why)) {
+        case FileRead::Missing: throw SettingsError({file.string() + ": cannot be read (no such file)"});
+        case FileRead::Unreadable: throw SettingsError({file.string() + ": cannot be read (" + why + ")"});
+        case FileRead::Ok: break;
+    }
     json doc;
     try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        // The parser's own message quotes the text around the fault, which may
-        // hold an identifier; the position alone is enough to find it.
-        throw SettingsError({file.string() + ": not valid JSON (at byte " + std::to_string(e.byte) + ")"});
+        doc = json::parse(text);
+    } catch (const json::exception& e) {
+        throw SettingsError({file.string() + ": " + settings_syntax_fault(e)});
     }
     return parse_launcher_settings(doc, file.string());
+}
+
+std::string settings_syntax_fault(const nlohmann::json::exception& e) {
+    // The parser's own message quotes the text around the fault, which may
+    // hold an identifier; the position alone is enough to find it.
+    const auto* syntax = dynamic_cast<const nlohmann::json::parse_error*>(&e);
+    return "not valid JSON" + (syntax ? " (at byte " + std::to_string(syntax->byte) + ")" : std::string());
 }
 
 }  // namespace hrx

@@ -47,7 +47,8 @@ class SettingsError : public std::runtime_error {
 LauncherSettings parse_launcher_settings(const nlohmann::json& doc, const std::string& file_name);
 LauncherSettings read_launcher_settings(const std::filesystem::path& file);
 
-// An https address of a host, with only the characters a web address may hold.
-bool is_https_address(const std::string& text);
+// A settings file that is not valid JSON, told by position only: the
+// parser's own words quote the text around the fault, ad ids and all.
+std::string settings_syntax_fault(const nlohmann::json::exception& e);
 
 }  // namespace hrx

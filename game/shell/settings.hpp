@@ -17,7 +17,4 @@ struct GameSettings {
 // fault naming the setting and the file, and stays unset.
 GameSettings read_game_settings(const std::string& file, std::vector<std::string>& faults);
 
-// An https address of a host, with no blanks, quotes or control characters.
-bool is_https_web_address(const std::string& text);
-
 }  // namespace hrx::game

@@ -1,8 +1,8 @@
 #include "game/shell/text_tables.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/file_read.hpp"
 #include "game/shell/game.hpp"
 
 namespace hrx::game {
@@ -158,16 +158,17 @@ LineRule any_lines(const std::string&) { return {1, 1000}; }
 
 GameTexts read_game_texts(const std::string& file, std::vector<std::string>& faults) {
     GameTexts out;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        faults.push_back(file + ": cannot be read");
+    std::string text, why;
+    FileRead read = read_file(file, text, why);
+    if (read != FileRead::Ok) {
+        faults.push_back(file + ": cannot be read (" + (read == FileRead::Missing ? "no such file" : why) + ")");
         return out;
     }
     ordered_json doc;
     try {
-        doc = ordered_json::parse(in);
-    } catch (const ordered_json::parse_error& e) {
-        faults.push_back(file + ": not valid JSON, " + e.what());
+        doc = ordered_json::parse(text);
+    } catch (const ordered_json::exception& e) {
+        faults.push_back(file + ": not valid JSON, " + describe_json_error(e));
         return out;
     }
     if (!doc.is_object()) {

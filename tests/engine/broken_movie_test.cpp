@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
@@ -64,6 +65,8 @@ class MovieFolder {
     }
     ~MovieFolder() { fs::remove_all(dir_); }
     const fs::path& dir() const { return dir_; }
+    // Content "" deletes the file (but for the library), kDirectory and
+    // kPipe put a directory or a named pipe in its place.
     void write(const Files& files) const {
         for (auto& [name, content] : files) {
             fs::path p = dir_ / name;
@@ -72,13 +75,27 @@ class MovieFolder {
                 continue;
             }
             fs::create_directories(p.parent_path());
-            std::ofstream(p, std::ios::binary) << content;
+            fs::remove(p);
+            if (content == kDirectory) fs::create_directory(p);
+            else if (content == kPipe) ::mkfifo(p.c_str(), 0644);
+            else std::ofstream(p, std::ios::binary) << content;
         }
     }
+    static constexpr const char* kDirectory = "<a directory>";
+    static constexpr const char* kPipe = "<a named pipe>";
 
   private:
     fs::path dir_;
 };
+
+// A PNG file's signature and header chunk, claiming the given size.
+std::string png_header(std::uint32_t w, std::uint32_t h) {
+    std::string s = "\x89PNG\r\n\x1a\n";
+    s += std::string("\0\0\0\x0d", 4) + "IHDR";
+    for (std::uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xff);
+    return s + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+}
 
 Files base_files(const json& lib) {
     return {{"library.json", lib.dump(2)},
@@ -96,6 +113,13 @@ const std::vector<BrokenCase>& cases() {
          [](json&, Files& f) { f["library.json"] = f["library.json"].substr(0, f["library.json"].size() / 2); },
          nullptr, {{"library.json", "not valid JSON"}}},
         {"empty file", [](json&, Files& f) { f["library.json"] = ""; }, nullptr, {{"library.json", "not valid JSON"}}},
+        {"a directory in place of the library", [](json&, Files& f) { f["library.json"] = MovieFolder::kDirectory; },
+         nullptr, {{"library.json", "cannot be read (is a directory)"}}},
+        {"a named pipe in place of the library", [](json&, Files& f) { f["library.json"] = MovieFolder::kPipe; },
+         nullptr, {{"library.json", "cannot be read (is a named pipe)"}}},
+        {"an invalid UTF-8 byte", [](json&, Files& f) { f["library.json"] = "{\"format\": \"hrx\xff\"}"; }, nullptr,
+         {{"library.json", "not valid JSON, at line 1, column 16: syntax error while parsing value - invalid string: "
+                           "ill-formed UTF-8 byte"}}},
         {"deeply nested JSON",
          [](json&, Files& f) { f["library.json"] = std::string(100000, '[') + std::string(100000, ']'); }, nullptr,
          {{"library.json", "must be a JSON object"}}},
@@ -125,6 +149,48 @@ const std::vector<BrokenCase>& cases() {
          {{"library.json", "graphic dot: \"size\" is missing"}}},
         {"a graphic too large to decode", [](json& l, Files&) { l["graphics"]["dot"]["size"] = {1e12, 10}; }, nullptr,
          {{"library.json", "graphic dot: \"size\" must be at most 8192 stage pixels a side"}}},
+        {"a PNG whose header claims a huge picture",
+         [](json& l, Files& f) {
+             l["graphics"]["dot"]["file"] = "dot.png";
+             f["dot.png"] = png_header(20000, 20000);
+         },
+         nullptr, {{"library.json", "graphic dot: the picture is 20000 by 20000 pixels; at most 8192 a side"}}},
+        {"a PNG that is none",
+         [](json& l, Files& f) {
+             l["graphics"]["dot"]["file"] = "dot.png";
+             f["dot.png"] = "GIF89a, not a PNG at all";
+         },
+         nullptr, {{"library.json", "graphic dot: the picture is not a PNG file"}}},
+        {"a picture of another kind",
+         [](json& l, Files& f) {
+             l["graphics"]["dot"]["file"] = "dot.gif";
+             f["dot.gif"] = "GIF89a";
+         },
+         nullptr, {{"library.json", "graphic dot: the picture must be an .svg or a .png file"}}},
+        {"a rotation too large to turn by", [](json& l, Files&) { root_layer0(l)[0]["rotation"] = 1e308; }, nullptr,
+         {{"library.json", "class ROOT: layer 1: key 1: \"rotation\" must be a number from -1000000 to 1000000"}}},
+        {"a position beyond any stage", [](json& l, Files&) { root_layer0(l)[0]["x"] = -1e300; }, nullptr,
+         {{"library.json", "key 1: \"x\" must be a number from -1000000 to 1000000"}}},
+        {"a scale of infinity",
+         [](json& l, Files& f) {
+             root_layer0(l)[0]["scale"] = 12345;
+             f["library.json"] = l.dump(2);
+             f["library.json"].replace(f["library.json"].find("12345"), 5, "1e999");
+         },
+         nullptr, {{"library.json", "not valid JSON, number overflow parsing"}}},
+        {"a text too large to draw", [](json& l, Files&) { l["classes"]["ROOT"]["layers"][1]["keys"][0]["size"] = 1e5; },
+         nullptr, {{"library.json", "layer 2: key 1: \"size\" must be a number from -1000 to 1000"}}},
+        {"a stage too large to draw", [](json& l, Files&) { l["stage"] = {1e9, 640}; }, nullptr,
+         {{"library.json", "\"stage\" must be two positive numbers of at most 8192"}}},
+        {"a frame count beyond an int", [](json& l, Files&) { l["classes"]["KID"]["frames"] = 4294967328ULL; }, nullptr,
+         {{"library.json", "class KID: \"frames\" must be a whole number from 1 to 1000000"}}},
+        {"a key frame beyond an int", [](json& l, Files&) { root_layer0(l)[1]["frame"] = 4294967298LL; }, nullptr,
+         {{"library.json", "layer 1: key 2: \"frame\" must be a whole number from 1 to 1000000"}}},
+        {"a label frame beyond an int", [](json& l, Files&) { l["classes"]["ROOT"]["labels"]["go"] = 4294967298LL; },
+         nullptr, {{"library.json", "class ROOT: label \"go\" must name a frame from 1 to 3"}}},
+        {"a goto beyond an int",
+         [](json& l, Files&) { l["classes"]["ROOT"]["actions"] = {{"3", {{"goto_and_stop", 4294967297LL}}}}; }, nullptr,
+         {{"library.json", "class ROOT: action at frame 3 goes to frame 4294967297, outside the timeline"}}},
         {"label out of range", [](json& l, Files&) { l["classes"]["ROOT"]["labels"]["go"] = 9; }, nullptr,
          {{"library.json", "class ROOT: label \"go\" must name a frame from 1 to 3"}}},
         {"two labels on one frame", [](json& l, Files&) { l["classes"]["ROOT"]["labels"]["again"] = 2; }, nullptr,
@@ -286,6 +352,7 @@ TEST(BrokenMovies, EachGivesOneErrorListingEveryFault) {
             continue;
         } catch (const MovieError& e) {
             EXPECT_EQ(e.faults().size(), c.faults.size()) << e.what();
+            EXPECT_NO_THROW((void)json(e.what()).dump()) << "a message that cannot be sent as JSON";
             for (const auto& want : c.faults) {
                 const std::string prefix = (folder.dir() / want.file).string() + ": ";
                 bool found = false;
@@ -294,6 +361,58 @@ TEST(BrokenMovies, EachGivesOneErrorListingEveryFault) {
             }
         }
     }
+}
+
+// A chain of classes, each holding the next, `length` long; with `cycle`
+// the last holds the first.
+json chain_library(int length, bool cycle) {
+    json lib = base_library();
+    auto& classes = lib["classes"];
+    auto holding = [](const std::string& cls) { return json{{"layers", {{{"keys", {{{"frame", 1}, {"instance", "next"}, {"class", cls}}}}}}}}; };
+    classes["ROOT"] = holding("C0");
+    for (int i = 0; i < length; ++i)
+        classes["C" + std::to_string(i)] = i + 1 < length ? holding("C" + std::to_string(i + 1))
+                                           : cycle         ? holding("C0")
+                                                           : json{{"frames", 1}};
+    return lib;
+}
+
+TEST(BrokenMovies, LongChainsOfClassesAreCheckedInOnePass) {
+    struct Case {
+        int length;
+        bool cycle;
+        const char* fault;  // nullptr: it loads
+    };
+    const Case cases[] = {
+        {150, false, nullptr},
+        {30000, false, "levels deep; at most 200 can be built"},
+        {30000, true, "contains itself through its instances"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + (c.cycle ? " in a circle" : ""));
+        MovieFolder folder("chain");
+        folder.write(base_files(chain_library(c.length, c.cycle)));
+        if (!c.fault) {
+            EXPECT_NO_THROW(load_movie(folder.dir(), nullptr));
+            continue;
+        }
+        try {
+            load_movie(folder.dir(), nullptr);
+            ADD_FAILURE() << "loaded";
+        } catch (const MovieError& e) {
+            ASSERT_EQ(e.faults().size(), 1u) << e.what();
+            EXPECT_NE(e.faults()[0].find(c.fault), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(BrokenMovies, AHitShapeCoversNoPointOfABrokenTransform) {
+    AlphaMask mask{2, 2, {255, 255, 255, 255}};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(mask.covers(1, 1));
+    EXPECT_FALSE(mask.covers(nan, 1));
+    EXPECT_FALSE(mask.covers(1, nan));
+    EXPECT_FALSE(mask.covers(std::numeric_limits<double>::infinity(), 0));
 }
 
 TEST(BrokenMovies, TheBaseMovieLoadsAndTheTestMovieMeetsItsCode) {

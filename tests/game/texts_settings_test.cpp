@@ -2,12 +2,17 @@
 // missing or malformed is told, naming the file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/launcher/launcher_settings.hpp"
 #include "game/shell/settings.hpp"
 #include "game/shell/text_tables.hpp"
+#include "tests/launcher/good_settings.hpp"
 
 namespace hrx::game {
 namespace {
@@ -61,6 +66,89 @@ TEST(Texts, AnUnreadableFileIsTold) {
     read_game_texts(file.string(), faults);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].rfind(file.string() + ": not valid JSON", 0), 0u) << faults[0];
+}
+
+// Something other than a file of good JSON in place of the texts or the
+// settings: one fault naming the file, with nothing quoted from it.
+struct UnreadableCase {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* fault;
+};
+
+const std::vector<UnreadableCase>& unreadable_cases() {
+    static const std::vector<UnreadableCase> cases = {
+        {"a directory", [](const fs::path& p) { fs::create_directories(p); }, ": cannot be read (is a directory)"},
+        {"an invalid UTF-8 byte", [](const fs::path& p) { std::ofstream(p) << "{\"store_page_url\": \"\xff\"}"; },
+         ": not valid JSON"},
+        {"a number beyond a double", [](const fs::path& p) { std::ofstream(p) << "{\"a\": 1e999}"; },
+         ": not valid JSON"},
+    };
+    return cases;
+}
+
+TEST(Texts, SomethingUnreadableInPlaceOfTheFileIsTold) {
+    for (const auto& c : unreadable_cases()) {
+        SCOPED_TRACE(c.what);
+        fs::path file = fs::temp_directory_path() / ("hrx-texts-" + std::to_string(::getpid()));
+        fs::remove_all(file);
+        c.make(file);
+        std::vector<std::string> faults;
+        read_game_texts(file.string(), faults);
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].rfind(file.string() + c.fault, 0), 0u) << faults[0];
+        EXPECT_NO_THROW((void)nlohmann::json(faults[0]).dump());
+        fs::remove_all(file);
+    }
+}
+
+TEST(Settings, SomethingUnreadableInPlaceOfTheFileIsToldByPositionOnly) {
+    for (const auto& c : unreadable_cases()) {
+        SCOPED_TRACE(c.what);
+        fs::path file = fs::temp_directory_path() / ("hrx-settings-" + std::to_string(::getpid()));
+        fs::remove_all(file);
+        c.make(file);
+        std::vector<std::string> faults;
+        read_game_settings(file.string(), faults);
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].rfind(file.string() + c.fault, 0), 0u) << faults[0];
+        EXPECT_NO_THROW((void)nlohmann::json(faults[0]).dump());
+        fs::remove_all(file);
+    }
+    auto file = write_temp("hrx-settings.json", R"({"store_page_url": "https://a.org/", "banner_ad_unit_id": 0a1b2c3d4e5f6a7})");
+    std::vector<std::string> faults;
+    read_game_settings(file.string(), faults);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0], file.string() + ": not valid JSON (at byte 60), so the setting \"store_page_url\" is missing");
+}
+
+TEST(Settings, TheGameAndTheLauncherAgreeOnEachWebAddress) {
+    const struct {
+        const char* address;
+        bool good;
+    } cases[] = {
+        {"https://example.org/dev?id=1", true},  {"https://example.org:8443/dev", true},
+        {"https://example.org", true},           {"https://example.org:65536/", false},
+        {"https://example.org:/", false},        {"https://example.org:84a/", false},
+        {"http://example.org/", false},          {"https://exa mple.org/", false},
+        {"https://.example.org/", false},        {"https://example.org/\"x", false},
+        {"HTTPS://example.org/", false},         {"https://", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        auto file = write_temp("hrx-settings.json", nlohmann::json{{"store_page_url", c.address}}.dump());
+        std::vector<std::string> faults;
+        EXPECT_EQ(read_game_settings(file.string(), faults).store_page_url.has_value(), c.good);
+        nlohmann::json launcher = hrx::test::good_launcher_settings();
+        launcher["store_page_url"] = c.address;
+        bool launcher_takes = true;
+        try {
+            parse_launcher_settings(launcher, "settings.json");
+        } catch (const SettingsError&) {
+            launcher_takes = false;
+        }
+        EXPECT_EQ(launcher_takes, c.good);
+    }
 }
 
 TEST(Settings, StorePageMustBeAnHttpsAddress) {

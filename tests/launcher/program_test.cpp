@@ -46,6 +46,7 @@ class FreeRun {
         std::ofstream(dir_ / "assets" / "settings.json") << settings.dump(2);
     }
     ~FreeRun() { fs::remove_all(dir_); }
+    fs::path assets() const { return dir_ / "assets"; }
 
     // Runs the script on "ARM"; the answers, one JSON object a line, are in `answers`.
     int script(const std::vector<std::string>& lines) {
@@ -270,6 +271,14 @@ TEST(FreeEditionProgram, EachBadSettingIsRefusedWithItsName) {
             EXPECT_EQ(run.errors.find(c.value.get<std::string>()), std::string::npos);
         }
     }
+}
+
+TEST(FreeEditionProgram, ADirectoryInPlaceOfTheSettingsStopsItWithOneLine) {
+    FreeRun run(good_settings());
+    fs::remove(run.assets() / "settings.json");
+    fs::create_directory(run.assets() / "settings.json");
+    EXPECT_EQ(run.run("--headless --script -"), 2);
+    EXPECT_EQ(run.errors, "hrx-free: " + (run.assets() / "settings.json").string() + ": cannot be read (is a directory)\n");
 }
 
 }  // namespace

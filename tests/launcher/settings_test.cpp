@@ -133,6 +133,13 @@ TEST(LauncherSettings, UnreadableFilesNameTheFile) {
     }
     std::filesystem::remove(file);
     EXPECT_THROW(read_launcher_settings(file), SettingsError);
+    std::filesystem::create_directory(file);
+    try {
+        read_launcher_settings(file);
+        FAIL() << "a directory read";
+    } catch (const SettingsError& e) {
+        EXPECT_EQ(std::string(e.what()), file.string() + ": cannot be read (is a directory)");
+    }
     std::filesystem::remove_all(dir);
 }
 

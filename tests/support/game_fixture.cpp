@@ -153,7 +153,7 @@ std::string GameFixture::failing(const std::string& command) {
 std::vector<std::string> GameFixture::sounds() { return run("sounds").at("sounds").get<std::vector<std::string>>(); }
 
 std::string GameFixture::stored(const std::string& key) {
-    auto values = platform_->stores().read("HRX");
+    auto values = platform_->stores().read("HRX").values;
     auto it = values.find(key);
     return it == values.end() ? "(none)" : it->second;
 }
