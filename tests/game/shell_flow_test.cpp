@@ -166,6 +166,17 @@ TEST(ShellFlow, MuteSurvivesDeactivateAndActivateOnArm) {
     EXPECT_EQ(s.script("get mute_icon\n")[0]["label"], "on");
 }
 
+// Once Davrel has walked to the tower the last page waits, drawing nothing new.
+TEST(ShellFlow, TheLastIntroPageRestsStillOnceDavrelStands) {
+    GameFixture s{{.stand_in_scenes = true}};
+    to_main_menu(s);
+    s.script("goto intro8\nuntil intro_next_btn shown within 20000\nadvance_frames 1\n");
+    EXPECT_EQ(s.game().clip("intro8_path")->find("davrel"), nullptr) << "the walker gives way to a still figure";
+    s.rt().take_dirty();
+    s.script("advance 5000\n");
+    EXPECT_FALSE(s.rt().take_dirty());
+}
+
 // Each fixture is a launch of its own over the same store folder.
 TEST(ShellFlow, TheSoundSettingOutlivesARestartApartFromTheSavedGame) {
     const fs::path stores = fs::temp_directory_path() / ("hrx-sound-setting-" + std::to_string(::getpid()));

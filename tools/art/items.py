@@ -17,6 +17,7 @@ from common import (ASSETS, OUTLINE, P, Library, circle, ellipse, group, key, la
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 SIZE = 120
+SILVER = "#dfe3ea"
 
 # The item ids and "empty", in the order of the item descriptions.
 with open(os.path.join(ASSETS, "text", "en.json"), encoding="utf-8") as texts:
@@ -237,7 +238,7 @@ PICTURES = {
     "charcoal": lambda: lumps(),
     "branch": branch,
     "key1": lambda: key_pic(P["gold"], n=1),
-    "key2": lambda: key_pic(P["gold"], n=2),
+    "key2": lambda: key_pic(SILVER, n=2),
     "hammer_and_nails": lambda: hammer("nails"),
     "meat": meat,
     "s3key1": lambda: key_pic(P["iron"], n=1),

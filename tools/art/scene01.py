@@ -37,12 +37,13 @@ BRIDGE_DOWN = -0.68                  # lowered: reaches the near bank
 HERO_X, HERO_Y = 530, 612
 POST_X = 655                         # the bell post on the near bank
 BELL_X, BELL_Y = 705, 206            # where the bell hangs from its arm
-GUARD_X, GUARD_Y = 770, 215          # the guard's feet on the wall walk, behind its parapet
-WINCH_X = 112                        # the winch beside the guard, in his clip
+WALL_TOP = 150                       # the curtain wall's walk; its merlons stand above it
+GUARD_X, GUARD_Y = 792, 224          # the guard's feet on the wall walk, hidden by the wall
+WINCH_X = 86                         # the winch beside the guard, in his clip
 DONKEY_X, DONKEY_Y = 330, 482
-DONKEY_END_X = 110
+DONKEY_END_X = 4                     # half out of the picture, its rump left to tap
 SLEEPER_X, SLEEPER_Y = 250, 604
-WOODCUTTER_END = (205, 492)
+WOODCUTTER_END = (-6, 606)           # after the donkey, half out of the picture
 AXE_X, AXE_Y = 120, 612
 BUCKET_X, BUCKET_Y = 372, 616
 FIRE_X, FIRE_Y = 440, 616
@@ -89,8 +90,15 @@ def draw_background():
     b += path("M0 420 Q120 360 260 400 Q380 430 520 392 L520 460 L0 460 Z", "#93c77a", stroke=None)
     b += rect(0, HORIZON, 960, 200, P["grass"], stroke=None)
     b += path(f"M0 {HORIZON} L960 {HORIZON}", "none", P["grass_dark"], 3)
+    graphic("s1_background", 960, 640, b, defs=defs)
+
+
+def draw_castle():
+    """The castle and the near bank, drawn over the guard: he shows only
+    above the wall and between its merlons, standing on the wall walk."""
+    b = ""
     # The castle: a curtain wall with two towers and the gate in the middle.
-    wall_top = 150
+    wall_top = WALL_TOP
     b += rect(MOAT_LEFT + 20, wall_top, 960 - MOAT_LEFT, MOAT_TOP - wall_top + 4, STONE)
     for x in range(MOAT_LEFT + 24, 960, 44):
         b += rect(x, wall_top - 26, 28, 28, STONE, sw=3)
@@ -117,7 +125,11 @@ def draw_background():
               f"Q{HERO_X + 160} 610 {HERO_X + 90} 640 Z", "#d8c08a", stroke=None)
     for x, y in ((40, 500), (300, 470), (560, 620), (880, 600), (430, 520)):
         b += path(f"M{x} {y} l6 -14 l4 14 l6 -12 l3 12", "none", P["grass_dark"], 3)
-    graphic("s1_background", 960, 640, b, defs=defs)
+    # The woodcutter's chopping stump, where his axe is stuck.
+    b += ellipse(AXE_X, AXE_Y - 6, 34, 10, WOOD_DARK, sw=3) + rect(AXE_X - 30, AXE_Y - 34, 60, 30, WOOD, rx=6)
+    b += ellipse(AXE_X, AXE_Y - 34, 30, 8, "#d9b07a", sw=3)
+    b += path(f"M{AXE_X - 14} {AXE_Y - 35} q14 -5 28 0", "none", WOOD, 2)
+    graphic("s1_castle", 960, 640, b)
 
 
 def draw_trees():
@@ -180,11 +192,11 @@ def guard_pose(arm="down"):
     """The guard of the wall, reusing the common guard with a pointing arm."""
     b = guard()
     if arm == "point":
-        b += line(-28, -96, -76, -70, OUTLINE, 15) + line(-28, -96, -76, -70, P["enemy"], 8)
-        b += circle(-80, -68, 7, P["skin"], sw=3)
+        b += line(-28, -100, -78, -112, OUTLINE, 15) + line(-28, -100, -78, -112, P["enemy"], 8)
+        b += circle(-82, -113, 7, P["skin"], sw=3)
     if arm == "crank":
-        b += line(-28, -96, -84, -104, OUTLINE, 15) + line(-28, -96, -84, -104, P["enemy"], 8)
-        b += circle(-86, -104, 7, P["skin"], sw=3)
+        b += line(-28, -100, -82, -112, OUTLINE, 15) + line(-28, -100, -82, -112, P["enemy"], 8)
+        b += circle(-86, -112, 7, P["skin"], sw=3)
     if arm == "nod":
         b += path("M-10 -118 Q1 -110 12 -118", "none", sw=3)
     return b
@@ -205,11 +217,6 @@ def draw_guard():
         wheel += group(line(-26, 0, 26, 0, WOOD, 5), rotate=a)
     wheel += circle(0, 0, 7, P["iron"], sw=2.5)
     graphic("s1_winch", 70, 70, group(wheel, 35, 35), origin=(35, 35))
-    parapet = rect(2, 26, 216, 72, STONE, sw=3)
-    for x in range(6, 200, 44):
-        parapet += rect(x, 2, 28, 28, STONE, sw=3)
-    parapet += line(20, 58, 200, 58, STONE_DARK, 2)
-    graphic("s1_parapet", 220, 100, parapet, origin=(110, 0))
 
 
 # The woodcutter's camp ----------------------------------------------------
@@ -265,24 +272,33 @@ def donkey(step):
     return b
 
 
+def disguise():
+    """The charcoal disguise over the hero: a sooty sackcloth hood and cape
+    pulled up round his own face, and smudges of soot on his brow and cheeks."""
+    hood, hood_dark = "#6a625a", "#4a443f"
+    b = path("M-36 -104 Q0 -114 36 -104 L46 -74 Q24 -62 0 -84 Q-24 -62 -46 -74 Z", hood)
+    b += path("M-30 -86 Q-20 -80 -12 -88 M16 -92 Q26 -82 34 -88", "none", hood_dark, 3)
+    # The hood, its opening round the face (even-odd: the face shows through).
+    face_hole = "M-21 -129 A21 23 0 1 0 21 -129 A21 23 0 1 0 -21 -129 Z"
+    b += (f'<path d="M-36 -100 C-48 -140 -30 -174 0 -174 C30 -174 48 -140 36 -100 Q0 -90 -36 -100 Z {face_hole}" '
+          f'fill="{hood}" fill-rule="evenodd" stroke="{OUTLINE}" stroke-width="{OUTLINE_W}" stroke-linejoin="round"/>\n')
+    b += path("M-12 -166 Q-4 -158 -10 -152 M24 -160 Q29 -148 25 -138", "none", hood_dark, 3)
+    for cx, cy, rx, ry, turn in ((-15, -125, 5, 3, -35), (15, -126, 4.5, 2.6, 30), (-4, -141, 8, 2.2, -8),
+                                 (9, -140, 4, 1.8, 12)):
+        b += group(ellipse(0, 0, rx, ry, SOOT, stroke=None, opacity=0.5), cx, cy, rotate=turn)
+    return b
+
+
 def draw_characters():
     for pose in ("sleep", "stand", "walk_a", "walk_b"):
         feet_graphic(f"s1_woodcutter_{pose}", woodcutter(pose))
     for step in ("stand", "walk_a", "walk_b"):
         feet_graphic(f"s1_donkey_{step}", donkey(step), w=240, h=190, fx=120, fy=180)
-    # The charcoal disguise over the hero's face, and a sooty cap.
-    soot = circle(0, -132, 25, SOOT, sw=3, opacity=0.92)
-    soot += circle(-8, -134, 4.5, "#ffffff", stroke=None) + circle(9, -134, 4.5, "#ffffff", stroke=None)
-    soot += circle(-8, -134, 2.4, OUTLINE, stroke=None) + circle(9, -134, 2.4, OUTLINE, stroke=None)
-    soot += path("M-8 -120 Q1 -114 10 -120", "none", "#ffffff", 2.5)
-    soot += path("M-28 -140 Q0 -176 28 -140 Z", "#4a4540", sw=3)
-    feet_graphic("s1_disguise", soot)
+    feet_graphic("s1_disguise", disguise())
 
 
 def draw_camp():
-    axe = ellipse(0, -6, 34, 10, WOOD_DARK, sw=3) + rect(-30, -34, 60, 30, WOOD, rx=6)
-    axe += ellipse(0, -34, 30, 8, "#d9b07a", sw=3)
-    axe += line(-6, -36, 18, -92, OUTLINE, 10) + line(-6, -36, 18, -92, "#c58b4a", 5)
+    axe = line(-6, -36, 18, -92, OUTLINE, 10) + line(-6, -36, 18, -92, "#c58b4a", 5)
     axe += path("M10 -104 L38 -112 Q46 -96 38 -80 L12 -84 Z", P["iron"], sw=3)
     axe += path("M36 -108 Q42 -96 36 -84", "none", "#dfe4e8", 3)
     graphic("s1_axe", 100, 130, group(axe, 50, 120), origin=(50, 120))
@@ -368,7 +384,7 @@ def scene_classes():
         "frames": 44, "labels": {"no_action": 1, "action1": 2, "action2": 16, "end": 44},
         "actions": {"1": "stop"},
         "layers": [layer("woodcutter", *path_keys("woodcutter", "WOODCUTTER", [
-            (1, 0, 0), (2, 0, 0), (15, 0, 0), (16, 0, 0), (29, 0, 0), (44, end_x, end_y, 0.86)]))],
+            (1, 0, 0), (2, 0, 0), (15, 0, 0), (16, 0, 0), (29, 0, 0), (44, end_x, end_y)]))],
     }
     donkey_cls = poses(5, {"stand": 1, "walk": 2}, {1: "stop", 5: {"goto_and_play": "walk"}},
                        [key(1, graphic="s1_donkey_stand"), key(2, graphic="s1_donkey_walk_a"),
@@ -405,10 +421,9 @@ def scene_classes():
     guard_layers = [
         layer("guard", key(1), key(2, graphic="s1_guard_look"), key(6, graphic="s1_guard_point"),
               key(17, graphic="s1_guard_look"), key(29, graphic="s1_guard_crank")),
-        layer("winch", key(1), key(2, graphic="s1_winch", x=-WINCH_X, y=-104),
-              key(29, graphic="s1_winch", x=-WINCH_X, y=-104, rotation=0, tween=True),
-              key(48, graphic="s1_winch", x=-WINCH_X, y=-104, rotation=720)),
-        layer("parapet", key(1), key(2, graphic="s1_parapet", y=-91)),
+        layer("winch", key(1), key(2, graphic="s1_winch", x=-WINCH_X, y=-112),
+              key(29, graphic="s1_winch", x=-WINCH_X, y=-112, rotation=0, tween=True),
+              key(48, graphic="s1_winch", x=-WINCH_X, y=-112, rotation=720)),
         layer("mark", key(1), key(6, graphic="s1_exclaim", x=-52, y=-118), key(17),
               key(21, graphic="s1_nod", x=-52, y=-118), key(29)),
     ]
@@ -453,10 +468,11 @@ def scene_layers():
 
     layers = [
         on_frame("s1_background", graphic="s1_background"),
+        inst("guard_drawbridge", "GUARD_DRAWBRIDGE", GUARD_X, GUARD_Y),
+        on_frame("s1_castle", graphic="s1_castle"),
         inst("trees", "TREES", 0, 0),
         inst("water", "WATER", MOAT_LEFT, MOAT_TOP),
         inst("castle_drawbridge", "CASTLE_DRAWBRIDGE", GATE_X, MOAT_TOP),
-        inst("guard_drawbridge", "GUARD_DRAWBRIDGE", GUARD_X, GUARD_Y),
         on_frame("s1_post", graphic="s1_post"),
         inst("bell", "BELL", BELL_X, BELL_Y),
         inst("s1_donkey_anim", "S1_DONKEY_ANIM", DONKEY_X, DONKEY_Y),
@@ -480,6 +496,7 @@ def scene_layers():
 
 def main():
     draw_background()
+    draw_castle()
     draw_trees()
     draw_water()
     draw_bridge()

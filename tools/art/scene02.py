@@ -14,6 +14,7 @@ import os
 
 from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, key, layer, line,
                     path, poly, rect, star, text_key)
+from items import PICTURES as ITEM_PICTURES
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene02"
@@ -27,6 +28,7 @@ WOOD, WOOD_DARK = P["wood"], P["wood_dark"]
 GATE_DARK = "#2b2a33"
 BRASS = P["gold"]
 SOIL = "#5b3b22"
+KEY_SCALE = 0.66  # the keys' size in the scene against their item pictures
 
 # The lock's colours; the flowers wear the same ones.
 COLOURS = {"grey": "#a7abb2", "yellow": "#f4d22c", "red": "#dc3b2b", "blue": "#2f6fd6"}
@@ -169,16 +171,14 @@ def flower_pot(lib):
     lib.graphic("s2_flower_pot_tipped", w + m, h, tipped, origin=(m + cx, h))
 
 
-def key_picture(w, h, colour):
-    body = circle(16, h / 2, 13, colour, sw=3) + circle(16, h / 2, 5, OUTLINE, stroke=None)
-    body += rect(27, h / 2 - 4, w - 31, 9, colour, rx=2, sw=3)
-    body += rect(w - 16, h / 2 + 3, 7, 11, colour, sw=2.5) + rect(w - 30, h / 2 + 3, 7, 8, colour, sw=2.5)
-    return body
-
-
 def keys(lib):
-    lib.graphic("s2_key1", 66, 36, key_picture(66, 36, BRASS), origin=(33, 36))
-    lib.graphic("s2_key2", 66, 36, key_picture(66, 36, "#dfe3ea"))
+    # The keys are drawn as their pictures in the inventory, so the key a
+    # player sees in the scene is the one the pick-up panel hands over.
+    s = KEY_SCALE
+    w, h = round(92 * s) + 2, round(68 * s) + 2
+    for item in ("key1", "key2"):
+        lib.graphic("s2_" + item, w, h, group(ITEM_PICTURES[item](), 1 - 14 * s, 1 - 36 * s, s),
+                    origin=(w / 2, h) if item == "key1" else None)
 
 
 def cabinet(lib):
@@ -241,7 +241,12 @@ def dog_figure(step=0, head_down=False, mouth_open=False):
     body += ellipse(26, hy, 19, 16, fur) + ellipse(10, hy + 4, 11, 8, "#a87450")
     body += circle(3, hy + 1, 4, OUTLINE, stroke=None) + circle(24, hy - 5, 2.8, OUTLINE, stroke=None)
     body += poly([(32, hy - 12), (44, hy - 28), (46, hy - 6)], dark, sw=2.5)
-    body += rect(34, hy + 8, 20, 7, P["enemy"], rx=3, sw=2)  # a red collar: he belongs to the guard
+    # A red collar round his neck: he belongs to the guard. With the head
+    # down to the bowl the neck runs forward, and the collar crosses it.
+    if head_down:
+        body += group(rect(-4, -11, 8, 22, P["enemy"], rx=3, sw=2), 44, hy - 8, rotate=28)
+    else:
+        body += rect(34, hy + 8, 20, 7, P["enemy"], rx=3, sw=2)
     if mouth_open:
         body += poly([(0, hy + 8), (18, hy + 10), (4, hy + 20)], "#c0392b", sw=2.5)
     return w, h, body
@@ -399,7 +404,7 @@ def scene(lib):
         layer("courtyard", key(F, graphic="s2_courtyard"), key(F + 1)),
         placed("ladder", "LADDER", LADDER_X, GROUND_Y + 4),
         placed("wall_closet", "WALL_CLOSET", cx, cy),
-        placed("key2", "KEY2", cx + 30, cy + 66),
+        placed("key2", "KEY2", cx + 30, cy + 57),
         placed("crate1", "CRATE", CRATE1_X, GROUND_Y + 4),
         placed("flower_pot", "FLOWER_POT", POT_X, GROUND_Y + 4),
         placed("key1", "KEY1", KEY1_X, GROUND_Y + 6),

@@ -171,9 +171,12 @@ def captions(lib):
     caption_class(lib, "intro2_caption2", 30, [(1, 10), (10, 20), (20, 28)])
     for n in range(3, 8):
         caption_class(lib, f"intro{n}_caption1", 20, [(1, 7), (7, 13), (13, 19)])
+    # Davrel walks up the path to the tower and stands there once he arrives,
+    # so the page rests still while it waits for the next button.
     walker = layer("walker",
                    key(1, instance="davrel", **{"class": "WALKING_DAVREL"}, x=150, y=600, scale=1.0, tween=True),
-                   key(165, instance="davrel", **{"class": "WALKING_DAVREL"}, x=760, y=372, scale=0.35))
+                   key(164, instance="davrel", **{"class": "WALKING_DAVREL"}, x=760, y=372, scale=0.35),
+                   key(165, graphic="hero_stand", x=760, y=372, scale=0.35))
     caption_class(lib, "intro8_path", 165, [(1, 40), (40, 80), (80, 120)], extra_layers=[walker])
 
 
