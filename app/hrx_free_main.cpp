@@ -7,8 +7,10 @@
 #include "app/app.hpp"
 #include "app/assets_location.hpp"
 #include "app/options.hpp"
+#include "app/scene_units.hpp"
+#include "game/interaction/game_code.hpp"
 #include "game/launcher/free_edition.hpp"
-#include "game/shell/game_setup.hpp"
+#include "game/shell/game.hpp"
 
 namespace {
 
@@ -27,6 +29,7 @@ std::optional<std::string> assets_of_run(int argc, char** argv, const hrx::AppSe
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::unique_ptr<hrx::game::Game> game;  // outlives every runtime run_app makes
     hrx::AppSetup setup;
     setup.program = "hrx-free";
     setup.movie = hrx::launcher_movie_name;
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<hrx::FreeEdition> free_edition;
     setup.register_code = hrx::free_edition_registration(
-        settings, [](hrx::Runtime& rt) -> hrx::Inspector& { return hrx::game::register_game(rt); }, free_edition);
+        settings,
+        [&game](hrx::Runtime& rt) -> hrx::Inspector& { return hrx::game::register_game(rt, game, hrx::scene_units()); },
+        free_edition);
     return hrx::run_app(argc, argv, setup);
 }

@@ -2,13 +2,18 @@
 
 #include "app/app.hpp"
 #include "app/assets_location.hpp"
-#include "game/shell/game_setup.hpp"
+#include "app/scene_units.hpp"
+#include "game/interaction/game_code.hpp"
+#include "game/shell/game.hpp"
 
 int main(int argc, char** argv) {
+    std::unique_ptr<hrx::game::Game> game;  // outlives every runtime run_app makes
     hrx::AppSetup setup;
     setup.program = "hrx";
     setup.movie = "HRX_Android";
     setup.assets_dir = hrx::game_assets_dir(HRX_INSTALLED_ASSETS, HRX_GAME_ASSETS);
-    setup.register_code = [](hrx::Runtime& rt) -> hrx::Inspector& { return hrx::game::register_game(rt); };
+    setup.register_code = [&game](hrx::Runtime& rt) -> hrx::Inspector& {
+        return hrx::game::register_game(rt, game, hrx::scene_units());
+    };
     return hrx::run_app(argc, argv, setup);
 }

@@ -82,7 +82,9 @@ bool DisplayObject::contains_stage_point(Point stage) const {
     return false;
 }
 
-void DisplayObject::bind_tick(const std::string& name, TapHandler fn) { ticks_.bind(name, std::move(fn)); }
+void DisplayObject::bind_tick(const std::string& name, TapHandler fn, std::string tag) {
+    ticks_.bind(name, std::move(fn), std::move(tag));
+}
 
 bool Graphic::own_shape_contains(Point local) const {
     const auto& mask = runtime().mask_of(*asset_);

@@ -28,12 +28,18 @@ class HandlerList {
     struct Entry {
         std::string name;
         Fn fn;
+        std::string tag;  // what the binder tells this handler apart by
     };
-    bool bind(const std::string& name, Fn fn) {
+    bool bind(const std::string& name, Fn fn, std::string tag = "") {
         for (auto& e : entries_)
             if (e.name == name) return false;
-        entries_.push_back({name, std::move(fn)});
+        entries_.push_back({name, std::move(fn), std::move(tag)});
         return true;
+    }
+    const std::string* tag_of(const std::string& name) const {
+        for (auto& e : entries_)
+            if (e.name == name) return &e.tag;
+        return nullptr;
     }
     bool unbind(const std::string& name) {
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
@@ -131,7 +137,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // Short forms used throughout the game code.
     void bind_tap(const std::string& name, TapHandler fn) { taps_.bind(name, std::move(fn)); }
     void unbind_tap(const std::string& name) { taps_.unbind(name); }
-    void bind_tick(const std::string& name, TapHandler fn);
+    void bind_tick(const std::string& name, TapHandler fn, std::string tag = "");
     void unbind_tick(const std::string& name) { ticks_.unbind(name); }
     void bind_press(const std::string& name, PointerHandler fn) { presses_.bind(name, std::move(fn)); }
     void unbind_press(const std::string& name) { presses_.unbind(name); }

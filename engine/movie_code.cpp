@@ -24,7 +24,16 @@ void MovieCode::need_child(const std::string& cls, const std::string& child, con
 
 void MovieCode::need_text(const std::string& cls, const std::string& field) { needs_[cls].children[field] = ""; }
 
-void MovieCode::need_sound(const std::string& sound) { sounds_.insert(sound); }
+void MovieCode::need_sound(const std::string& sound, const std::string& who) {
+    auto& known = sounds_[sound];
+    if (known.empty()) known = who;
+}
+
+void MovieCode::need_path(PathNeed need) { paths_.push_back(std::move(need)); }
+
+void MovieCode::add_check(ExtraCheck check) { extra_checks_.push_back(std::move(check)); }
+
+void MovieCode::fault(std::string line) { faults_.push_back(std::move(line)); }
 
 const FrameScript* MovieCode::script(const std::string& cls, int frame) const {
     auto it = scripts_.find({cls, frame});
@@ -41,6 +50,46 @@ const Placement* find_named(const ClipClass& cls, const std::string& name) {
                 (key.placement.kind == Placement::Kind::Instance || key.placement.kind == Placement::Kind::Text))
                 return &key.placement;
     return nullptr;
+}
+
+// The class of the object at `path` below `root`, or a reason it has none.
+const ClipClass* walk_path(const Movie& movie, const std::string& root, const std::string& path, std::string& why) {
+    const ClipClass* at = movie.find_class(root);
+    if (!at) {
+        why = "no class " + root;
+        return nullptr;
+    }
+    std::size_t start = 0;
+    while (start <= path.size() && !path.empty()) {
+        std::size_t dot = path.find('.', start);
+        std::string name = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const Placement* p = find_named(*at, name);
+        if (!p || p->kind != Placement::Kind::Instance) {
+            why = "class " + at->name + " has no child clip \"" + name + "\"";
+            return nullptr;
+        }
+        at = movie.find_class(p->ref);
+        if (!at) {
+            why = "no class " + p->ref + " for \"" + name + "\"";
+            return nullptr;
+        }
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return at;
+}
+
+std::string path_fault(const Movie& movie, const MovieCode::PathNeed& need) {
+    std::string why;
+    const ClipClass* cls = walk_path(movie, need.root_cls, need.path, why);
+    const std::string what = need.path.empty() ? need.root_cls : "\"" + need.path + "\"";
+    if (!cls) return why;
+    if (!need.label.empty() && !cls->frame_of(need.label))
+        return what + " (" + cls->name + ") has no label \"" + need.label + "\"";
+    if (need.frame > cls->frames)
+        return what + " (" + cls->name + ") has " + std::to_string(cls->frames) + " frames, not frame " +
+               std::to_string(need.frame);
+    return "";
 }
 
 }  // namespace
@@ -78,8 +127,13 @@ std::vector<std::string> MovieCode::check(const Movie& movie) const {
                       child_class);
         }
     }
-    for (auto& sound : sounds_)
-        if (!movie.sounds.count(sound)) out.push_back(file + ": sound " + sound + ": missing");
+    for (auto& [sound, who] : sounds_)
+        if (!movie.sounds.count(sound)) out.push_back(file + ": " + (who.empty() ? "" : who + ": ") + "sound " + sound + ": missing");
+    for (auto& need : paths_)
+        if (std::string why = path_fault(movie, need); !why.empty()) out.push_back(file + ": " + need.who + ": " + why);
+    for (auto& line : faults_) out.push_back(line);
+    for (auto& extra : extra_checks_)
+        for (auto& line : extra(movie)) out.push_back(line);
     return out;
 }
 

@@ -31,7 +31,23 @@ class MovieCode {
     void need_label(const std::string& cls, const std::string& label);
     void need_child(const std::string& cls, const std::string& child, const std::string& child_class);
     void need_text(const std::string& cls, const std::string& field);
-    void need_sound(const std::string& sound);
+    void need_sound(const std::string& sound, const std::string& who = "");
+    // An object reached from `root_cls` through named children ("a.b"), with
+    // a label or a frame it must have when those are given; `who` heads the
+    // line reported when the art lacks it.
+    struct PathNeed {
+        std::string root_cls;
+        std::string path;
+        std::string label;  // "" for none
+        int frame = 0;      // 0 for none
+        std::string who;
+    };
+    void need_path(PathNeed need);
+    // A check of files beside the art (texts, say), run with the art's checks.
+    using ExtraCheck = std::function<std::vector<std::string>(const Movie&)>;
+    void add_check(ExtraCheck check);
+    // A fault the code found in itself while declaring its needs.
+    void fault(std::string line);
 
     const FrameScript* script(const std::string& cls, int frame) const;
     // Every mismatch between the art and these declarations, one line each.
@@ -46,7 +62,10 @@ class MovieCode {
     std::string movie_name_;
     std::map<std::string, Needs> needs_;
     std::map<std::pair<std::string, int>, FrameScript> scripts_;
-    std::set<std::string> sounds_;
+    std::map<std::string, std::string> sounds_;  // sound -> who needs it
+    std::vector<PathNeed> paths_;
+    std::vector<ExtraCheck> extra_checks_;
+    std::vector<std::string> faults_;
 };
 
 }  // namespace hrx

@@ -252,12 +252,13 @@ struct Pending {
     Fn fn;
 };
 
-// The handlers of the target and its ancestors as they stand now.
+// The handlers of the target and its ancestors as they stand now (of the
+// target alone with `bubbles` false).
 template <class List>
-auto collect(DisplayObject* target, List pick) {
+auto collect(DisplayObject* target, List pick, bool bubbles = true) {
     using Fn = std::decay_t<decltype(pick(*target).entries()[0].fn)>;
     std::vector<Pending<Fn>> calls;
-    for (DisplayObject* o = target; o; o = o->parent())
+    for (DisplayObject* o = target; o; o = bubbles ? o->parent() : nullptr)
         for (auto& e : pick(*o).entries()) calls.push_back({o->shared_from_this(), e.name, e.fn});
     return calls;
 }
@@ -303,14 +304,19 @@ void Runtime::release(Point p) {
     DisplayObject* target = hit_test(p);
     auto pressed = pressed_.lock();
     pressed_.reset();
+    auto release_handlers = [](DisplayObject& o) -> auto& { return o.releases(); };
+    auto at_pointer = [](auto& fn, DisplayObject& o) { fn(o, o.global_to_local(o.runtime().pointer())); };
+    // The pressed object keeps the pointer: its own release handlers hear a
+    // release anywhere, so a drag always ends.
+    if (pressed && !(target && target->is_under(*pressed)))
+        run_calls(collect(pressed.get(), release_handlers, false), "release", *this, at_pointer);
     if (!target) return;
     auto keep = target->shared_from_this();
     // The tap arrives with the release: its handlers are those bound before
     // any release handler runs.
     auto taps = collect(target, [](DisplayObject& o) -> auto& { return o.taps(); });
     if (pressed.get() != target) taps.clear();
-    bubble(target, "release", *this, [](DisplayObject& o) -> auto& { return o.releases(); },
-           [](auto& fn, DisplayObject& o) { fn(o, o.global_to_local(o.runtime().pointer())); });
+    bubble(target, "release", *this, release_handlers, at_pointer);
     run_calls(taps, "tap", *this, [](auto& fn, DisplayObject& o) { fn(o); });
 }
 

@@ -39,7 +39,7 @@ bool count_within_items(const Game& g) {
 
 }  // namespace
 
-void declare_panels(MovieCode& code, Game&) {
+void declare_panels(MovieCode& code, Game& g) {
     code.need_child("INVENTORY_PANEL", "inventory_items", "INVENTORY_ITEMS");
     code.need_text("INVENTORY_PANEL", "item_info");
     code.need_text("INVENTORY_PANEL", "inventory_title");
@@ -52,7 +52,7 @@ void declare_panels(MovieCode& code, Game&) {
     code.need_text("PICKUP_PANEL", "pickup_title");
     code.need_text("DIALOGUE_PANEL", "dialogue");
     code.need_child("DIALOGUE_PANEL", "close_btn", "CLOSE_BTN");
-    for (const std::string& id : item_ids_and_empty()) {
+    for (const std::string& id : text_needs(g.scenes).items) {
         code.need_label("INVENTORY_ITEMS", id);
         code.need_label("INV_ICON", id);
         if (id != "empty") code.need_label("PICKUP_LIST", id);
@@ -145,7 +145,7 @@ void close_inventory_panel(Game& g) {
 void show_dialogue_panel(Game& g, const std::string& key) {
     g.show_on_top(g.dialogue_panel);
     g.play_dialogue();
-    g.set_text(*g.dialogue_panel, "dialogue", g.dialogue_array.get(key));
+    g.set_text(*g.dialogue_panel, "dialogue", g.text(g.dialogue_array, "dialogue_array", key));
     bind(*g.dialogue_panel, "close_btn", "close_dialogue_panel", close_dialogue_panel, g);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/clip.hpp"
 #include "engine/movie_code.hpp"
+#include "game/interaction/interaction_state.hpp"
 #include "game/shell/game.hpp"
 #include "game/shell/screens.hpp"
 
@@ -13,13 +14,8 @@ namespace {
 
 constexpr const char* kCloseHandler = "close_puzzle";
 
-std::map<std::string, HostedClip>& registry() {
-    static std::map<std::string, HostedClip> clips;
-    return clips;
-}
-
 const HostedClip* described(Game& g, const std::string& field) {
-    const HostedClip* c = hosted_clip(field);
+    const HostedClip* c = hosted_clip(g, field);
     if (!c) g.rt.report_fault("puzzle host: no hosted clip \"" + field + "\"");
     return c;
 }
@@ -52,28 +48,35 @@ bool wants_instructions(const Game& g, const HostedClip& c) {
     return c.instructions_when == InstructionsWhen::always || g.status_of(c.status_field) != "solved";
 }
 
-// The hosted clip that holds `button`, and its description.
-std::pair<Clip*, const HostedClip*> owner_of(Game& g, DisplayObject& button) {
-    for (Clip* at = button.parent(); at; at = at->parent())
-        for (auto& [field, c] : registry())
+// The hosted clip that holds `obj` (or is it), and its description.
+std::pair<Clip*, const HostedClip*> owner_of(Game& g, DisplayObject& obj) {
+    DisplayObject* from = &obj;
+    for (Clip* at = obj.kind() == ObjectKind::Clip ? static_cast<Clip*>(from) : obj.parent(); at; at = at->parent())
+        for (auto& [field, c] : interaction(g).hosted)
             if (g.puzzle(field) == at) return {at, &c};
     return {nullptr, nullptr};
 }
 
+void solve_clip(Game& g, Clip& clip) {
+    if (DisplayObject* close = clip.find("close_btn")) unbind_close_puzzle(*close);
+    clip.goto_and_stop(2);
+    if (DisplayObject* ok = clip.find("solved_puzzle_btn")) bind_close_puzzle(g, *ok);
+}
+
 }  // namespace
 
-void host_puzzle(MovieCode& code, HostedClip clip) {
+void host_puzzle(MovieCode& code, Game& g, HostedClip clip) {
     code.need_class(clip.cls);
     code.need_child(clip.cls, "close_btn", "CLOSE_BTN");
     if (clip.kind == PuzzleKind::solved_button) code.need_child(clip.cls, "solved_puzzle_btn", "OK_BTN");
     std::string field = clip.field;
-    registry().insert_or_assign(field, std::move(clip));
-    set_open_clip_hook([](Act& a, const std::string& f, const ClipTarget& where) { open_hosted_clip(a.g, f, where); });
+    interaction(g).hosted.insert_or_assign(field, std::move(clip));
 }
 
-const HostedClip* hosted_clip(const std::string& field) {
-    auto it = registry().find(field);
-    return it == registry().end() ? nullptr : &it->second;
+const HostedClip* hosted_clip(const Game& g, const std::string& field) {
+    const auto& hosted = interaction(g).hosted;
+    auto it = hosted.find(field);
+    return it == hosted.end() ? nullptr : &it->second;
 }
 
 void open_hosted_clip(Game& g, const std::string& field, const ClipTarget& where) {
@@ -87,13 +90,30 @@ void open_hosted_clip(Game& g, const std::string& field, const ClipTarget& where
 }
 
 Effect open_puzzle_clip(std::string field) {
-    return [field](Act& a) {
-        const HostedClip* c = described(a.g, field);
-        if (!c) return;
-        bool instructions = wants_instructions(a.g, *c);
-        open_hosted_clip(a.g, field);
-        if (instructions) show_instructions_screen(a.g, c->instruction_key);
+    return Effect(
+        [field](Act& a) {
+            const HostedClip* c = described(a.g, field);
+            if (!c) return;
+            bool instructions = wants_instructions(a.g, *c);
+            open_hosted_clip(a.g, field);
+            if (instructions) show_instructions_screen(a.g, c->instruction_key);
+        },
+        {{Name::Kind::puzzle, "", field}});
+}
+
+Effect solve() {
+    return [](Act& a) {
+        if (Clip* clip = owner_of(a.g, a.self).first) solve_clip(a.g, *clip);
+        else a.g.rt.report_fault("solve: \"" + a.self.name() + "\" belongs to no hosted clip");
     };
+}
+
+Effect solve(std::string field) {
+    return Effect(
+        [field](Act& a) {
+            if (std::shared_ptr<Clip> clip = clip_of(a.g, field)) solve_clip(a.g, *clip);
+        },
+        {{Name::Kind::puzzle, "", field}});
 }
 
 void close_puzzle(Game& g, DisplayObject& button) {
@@ -109,7 +129,7 @@ void close_puzzle(Game& g, DisplayObject& button) {
 }
 
 Handler close_puzzle_handler() {
-    return {kCloseHandler, [](Game& g, DisplayObject& button) { close_puzzle(g, button); }};
+    return {kCloseHandler, [](Game& g, DisplayObject& button) { close_puzzle(g, button); }, {}};
 }
 
 void bind_close_puzzle(Game& g, DisplayObject& button) {

@@ -4,12 +4,12 @@
 // instructions screen over it, and takes it away again through its close
 // button or its solved button, applying the scene's consequences of a solve.
 //
-// Every hosted clip is made once at start-up (puzzle_list.cpp) and keeps its
-// frame and the state of its elements between openings and across retries.
-// A puzzle unit describes its clip once, from its declare step:
+// Every hosted clip is made once at start-up and keeps its frame and the
+// state of its elements between openings and across retries. A puzzle unit
+// (game/interaction/scene_unit.hpp) describes its clip once:
 //
-//   host_puzzle(code, {.field = "scene02_puzzle", .cls = "SCENE02_PUZZLE",
-//                      .instruction_key = "s2_wall_closet_puzzle", .solved = {...}});
+//   .host = {.field = "scene02_puzzle", .cls = "SCENE02_PUZZLE",
+//            .instruction_key = "s2_wall_closet_puzzle", .solved = {...}},
 //
 // and the scene's rules open it: `open_puzzle` rows with open_puzzle_clip()
 // (the instructions screen as the table below says), verb rules with
@@ -69,10 +69,9 @@ struct HostedClip {
     Effects closed;
 };
 
-// Registers a hosted clip (once per field; a later call replaces it) and
-// connects the host to the rule vocabulary's open_clip effect.
-void host_puzzle(MovieCode& code, HostedClip clip);
-const HostedClip* hosted_clip(const std::string& field);
+// Registers a hosted clip (once per field; a later call replaces it).
+void host_puzzle(MovieCode& code, Game& g, HostedClip clip);
+const HostedClip* hosted_clip(const Game& g, const std::string& field);
 
 // Opening a clip: on top of everything, at frame 1 or where `where` or its
 // description says, with close_puzzle bound to its close button.
@@ -80,6 +79,12 @@ void open_hosted_clip(Game& g, const std::string& field, const ClipTarget& where
 // An open_puzzle opening: open_hosted_clip, then the instructions screen
 // where the clip has a key and its description asks for it.
 Effect open_puzzle_clip(std::string field);
+
+// The solve of a solved-button clip in one step: its close button unbound,
+// the clip at its solved frame 2, and its OK button bound to close it. The
+// clip is the hosted clip holding self, or the one named.
+Effect solve();
+Effect solve(std::string field);
 
 // The tap handler of every hosted clip's close_btn and solved_puzzle_btn.
 void close_puzzle(Game& g, DisplayObject& button);

@@ -9,19 +9,28 @@
 //        {dialogue("axe_not_available")}},
 //
 // Objects are named by a Ref: a dotted path from GameTimeline
-// ("s3_crate_anim.s3_crate1"), or self() / own("hero") for the tapped object,
-// the clip whose frame script runs, or the clip a tick handler is bound to.
-// A name the display does not hold is reported as a fault of the runtime; the
+// ("s3_crate_anim.s3_crate1"; the first name may be a field of GameTimeline
+// holding a clip, "s3_puzzle.s3p_btn1"), or self() / own("hero") for the
+// tapped object, the clip whose frame script runs, or the clip a tick
+// handler is bound to.
+//
+// Every condition, effect and handler records the names it reads or acts
+// on (objects, labels, frames, text keys, items, state fields, sounds,
+// timers, puzzles). Declaring a scene unit checks all of them against the
+// art and the unit's declarations at load, so a misspelt name in a branch
+// that no play reaches is reported with its unit and row. At play, a name
+// the display does not hold is reported as a fault of the runtime; the
 // condition reading it fails and the effect does nothing.
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace hrx {
 class DisplayObject;
 class Clip;
-class MovieCode;
 }  // namespace hrx
 
 namespace hrx::game {
@@ -56,17 +65,35 @@ Ref own(std::string child_path);
 DisplayObject* resolve(const Act& a, const Ref& r);
 Clip* resolve_clip(const Act& a, const Ref& r);
 
+// Names ------------------------------------------------------------------------
+
+// One name a piece of a rule relies on.
+struct Name {
+    enum class Kind { object, label, frame, dialogue, instruction, item, status, number, list, sound, timer, puzzle };
+    Kind kind;
+    Ref ref = "";       // object, label, frame: the object
+    std::string value;  // the label, key, field, sound, timer or puzzle
+    int frame = 0;
+};
+using Names = std::vector<Name>;
+
+// Names said of self, said instead of the object `onto` names.
+Names rebased(const Names& names, const Ref& onto);
+void add_names(Names& to, const Names& more);
+
 // Conditions ------------------------------------------------------------------
 
 class Condition {
   public:
     using Test = std::function<bool(const Act&)>;
     Condition() = default;  // always holds
-    explicit Condition(Test t) : test_(std::move(t)) {}
+    Condition(Test t, Names names) : test_(std::move(t)), names_(std::move(names)) {}
     bool holds(const Act& a) const { return !test_ || test_(a); }
+    const Names& names() const { return names_; }
 
   private:
     Test test_;
+    Names names_;
 };
 Condition operator&&(Condition a, Condition b);
 Condition operator||(Condition a, Condition b);
@@ -76,22 +103,46 @@ Condition always();
 Condition item(std::string id);  // item_loaded is id ("empty" for none)
 Condition at(Ref clip, std::string label);
 Condition not_at(Ref clip, std::string label);
+// Every clip at its label ("every button at its colour").
+Condition all_at(std::vector<std::pair<Ref, std::string>> clips_at);
 Condition at_frame(Ref clip, int frame);
-Condition shown(Ref obj);   // its own visibility
+Condition shown(Ref obj);  // its own visibility
 Condition hidden(Ref obj);
 Condition x_is(Ref obj, double x);
 Condition field_is(std::string field, std::string value);  // a status field of GameTimeline
 Condition hint_possible_is(std::string value);
+Condition number_is(std::string field, long long value);
+Condition list_is(std::string field, std::vector<std::string> values);
+Condition timer_running(std::string timer);
 
 // Effects ---------------------------------------------------------------------
 
-using Effect = std::function<void(Act&)>;
-using Effects = std::vector<Effect>;
+class Effect {
+  public:
+    using Run = std::function<void(Act&)>;
+    Effect(Run run, Names names) : run_(std::move(run)), names_(std::move(names)) {}
+    // A piece of the vocabulary's own making that names nothing.
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Act&> && !std::is_same_v<std::decay_t<F>, Effect>>>
+    Effect(F fn) : run_(std::move(fn)) {}
+    void operator()(Act& a) const {
+        if (run_) run_(a);
+    }
+    const Names& names() const { return names_; }
 
-// A tap handler bound by name: binding the same name twice counts once.
+  private:
+    Run run_;
+    Names names_;
+};
+using Effects = std::vector<Effect>;
+Names names_of(const Effects& effects);
+
+// A tap or tick handler bound by name: binding the same name twice counts
+// once; a second, different handler under that name is a fault. Its names
+// are said of the object it is bound to.
 struct Handler {
     std::string name;
     std::function<void(Game&, DisplayObject& bound_to)> run;
+    Names names;
 };
 
 // A verb: a tap handler that plays the select sound, runs the rule it holds
@@ -116,14 +167,26 @@ Effect to(Ref clip, int frame);
 Effect plays_from(Ref clip, std::string label);
 Effect plays_from(Ref clip, int frame);
 Effect stop(Ref clip = self());
+// The next label of `labels` after the clip's own, wrapping to the first.
+Effect cycle(Ref clip, std::vector<std::string> labels);
+// The next frame, wrapping from the last to frame 1.
+Effect next_frame(Ref clip);
 Effect show(Ref obj);
 Effect hide(Ref obj);
 Effect tappable(Ref obj);
 Effect not_tappable(Ref obj);
 Effect alpha(Ref obj, double a);
 Effect move_by(Ref obj, double dx);
+Effect move_to(Ref obj, double x, double y);
 Effect set_field(std::string field, std::string value);
 Effect set_hint_possible(std::string value);
+Effect set_number(std::string field, long long value);
+Effect add_number(std::string field, long long delta);
+Effect set_list(std::string field, std::vector<std::string> values);
+// A seeded shuffle of a list, and a draw k = floor(r * n) + 1 into a number.
+Effect shuffle(std::string list_field);
+Effect pick(std::string number_field, long long n);
+Effect play_sound(std::string sound);
 Effect bind(const Verb& v, Ref obj);
 Effect bind(Handler h, Ref obj);
 Effect unbind(const Verb& v, Ref obj);
@@ -131,9 +194,16 @@ Effect unbind(std::string handler_name, Ref obj);
 Effect unbind();  // the tap or tick handler that runs, from the object it serves
 // Binds a per-frame tick handler (see wait_for_label).
 Effect tick(Handler h, Ref obj);
+Effect untick(std::string handler_name, Ref obj);
+// Timers the scene owns: leaving its frame stops them, so none fires into
+// the main menu or another scene. `after` fires once; `every` until stopped.
+// Their effects act with GameTimeline as self. Starting one that runs
+// restarts it.
+Effect after(std::string timer, double ms, Effects then);
+Effect every(std::string timer, double ms, Effects each);
+Effect stop_timer(std::string timer);
 // Shows a puzzle or close-up clip (by its GameTimeline field) at frame 1, or
-// at the label or frame given, and binds its close button: the puzzle host
-// fills this in (set_open_clip_hook).
+// at the label or frame given, and binds its close button.
 Effect open_clip(std::string clip_field);
 Effect open_clip(std::string clip_field, std::string label);
 Effect open_clip(std::string clip_field, int frame);
@@ -151,6 +221,12 @@ Effect hit_zone(Ref zone, Ref obj);
 Effect closed_exit(Ref zone);
 // The exit opens: tappable, shown at opacity 0, with `h` bound to it.
 Effect open_exit(Ref zone, Handler h);
+
+// Drags with pointer capture: a press on the object picks it up, it follows
+// the pointer, and a release anywhere, on it, on another object or on none,
+// drops it and applies `dropped` (self is the object).
+Effect draggable(Ref obj, Effects dropped);
+Effect not_draggable(Ref obj);
 
 void apply(const Effects& effects, Act& a);
 void apply(Game& g, DisplayObject& self, const Effects& effects, const std::string& running = "");
@@ -181,6 +257,9 @@ struct Rule {
           otherwise(std::move(otherwise_)) {}
     Rule(std::string obj, Verb v, std::vector<Branch> bs, Effects otherwise_ = {})
         : object(std::move(obj)), verb(v), branches(std::move(bs)), otherwise(std::move(otherwise_)) {}
+
+    // Everything its branches read and do, said of the tapped object.
+    Names names() const;
 };
 using RuleTable = std::vector<Rule>;
 
@@ -188,7 +267,7 @@ using RuleTable = std::vector<Rule>;
 // holds at most one rule per object: a second row is reported as a fault.
 void declare_rules(Game& g, const std::string& scene, RuleTable rules);
 // The rule `verb` holds for `object` in `scene`, or nullptr.
-const Rule* find_rule(const std::string& scene, const std::string& verb, const std::string& object);
+const Rule* find_rule(const Game& g, const std::string& scene, const std::string& verb, const std::string& object);
 // Applies the first branch whose condition holds, else the otherwise effects.
 void apply_rule(const Rule& rule, Act& a);
 
@@ -199,14 +278,11 @@ struct FrameRow {
     int frame;
     Effects effects;  // self is the clip entering the frame
 };
-void declare_frame_scripts(MovieCode& code, Game& g, const std::vector<FrameRow>& rows);
 
 // The puzzle host: how open_clip shows a clip. `label` empty means `frame`.
 struct ClipTarget {
     std::string label;
     int frame = 1;
 };
-using OpenClipHook = std::function<void(Act&, const std::string& clip_field, const ClipTarget& where)>;
-void set_open_clip_hook(OpenClipHook hook);
 
 }  // namespace hrx::game

@@ -9,7 +9,7 @@ namespace hrx::game {
 
 void run_verb(Game& g, const Verb& verb, DisplayObject& tapped) {
     g.play_select();
-    if (const Rule* rule = find_rule(g.scene_name.value_or(""), verb.name, tapped.name())) {
+    if (const Rule* rule = find_rule(g, g.scene_name.value_or(""), verb.name, tapped.name())) {
         Act a{g, tapped, verb.name};
         apply_rule(*rule, a);
     }
@@ -20,19 +20,44 @@ void run_verb(Game& g, const Verb& verb, DisplayObject& tapped) {
 }
 
 Handler handler_of(const Verb& verb) {
-    return {verb.name, [verb](Game& g, DisplayObject& tapped) { run_verb(g, verb, tapped); }};
+    return {verb.name, [verb](Game& g, DisplayObject& tapped) { run_verb(g, verb, tapped); }, {}};
 }
 
 Handler hint_tap() {
-    return {"show_hint_screen", [](Game& g, DisplayObject&) { show_hint_screen(g); }};
+    return {"show_hint_screen", [](Game& g, DisplayObject&) { show_hint_screen(g); }, {}};
 }
 
+namespace {
+
+// What tells two handlers of one name apart: what they name.
+std::string signature(const Handler& h) {
+    std::string s = h.name;
+    for (const Name& n : h.names)
+        s += "|" + std::to_string(static_cast<int>(n.kind)) + (n.ref.base == Ref::Base::self ? ":self." : ":") +
+             n.ref.path + ":" + n.value + ":" + std::to_string(n.frame);
+    return s;
+}
+
+template <class List>
+bool clashes(Game& g, const List& list, DisplayObject& obj, const Handler& h, const std::string& sig) {
+    const std::string* bound = list.tag_of(h.name);
+    if (!bound || *bound == sig) return false;
+    g.rt.report_fault("\"" + obj.name() + "\" already has a different handler named " + h.name + "; it is kept");
+    return true;
+}
+
+}  // namespace
+
 void bind_tap(Game& g, DisplayObject& obj, const Handler& h) {
-    obj.bind_tap(h.name, [&g, run = h.run](DisplayObject& bound_to) { run(g, bound_to); });
+    std::string sig = signature(h);
+    if (clashes(g, obj.taps(), obj, h, sig)) return;
+    obj.taps().bind(h.name, [&g, run = h.run](DisplayObject& bound_to) { run(g, bound_to); }, sig);
 }
 
 void bind_tick(Game& g, DisplayObject& obj, const Handler& h) {
-    obj.bind_tick(h.name, [&g, run = h.run](DisplayObject& bound_to) { run(g, bound_to); });
+    std::string sig = signature(h);
+    if (clashes(g, obj.ticks(), obj, h, sig)) return;
+    obj.bind_tick(h.name, [&g, run = h.run](DisplayObject& bound_to) { run(g, bound_to); }, sig);
 }
 
 }  // namespace hrx::game

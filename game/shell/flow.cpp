@@ -1,9 +1,6 @@
 #include "game/shell/flow.hpp"
 
 #include "engine/movie_code.hpp"
-#include "game/interaction/panels.hpp"
-#include "game/scenes/puzzle_list.hpp"
-#include "game/scenes/scene_list.hpp"
 #include "game/shell/back_key.hpp"
 #include "game/shell/ending.hpp"
 #include "game/shell/game.hpp"
@@ -47,6 +44,16 @@ void bind_navigate(Game& g, DisplayObject* button) {
     if (button) button->bind_tap("navigate", [&g](DisplayObject& o) { navigate(g, o); });
 }
 
+void enter_scene_frame(Game& g, const std::string& id);
+
+// Each scene frame of the art enters its scene; the frames are known once
+// the movie is loaded.
+void script_scene_frames(MovieCode& code, Game& g, const Clip& root) {
+    for (const std::string& id : g.scene_frames())
+        if (auto frame = root.clip_class().frame_of(id))
+            code.frame_script(kRootClass, *frame, [&g, id](Clip&) { enter_scene_frame(g, id); });
+}
+
 // Frame 1: every shared object of the run, in this order.
 void start_up(Game& g, Clip& root) {
     g.timeline = std::static_pointer_cast<Clip>(root.shared_from_this());
@@ -56,11 +63,11 @@ void start_up(Game& g, Clip& root) {
 
     g.item_loaded = "empty";
     g.inventory_items_array.clear();
-    create_panels(g);
+    if (g.interaction_hooks.create_panels) g.interaction_hooks.create_panels(g);
     create_lose_and_win_panels(g);
     if (g.movie().movie().find_class("MAZE_TRAVEL")) g.maze_travel = g.create_clip("MAZE_TRAVEL", "maze_travel");
     create_scene_screens(g);
-    for (const PuzzleUnit& p : *g.puzzle_units) g.puzzles[p.field] = g.create_clip(p.cls, p.field);
+    for (const HostedEntry& p : g.hosted_clips) g.puzzles[p.field] = g.create_clip(p.cls, p.field);
     g.newvol = 100;
     g.gameloop_soundchannel = 0;
     restore_sound_setting(g);
@@ -74,7 +81,7 @@ void start_up(Game& g, Clip& root) {
 // Frame 2: the six tables, once per launch.
 void fill_text_tables(Game& g) {
     std::vector<std::string> faults;
-    g.texts = read_game_texts(g.rt.assets_dir() + "/text/en.json", faults);
+    g.texts = read_game_texts(g.rt.assets_dir() + "/text/en.json", text_needs(g.scenes), faults);
     for (auto& f : faults) g.rt.report_fault(f);
 }
 
@@ -90,6 +97,7 @@ void show_mute_icon(Game& g) {
 // Frame 4 ("main_screen"), on every entry.
 void main_menu(Game& g) {
     g.timeline->stop();
+    g.stop_scene_timers();
     drop_scene_overlays(g);
     restart_music(g);
     for (const MenuButton& b : kMenuButtons)
@@ -143,24 +151,25 @@ void how_to_play(Game& g) {
 
 // Frame 18 ("gui_stuff"): the passage into the current scene.
 void gui_stuff(Game& g) {
-    show_inv_icon(g);
-    if (DisplayObject* btn = g.object("inv_icon_btn"))
-        btn->bind_tap("open_inventory", [&g](DisplayObject&) { open_inventory(g); });
+    const InteractionHooks& hooks = g.interaction_hooks;
+    if (hooks.show_inv_icon) hooks.show_inv_icon(g);
+    if (DisplayObject* btn = g.object("inv_icon_btn"); btn && hooks.open_inventory)
+        btn->bind_tap("open_inventory", [&g](DisplayObject&) { g.interaction_hooks.open_inventory(g); });
     g.rt.set_frame_rate(12);
-    g.goto_label(g.scene_name.value_or(scene_id(1)));
+    g.goto_label(g.scene_name.value_or(g.first_scene()));
 }
 
 void enter_scene_frame(Game& g, const std::string& id) {
     g.timeline->stop();
+    g.stop_scene_timers();
     g.scene_name = id;
     // Scene art is drawn in layers above the icon's; the icon stays on top of it.
     if (auto icon = g.timeline->find_shared("inv_icon_btn")) g.timeline->add_child(icon);
     show_start_scene_screen(g);
-    const SceneUnit* unit = g.scene_unit(id);
-    if (!unit) return;
-    if (unit->before_initialise) unit->before_initialise(g);
-    if (unit->initialise) unit->initialise(g);
-    if (unit->after_initialise) unit->after_initialise(g);
+    const SceneEntry* scene = g.scene_entry(id);
+    if (!scene) return;
+    for (auto* step : {&scene->on_enter, &scene->initialise, &scene->after_enter})
+        if (*step) (*step)(g);
 }
 
 void declare_art(MovieCode& code) {
@@ -173,7 +182,6 @@ void declare_art(MovieCode& code) {
     }
     code.need_label(root, "how_to_play", 13);
     code.need_label(root, "gui_stuff", 18);
-    for (int n = 1; n <= 13; ++n) code.need_label(root, scene_id(n), 18 + n);
     code.need_label(root, "credits", 32);
     for (const MenuButton& b : kMenuButtons) {
         code.need_child(root, b.name, b.cls);
@@ -199,7 +207,10 @@ void declare_art(MovieCode& code) {
 void declare_flow(MovieCode& code, Game& g) {
     declare_art(code);
     const std::string root = kRootClass;
-    code.frame_script(root, 1, [&g](Clip& c) { start_up(g, c); });
+    code.frame_script(root, 1, [&g, &code](Clip& c) {
+        start_up(g, c);
+        script_scene_frames(code, g, c);
+    });
     code.frame_script(root, 2, [&g](Clip&) { fill_text_tables(g); });
     code.frame_script(root, 4, [&g](Clip&) { main_menu(g); });
     for (const IntroPage& page : kIntroPages) {
@@ -211,8 +222,6 @@ void declare_flow(MovieCode& code, Game& g) {
     code.frame_script("intro2_davrel", 65, [](Clip& c) { c.stop(); });
     code.frame_script(root, 13, [&g](Clip&) { how_to_play(g); });
     code.frame_script(root, 18, [&g](Clip&) { gui_stuff(g); });
-    for (int n = 1; n <= 13; ++n)
-        code.frame_script(root, 18 + n, [&g, id = scene_id(n)](Clip&) { enter_scene_frame(g, id); });
     code.frame_script(root, 32, [&g](Clip&) { start_ending(g); });
 }
 
@@ -252,16 +261,17 @@ void save_game(Game& g) {
 void load_game_variables_populate(Game& g) {
     KeyValueStore& so = g.rt.open_store("HRX");
     auto saved_scene = so.get("save_scene_name");
-    if (saved_scene && is_scene_id(*saved_scene)) {
+    if (saved_scene && g.is_scene_frame(*saved_scene)) {
         g.scene_name = *saved_scene;
     } else {
-        g.rt.report_fault("the store HRX names no scene under \"save_scene_name\"; the game starts at scene_01");
-        g.scene_name = scene_id(1);
+        g.scene_name = g.first_scene();
+        g.rt.report_fault("the store HRX names no scene under \"save_scene_name\"; the game starts at " +
+                          *g.scene_name);
     }
     g.game_state = so.get("save_game_state");
 }
 
-void new_game_variables_populate(Game& g) { g.scene_name = scene_id(1); }
+void new_game_variables_populate(Game& g) { g.scene_name = g.first_scene(); }
 
 void mutestatus(Game& g) {
     if (g.newvol == 100) {
@@ -288,8 +298,8 @@ void handleDeactivate(Game& g) {
 }
 
 void initialise_scene(Game& g) {
-    if (const SceneUnit* unit = g.current_scene_unit())
-        if (unit->initialise) unit->initialise(g);
+    if (const SceneEntry* scene = g.current_scene())
+        if (scene->initialise) scene->initialise(g);
 }
 
 }  // namespace hrx::game

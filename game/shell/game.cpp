@@ -17,10 +17,67 @@ DisplayObject* Game::object(const std::string& name) const { return timeline ? t
 
 Clip* Game::clip(const std::string& name) const { return timeline ? timeline->clip(name) : nullptr; }
 
-const SceneUnit* Game::scene_unit(const std::string& id) const {
-    for (const SceneUnit& s : *scene_units)
+Game::~Game() = default;
+
+const SceneEntry* Game::scene_entry(const std::string& id) const {
+    for (const SceneEntry& s : scenes)
         if (s.id == id) return &s;
     return nullptr;
+}
+
+std::vector<std::string> Game::scene_frames() const {
+    std::vector<std::string> out;
+    const ClipClass* root = movie().movie().find_class(kRootClass);
+    if (!root) return out;
+    auto from = root->frame_of("gui_stuff"), to = root->frame_of("credits");
+    if (!from || !to) return out;
+    std::map<int, std::string> by_frame;
+    for (auto& [label, frame] : root->labels)
+        if (frame > *from && frame < *to) by_frame[frame] = label;
+    for (auto& [frame, label] : by_frame) out.push_back(label);
+    return out;
+}
+
+bool Game::is_scene_frame(const std::string& label) const {
+    auto frames = scene_frames();
+    return std::find(frames.begin(), frames.end(), label) != frames.end();
+}
+
+std::string Game::scene_after(const std::string& id) const {
+    auto frames = scene_frames();
+    auto at = std::find(frames.begin(), frames.end(), id);
+    return at == frames.end() || at + 1 == frames.end() ? "" : *(at + 1);
+}
+
+std::string Game::first_scene() const {
+    auto frames = scene_frames();
+    return frames.empty() ? "" : frames.front();
+}
+
+void Game::start_scene_timer(const std::string& name, double ms, std::function<void()> on_tick) {
+    stop_scene_timer(name);
+    std::string owner = scene_name.value_or("");
+    timers[name] = rt.start_timer(ms, [this, name, owner, on_tick](TimerId) {
+        if (!timeline || timeline->current_label() != owner) return stop_scene_timer(name);
+        on_tick();
+    });
+}
+
+void Game::stop_scene_timer(const std::string& name) {
+    auto it = timers.find(name);
+    if (it == timers.end()) return;
+    rt.stop_timer(it->second);
+    timers.erase(it);
+}
+
+bool Game::scene_timer_running(const std::string& name) const {
+    auto it = timers.find(name);
+    return it != timers.end() && rt.timer_running(it->second);
+}
+
+void Game::stop_scene_timers() {
+    for (auto& [name, id] : timers) rt.stop_timer(id);
+    timers.clear();
 }
 
 std::string Game::status_of(const std::string& f) const {
@@ -31,6 +88,47 @@ std::string Game::status_of(const std::string& f) const {
 Clip* Game::puzzle(const std::string& f) const {
     auto it = puzzles.find(f);
     return it == puzzles.end() ? nullptr : it->second.get();
+}
+
+namespace {
+
+struct ShellField {
+    const char* name;
+    const char* cls;
+    std::shared_ptr<Clip> Game::*clip;
+};
+
+const ShellField kShellFields[] = {
+    {"inventory_panel", "INVENTORY_PANEL", &Game::inventory_panel},
+    {"pick_up_panel", "PICKUP_PANEL", &Game::pick_up_panel},
+    {"dialogue_panel", "DIALOGUE_PANEL", &Game::dialogue_panel},
+    {"lose_panel", "LOSE_PANEL", &Game::lose_panel},
+    {"win_panel", "WIN_PANEL", &Game::win_panel},
+    {"maze_travel", "MAZE_TRAVEL", &Game::maze_travel},
+    {"scene_connection_screen", "SCENE_CONNECTION_SCREEN", &Game::scene_connection_screen},
+    {"hint_screen", "HINT_SCREEN", &Game::hint_screen},
+    {"last_message", "LAST_MESSAGE", &Game::last_message},
+    {"instructions_screen", "INSTRUCTIONS_SCREEN", &Game::instructions_screen},
+    {"inside_movie", "", &Game::inside_movie},
+};
+
+}  // namespace
+
+Clip* Game::field_clip(const std::string& f) const {
+    for (const ShellField& s : kShellFields)
+        if (f == s.name) return (this->*s.clip).get();
+    return puzzle(f);
+}
+
+std::string Game::shell_field_class(const std::string& f) const {
+    for (const ShellField& s : kShellFields)
+        if (f == s.name) return s.cls;
+    return "";
+}
+
+const std::string& Game::text(const TextTable& table, const char* table_name, const std::string& key) const {
+    if (!table.has(key)) rt.report_fault(std::string(table_name) + " has no text \"" + key + "\"");
+    return table.get(key);
 }
 
 void Game::goto_label(const std::string& label) { timeline->goto_and_stop(label); }
@@ -48,24 +146,6 @@ void Game::set_text(Clip& owner, const std::string& name, const std::string& tex
     else rt.report_fault("clip " + owner.name() + " (" + owner.class_name() + ") has no text field \"" + name + "\"");
 }
 
-std::string scene_id(int number) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "scene_%02d", number);
-    return buf;
-}
-
-std::string scene_after(const std::string& id) {
-    for (int n = 1; n < 13; ++n)
-        if (scene_id(n) == id) return scene_id(n + 1);
-    return "";
-}
-
-bool is_scene_id(const std::string& text) {
-    for (int n = 1; n <= 13; ++n)
-        if (scene_id(n) == text) return true;
-    return false;
-}
-
 namespace {
 
 json table_json(const TextTable& t) {
@@ -79,20 +159,6 @@ json optional_text(const std::optional<std::string>& v) { return v ? json(*v) : 
 json clip_json(const std::shared_ptr<Clip>& c) {
     if (!c) return nullptr;
     return {{"class", c->class_name()}, {"label", c->current_label()}, {"on_stage", c->on_stage()}};
-}
-
-// The scene state fields the scenes use; unset ones read as null.
-const std::vector<std::string>& scene_state_fields() {
-    static const std::vector<std::string> names = {
-        "torch_status",      "bell_status",        "s4_blade_timer",   "jaildoor_status",
-        "belldoor_status",   "s7door_status",      "clock_time",       "s8_frames_array",
-        "s8_switch_position_array", "maze_room_number", "back_room_number", "maze_array",
-        "coal_status",       "machine_status",     "disc_puzzle_status", "book_status",
-        "s11_container_array", "s12_mirror_array", "s12_mirror_position", "painting1_status",
-        "painting2_status",  "red_gem_status",     "green_gem_status", "green_gun_puzzle",
-        "red_gun_puzzle",    "hero_life_counter",  "wizard_life_counter", "random_spell",
-        "battle_start_timer"};
-    return names;
 }
 
 }  // namespace
@@ -116,27 +182,17 @@ std::optional<json> Game::field(const std::string& name) const {
         {"scene_title_array", &scene_title_array},   {"scene_objectives_array", &scene_objectives_array},
         {"hints_array", &hints_array},               {"instructions_array", &instructions_array}};
     if (auto t = tables.find(name); t != tables.end()) return table_json(*t->second);
-    const std::map<std::string, const std::shared_ptr<Clip>*> clips = {
-        {"inventory_panel", &inventory_panel},
-        {"pick_up_panel", &pick_up_panel},
-        {"dialogue_panel", &dialogue_panel},
-        {"lose_panel", &lose_panel},
-        {"win_panel", &win_panel},
-        {"maze_travel", &maze_travel},
-        {"scene_connection_screen", &scene_connection_screen},
-        {"hint_screen", &hint_screen},
-        {"last_message", &last_message},
-        {"instructions_screen", &instructions_screen},
-        {"inside_movie", &inside_movie}};
-    if (auto c = clips.find(name); c != clips.end()) return clip_json(*c->second);
+    for (const ShellField& s : kShellFields)
+        if (name == s.name) return clip_json(this->*s.clip);
     if (auto p = puzzles.find(name); p != puzzles.end()) return clip_json(p->second);
     if (auto s = status.find(name); s != status.end()) return s->second;
     if (auto n = numbers.find(name); n != numbers.end()) return n->second;
     if (auto l = text_lists.find(name); l != text_lists.end()) return l->second;
     if (auto l = number_lists.find(name); l != number_lists.end()) return l->second;
     if (auto t = timers.find(name); t != timers.end()) return json{{"timer", rt.timer_running(t->second)}};
-    const auto& known = scene_state_fields();
-    if (std::find(known.begin(), known.end(), name) != known.end()) return json(nullptr);
+    // A field a scene declares reads as null while unset.
+    for (const SceneEntry& scene : scenes)
+        if (std::find(scene.fields.begin(), scene.fields.end(), name) != scene.fields.end()) return json(nullptr);
     return std::nullopt;
 }
 

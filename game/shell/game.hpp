@@ -4,6 +4,7 @@
 // the shared panels, screens and puzzle clips made at frame 1, and small
 // helpers to reach the objects on the timeline.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,8 +14,7 @@
 #include "engine/clip.hpp"
 #include "engine/inspect.hpp"
 #include "engine/runtime.hpp"
-#include "game/scenes/puzzle_list.hpp"
-#include "game/scenes/scene_list.hpp"
+#include "game/shell/scene_entry.hpp"
 #include "game/shell/settings.hpp"
 #include "game/shell/text_tables.hpp"
 
@@ -23,18 +23,39 @@ namespace hrx::game {
 inline constexpr const char* kMovie = "HRX_Android";
 inline constexpr const char* kRootClass = "GameTimeline";
 
+struct InteractionState;
+
+// What the interaction layer does for the shell, set with the game's code.
+struct InteractionHooks {
+    std::function<void(Game&)> create_panels;   // at frame 1
+    std::function<void(Game&)> show_inv_icon;   // the icon at item_loaded
+    std::function<void(Game&)> open_inventory;  // the icon's tap
+};
+
 class Game : public Inspector {
   public:
     explicit Game(Runtime& runtime) : rt(runtime) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game() override;
 
     Runtime& rt;
 
-    // The scene and puzzle units this game plays (the built ones, or a
-    // test's own).
-    const std::vector<SceneUnit>* scene_units = &all_scenes();
-    const std::vector<PuzzleUnit>* puzzle_units = &all_puzzles();
-    const SceneUnit* scene_unit(const std::string& id) const;
-    const SceneUnit* current_scene_unit() const { return scene_name ? scene_unit(*scene_name) : nullptr; }
+    // The scenes and hosted clips this game plays, from the units it was given.
+    std::vector<SceneEntry> scenes;
+    std::vector<HostedEntry> hosted_clips;
+    const SceneEntry* scene_entry(const std::string& id) const;
+    const SceneEntry* current_scene() const { return scene_name ? scene_entry(*scene_name) : nullptr; }
+    // The scene frames of GameTimeline, in order: its labels between
+    // "gui_stuff" and "credits" (a frame without a unit shows its start screen).
+    std::vector<std::string> scene_frames() const;
+    bool is_scene_frame(const std::string& label) const;
+    // The scene frame after `id`, "" after the last.
+    std::string scene_after(const std::string& id) const;
+    std::string first_scene() const;
+
+    std::shared_ptr<InteractionState> interaction_state;
+    InteractionHooks interaction_hooks;
 
     // The game timeline itself, known from its frame 1 on.
     std::shared_ptr<Clip> timeline;
@@ -77,6 +98,13 @@ class Game : public Inspector {
     std::map<std::string, std::vector<int>> number_lists;
     std::map<std::string, TimerId> timers;  // s4_blade_timer, battle_start_timer, ...
 
+    // Timers a scene owns: a tick after the scene's frame was left stops
+    // the timer instead of running `on_tick`; leaving the frame stops them all.
+    void start_scene_timer(const std::string& name, double ms, std::function<void()> on_tick);
+    void stop_scene_timer(const std::string& name);
+    bool scene_timer_running(const std::string& name) const;
+    void stop_scene_timers();
+
     // Lose and win panels waiting for their delay.
     std::vector<TimerId> pending_panel_timers;
 
@@ -90,6 +118,12 @@ class Game : public Inspector {
     std::string status_of(const std::string& field) const;
     // A puzzle or close-up clip by its field name.
     Clip* puzzle(const std::string& field) const;
+    // The clip a field of GameTimeline holds (a panel, a screen, a puzzle), or nullptr.
+    Clip* field_clip(const std::string& field) const;
+    // The class of the clip a shell field holds ("lose_panel": LOSE_PANEL), "" for none.
+    std::string shell_field_class(const std::string& field) const;
+    // A text of a table, with a fault reported for a key it lacks.
+    const std::string& text(const TextTable& table, const char* table_name, const std::string& key) const;
     void goto_label(const std::string& label);
     void show_on_top(const std::shared_ptr<Clip>& obj);
     void remove_from_display(const DisplayObject& obj);
@@ -104,10 +138,5 @@ class Game : public Inspector {
     std::optional<nlohmann::json> field(const std::string& name) const override;
     nlohmann::json inventory() const override;
 };
-
-// Scene ids in order, and the label of the scene after `id` ("" after the last).
-std::string scene_id(int number);
-std::string scene_after(const std::string& id);
-bool is_scene_id(const std::string& text);
 
 }  // namespace hrx::game

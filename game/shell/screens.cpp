@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/movie_code.hpp"
-#include "game/scenes/scene_list.hpp"
 #include "game/shell/ending.hpp"
 #include "game/shell/flow.hpp"
 #include "game/shell/game.hpp"
@@ -76,7 +75,7 @@ std::string show_scene_screen(Game& g, const std::shared_ptr<Clip>& screen, cons
     g.show_on_top(screen);
     g.play_dialogue();
     std::string id = g.scene_name.value_or("");
-    g.set_text(*screen, title_field, g.scene_title_array.get(id));
+    g.set_text(*screen, title_field, g.text(g.scene_title_array, "scene_title_array", id));
     return id;
 }
 
@@ -126,7 +125,7 @@ void show_start_scene_screen(Game& g) {
     save_game(g);
     Clip& screen = *g.scene_connection_screen;
     const std::string id = show_scene_screen(g, g.scene_connection_screen, "start_scene_title");
-    g.set_text(screen, "start_scene_message", g.scene_objectives_array.get(id));
+    g.set_text(screen, "start_scene_message", g.text(g.scene_objectives_array, "scene_objectives_array", id));
     g.set_text(screen, "tap_to_continue", g.ui("tap_to_continue"));
     screen.bind_tap("close_start_scene_screen", [&g](DisplayObject&) { close_start_scene_screen(g); });
 }
@@ -143,7 +142,7 @@ void show_hint_screen(Game& g) {
 void open_hint_screen(Game& g) {
     Clip& screen = *g.hint_screen;
     const std::string id = show_scene_screen(g, g.hint_screen, "hint_title");
-    g.set_text(screen, "hint_message", g.hints_array.get(id));
+    g.set_text(screen, "hint_message", g.text(g.hints_array, "hints_array", id));
     g.set_text(screen, "main_menu_label", g.ui("hint_main_menu"));
     g.set_text(screen, "back_to_game_label", g.ui("hint_back_to_game"));
     for (const char* zone : {"ha_main_menu", "ha_back_to_game"})
@@ -160,7 +159,7 @@ void close_hint_screen(Game& g, DisplayObject& zone) {
 void show_instructions_screen(Game& g, const std::string& key) {
     Clip& screen = *g.instructions_screen;
     g.show_on_top(g.instructions_screen);
-    g.set_text(screen, "instructions", g.instructions_array.get(key));
+    g.set_text(screen, "instructions", g.text(g.instructions_array, "instructions_array", key));
     g.set_text(screen, "tap_to_continue", g.ui("tap_to_continue"));
     set_visible(screen, "instructions", false);
     screen.unbind_tap("close_instructions_screen");
@@ -173,8 +172,8 @@ void close_instructions_screen(Game& g) {
     screen.unbind_tap("close_instructions_screen");
     screen.goto_and_play("up");
     set_visible(screen, "instructions", false);
-    if (const SceneUnit* unit = g.current_scene_unit())
-        if (unit->instructions_closed) unit->instructions_closed(g);
+    if (const SceneEntry* scene = g.current_scene())
+        if (scene->instructions_closed) scene->instructions_closed(g);
 }
 
 void show_lose_screen(Game& g, double delay_ms) { after_delay(g, delay_ms, show_lose_panel); }
@@ -183,7 +182,7 @@ void restart_scene(Game& g) {
     g.play_select();
     if (Clip* retry = g.lose_panel->clip("retry_btn")) retry->unbind_tap("restart_scene");
     g.remove_from_display(*g.lose_panel);
-    g.goto_label(g.scene_name.value_or(scene_id(1)));
+    g.goto_label(g.scene_name.value_or(g.first_scene()));
     initialise_scene(g);
 }
 
@@ -193,7 +192,7 @@ void next_scene(Game& g) {
     g.play_select();
     if (Clip* next = g.win_panel->clip("next_scene_btn")) next->unbind_tap("next_scene");
     g.remove_from_display(*g.win_panel);
-    std::string after = scene_after(g.scene_name.value_or(""));
+    std::string after = g.scene_after(g.scene_name.value_or(""));
     if (!after.empty()) g.goto_label(after);
 }
 

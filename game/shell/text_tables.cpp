@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/file_read.hpp"
-#include "game/shell/game.hpp"
 
 namespace hrx::game {
 
@@ -29,59 +30,6 @@ std::vector<std::string> split_lines(const std::string& text) {
     return lines;
 }
 
-const std::vector<std::string>& dialogue_keys() {
-    static const std::vector<std::string> keys = {
-        "branch_not_used", "axe_not_used", "bucket_not_used", "water_not_used", "bucket_not_available",
-        "axe_not_available", "key_not_used", "crate_high", "hammer_not_used", "not_ready_to_climb",
-        "meat_not_used", "s3_not_ready_to_climb", "s3_cant_take_that_torch", "s3axe_not_used",
-        "s3_need_to_light_that_torch", "door_is_closed", "need_to_clear_stuff", "s3_lever_is_stuck",
-        "s3_switch_is_broken", "s3_switch1_no_use", "out_of_reach", "s4_stone_is_loose",
-        "s4_danger_from_blades", "not_with_hands", "who_is_this_archer", "s5_guard_up_there",
-        "s5_walls_not_thick", "s6_something_under_the_stone", "s6_bird_has_key", "s6_vines_useful",
-        "s6_archer_useful", "s6_strange_design_on_door", "s7_huge_mirror", "s7_untie_thief",
-        "s7_need_lockpick", "s8_maze_door_closed", "s9_stuff_too_high", "s9_all_stuff_not_taken",
-        "s9_not_going_in_machine_room", "s9_machine_needs_power", "s9_machine_needs_parts",
-        "s9_apprentice_not_helping", "s9_funny_door", "s10_telescope_point", "s11_blue_lamp",
-        "s11_book_stand", "s11_book_is_blank", "s11_not_mixing_yet", "s11_not_interested_in_bones",
-        "s11_try_potion", "s12_mirrors_incorrect", "s12_not_ready_for_wizard", "s12_power_gun",
-        "s13_need_to_attack", "guard_on_duty", "nothing_more", "guard_will_see"};
-    return keys;
-}
-
-const std::vector<std::string>& item_ids_and_empty() {
-    static const std::vector<std::string> keys = {
-        "empty", "axe", "empty_bucket", "filled_bucket", "charcoal", "branch", "key1", "key2",
-        "hammer_and_nails", "meat", "s3key1", "s3key2", "s3unlittorch", "s3littorch", "s3axe", "s3lever",
-        "s3oilcan", "s3squarekey", "s4key1", "s4rope", "s4hammerchisel", "s4spear", "s5bowarrow",
-        "s5key2", "s5key1", "s5littorch", "s5stone", "s5ironbar", "s5keyring", "s5hammerchisel",
-        "s5rope", "s6key", "s6worm", "s6crab", "s6vine", "s6dagger", "s7ironbar", "s7lockpick",
-        "s7glass", "s9candle", "s9coal", "s9key", "s9wand", "s9gears", "s10key", "s10cheese",
-        "s10discs", "s10rat", "s10key1", "s11redflask", "s11blueflask", "s11yellowflask",
-        "s11whiteflask", "s11candle", "s11book", "s11bone", "s11greenpotion", "s11orangepotion",
-        "s11purplepotion", "s11paper", "s12cutters", "s12greengem", "s12redgem", "s12spellcards",
-        "s12key"};
-    return keys;
-}
-
-const std::vector<std::string>& scene_ids() {
-    static const std::vector<std::string> ids = [] {
-        std::vector<std::string> out;
-        for (int n = 1; n <= 13; ++n) out.push_back(scene_id(n));
-        return out;
-    }();
-    return ids;
-}
-
-const std::vector<std::string>& instruction_keys() {
-    static const std::vector<std::string> keys = {
-        "hero_defeated", "s13_battle_how_to", "s2_wall_closet_puzzle", "s3_exit_puzzle", "s4_blade_puzzle",
-        "s5_9lock_puzzle", "s6_polygon_lock_puzzle", "s7_clock_puzzle", "s7_exit_puzzle", "s9_hanoi_puzzle",
-        "s9_crane_puzzle", "s10_discs_puzzle", "s10_telescope_control_puzzle", "s10_exit_puzzle",
-        "s11_circuit_puzzle", "s12_painting1_puzzle", "s12_gg_puzzle", "s12_painting2_puzzle", "s12_rg_puzzle",
-        "s12_exit_puzzle"};
-    return keys;
-}
-
 const std::vector<std::string>& ui_keys() {
     static const std::vector<std::string> keys = {
         "game_title", "new_game", "load_game", "how_to_play", "more_games", "intro1", "intro2", "intro3",
@@ -100,63 +48,66 @@ struct LineRule {
     int max;
 };
 
-LineRule objectives_lines(const std::string& scene) {
-    if (scene == "scene_03" || scene == "scene_05" || scene == "scene_07") return {3, 3};
-    if (scene == "scene_13") return {1, 1};
-    return {2, 2};
-}
-
-LineRule hints_lines(const std::string& scene) { return scene == "scene_01" ? LineRule{1, 1} : LineRule{2, 2}; }
-
-LineRule instruction_lines(const std::string& key) {
-    if (key == "s13_battle_how_to") return {1, 1};
-    if (key == "hero_defeated") return {3, 3};
-    return {2, 2};
-}
+LineRule exactly(int lines) { return {lines, lines}; }
+LineRule or_default(const TextKey& k, LineRule fallback) { return k.lines ? exactly(k.lines) : fallback; }
+LineRule lines(int n) { return n ? exactly(n) : LineRule{1, 3}; }
 
 struct TableReader {
     const std::string& file;
     const ordered_json& doc;
     std::vector<std::string>& faults;
 
-    const ordered_json* table(const std::string& name) {
+    // Every entry of the table that is a text, in the file's order.
+    const ordered_json* read(const std::string& name, TextTable& out) {
         if (!doc.contains(name) || !doc[name].is_object()) {
             faults.push_back(file + ": \"" + name + "\" is missing or is not an object of key: text");
             return nullptr;
         }
-        return &doc[name];
+        const ordered_json& t = doc[name];
+        for (auto& [key, value] : t.items()) {
+            if (value.is_string()) out.add(key, value.get<std::string>());
+            else faults.push_back(file + ": " + name + " \"" + key + "\" must be a text");
+        }
+        return &t;
     }
 
-    // Adds `key` of `name` to `out` when present, a text, and of the right length.
-    void entry(const ordered_json& t, const std::string& name, const std::string& key, LineRule rule,
-               TextTable& out) {
+    // A needed key: present and of the right length.
+    void need(const std::string& name, const TextTable& table, const std::string& key, LineRule rule) {
         auto where = file + ": " + name + " \"" + key + "\"";
-        if (!t.contains(key)) return faults.push_back(where + " is missing");
-        if (!t[key].is_string()) return faults.push_back(where + " must be a text");
-        std::string text = t[key].get<std::string>();
-        int lines = static_cast<int>(split_lines(text).size());
+        if (!table.has(key)) {
+            if (!doc[name].contains(key)) faults.push_back(where + " is missing");
+            return;
+        }
+        int lines = static_cast<int>(split_lines(table.get(key)).size());
         if (lines < rule.min || lines > rule.max) {
             std::string want = rule.min == rule.max ? std::to_string(rule.min) : std::to_string(rule.min) + " or " +
                                                                                      std::to_string(rule.max);
             faults.push_back(where + " has " + std::to_string(lines) + " lines, it must have " + want);
         }
-        out.add(key, std::move(text));
-    }
-
-    void fill(const std::string& name, const std::vector<std::string>& keys, LineRule (*rule)(const std::string&),
-              TextTable& out) {
-        if (const ordered_json* t = table(name))
-            for (auto& k : keys) entry(*t, name, k, rule(k), out);
     }
 };
 
-LineRule one_line(const std::string&) { return {1, 1}; }
-LineRule one_or_two_lines(const std::string&) { return {1, 2}; }
-LineRule any_lines(const std::string&) { return {1, 1000}; }
-
 }  // namespace
 
-GameTexts read_game_texts(const std::string& file, std::vector<std::string>& faults) {
+TextNeeds text_needs(const std::vector<SceneEntry>& scenes) {
+    TextNeeds needs;
+    needs.items.push_back("empty");
+    auto add_key = [](std::vector<TextKey>& to, const TextKey& k) {
+        for (auto& have : to)
+            if (have.key == k.key) return;
+        to.push_back(k);
+    };
+    for (const SceneEntry& s : scenes) {
+        for (auto& k : s.texts.dialogue) add_key(needs.dialogue, k);
+        for (auto& k : s.texts.instructions) add_key(needs.instructions, k);
+        for (auto& i : s.texts.items)
+            if (std::find(needs.items.begin(), needs.items.end(), i) == needs.items.end()) needs.items.push_back(i);
+        needs.scenes.push_back({s.id, s.texts.objective_lines, s.texts.hint_lines});
+    }
+    return needs;
+}
+
+GameTexts read_game_texts(const std::string& file, const TextNeeds& needs, std::vector<std::string>& faults) {
     GameTexts out;
     std::string text, why;
     FileRead read = read_file(file, text, why);
@@ -176,18 +127,22 @@ GameTexts read_game_texts(const std::string& file, std::vector<std::string>& fau
         return out;
     }
     TableReader r{file, doc, faults};
-    r.fill("dialogue_array", dialogue_keys(), one_or_two_lines, out.dialogue_array);
-    r.fill("inventory_item_info", item_ids_and_empty(), one_line, out.inventory_item_info);
-    // Titles and objectives are filled scene by scene, then the hints.
-    const ordered_json* titles = r.table("scene_title_array");
-    const ordered_json* objectives = r.table("scene_objectives_array");
-    for (auto& id : scene_ids()) {
-        if (titles) r.entry(*titles, "scene_title_array", id, {1, 1}, out.scene_title_array);
-        if (objectives) r.entry(*objectives, "scene_objectives_array", id, objectives_lines(id), out.scene_objectives_array);
+    if (r.read("dialogue_array", out.dialogue_array))
+        for (auto& k : needs.dialogue) r.need("dialogue_array", out.dialogue_array, k.key, or_default(k, {1, 2}));
+    if (r.read("inventory_item_info", out.inventory_item_info))
+        for (auto& i : needs.items) r.need("inventory_item_info", out.inventory_item_info, i, exactly(1));
+    bool titles = r.read("scene_title_array", out.scene_title_array);
+    bool objectives = r.read("scene_objectives_array", out.scene_objectives_array);
+    bool hints = r.read("hints_array", out.hints_array);
+    for (auto& s : needs.scenes) {
+        if (titles) r.need("scene_title_array", out.scene_title_array, s.id, exactly(1));
+        if (objectives) r.need("scene_objectives_array", out.scene_objectives_array, s.id, lines(s.objective_lines));
+        if (hints) r.need("hints_array", out.hints_array, s.id, lines(s.hint_lines));
     }
-    r.fill("hints_array", scene_ids(), hints_lines, out.hints_array);
-    r.fill("instructions_array", instruction_keys(), instruction_lines, out.instructions_array);
-    r.fill("ui", ui_keys(), any_lines, out.ui);
+    if (r.read("instructions_array", out.instructions_array))
+        for (auto& k : needs.instructions) r.need("instructions_array", out.instructions_array, k.key, or_default(k, exactly(2)));
+    if (r.read("ui", out.ui))
+        for (auto& k : ui_keys()) r.need("ui", out.ui, k, {1, 1000});
     return out;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/scene_entry.hpp"
+
 namespace hrx::game {
 
 // Keys in the order they were filled; each key holds one text.
@@ -35,16 +37,28 @@ struct GameTexts {
     TextTable ui;
 };
 
-// Every key the code passes to each table, in the order frame 2 fills them.
-const std::vector<std::string>& dialogue_keys();
-const std::vector<std::string>& item_ids_and_empty();
-const std::vector<std::string>& scene_ids();
-const std::vector<std::string>& instruction_keys();
+// The keys of the screens around the scenes.
 const std::vector<std::string>& ui_keys();
 
-// Reads the text file. Every missing key, wrong line count or malformed entry
-// is added to `faults`, one line each naming the file; what is sound is kept.
-GameTexts read_game_texts(const std::string& file, std::vector<std::string>& faults);
+// What the game needs of the text file, gathered from its scenes.
+struct TextNeeds {
+    std::vector<TextKey> dialogue;      // one or two lines unless given
+    std::vector<std::string> items;     // "empty" first
+    std::vector<TextKey> instructions;  // two lines unless given
+    struct Scene {
+        std::string id;
+        int objective_lines;
+        int hint_lines;
+    };
+    std::vector<Scene> scenes;
+};
+TextNeeds text_needs(const std::vector<SceneEntry>& scenes);
+
+// Reads the text file: every entry of each table, in the file's order.
+// Every needed key that is missing or has the wrong line count, and every
+// malformed entry, is added to `faults`, one line each naming the file;
+// what is sound is kept.
+GameTexts read_game_texts(const std::string& file, const TextNeeds& needs, std::vector<std::string>& faults);
 
 std::vector<std::string> split_lines(const std::string& text);
 

@@ -93,9 +93,9 @@ TEST_F(InScene, ASecondMessageReplacesTheFirstAndOneTapCloses) {
 
 TEST_F(InScene, InspectorReadsTheInventoryAndFields) {
     show_pick_up_panel(s.game(), "axe");
-    s.game().status["torch_status"] = "available";
-    s.game().timers["s4_blade_timer"] = s.rt().start_timer(12000, [](TimerId) {});
-    auto a = s.script("inventory\nfield torch_status\nfield bell_status\nfield s4_blade_timer\nfield newvol\n");
+    s.game().status["a_status"] = "available";
+    s.game().start_scene_timer("stand_in_timer", 12000, [] {});
+    auto a = s.script("inventory\nfield a_status\nfield stand_in_status\nfield stand_in_timer\nfield newvol\n");
     EXPECT_EQ(a[0]["items"], nlohmann::json::array({"axe"}));
     EXPECT_EQ(a[0]["selected"], "empty");
     EXPECT_EQ(a[1]["value"], "available");

@@ -4,7 +4,9 @@
 
 #include "engine/movie_loader.hpp"
 #include "engine/runtime.hpp"
-#include "game/shell/game_setup.hpp"
+#include "app/scene_units.hpp"
+#include "game/interaction/game_code.hpp"
+#include "game/shell/game.hpp"
 #include "platform/headless/headless_platform.hpp"
 
 namespace hrx::game {
@@ -13,7 +15,8 @@ namespace {
 TEST(ShippedArt, TheGameMovieAndTheEndingLoadAndStartWithoutFaults) {
     HeadlessPlatform platform;
     Runtime rt(platform, HRX_ASSETS, 1);
-    register_game(rt);
+    std::unique_ptr<Game> game;
+    register_game(rt, game, scene_units());
     try {
         rt.start_movie("HRX_Android");
     } catch (const MovieError& e) {

@@ -30,40 +30,50 @@ nlohmann::ordered_json shipped_texts() {
     return nlohmann::ordered_json::parse(in);
 }
 
-TEST(Texts, TheShippedFileIsComplete) {
+TEST(Texts, EveryTableIsReadWholeInTheFilesOrder) {
     std::vector<std::string> faults;
-    GameTexts t = read_game_texts(std::string(HRX_ASSETS) + "/text/en.json", faults);
+    GameTexts t = read_game_texts(std::string(HRX_ASSETS) + "/text/en.json", TextNeeds{}, faults);
     EXPECT_TRUE(faults.empty()) << faults.front();
-    EXPECT_EQ(t.dialogue_array.keys(), dialogue_keys());
-    EXPECT_EQ(t.inventory_item_info.keys(), item_ids_and_empty());
-    EXPECT_EQ(t.scene_title_array.get("scene_13"), "Scene 13: The Final Battle");
-    EXPECT_EQ(t.instructions_array.keys(), instruction_keys());
+    auto doc = shipped_texts();
+    const std::pair<const char*, const TextTable*> tables[] = {
+        {"dialogue_array", &t.dialogue_array},         {"inventory_item_info", &t.inventory_item_info},
+        {"scene_title_array", &t.scene_title_array},   {"scene_objectives_array", &t.scene_objectives_array},
+        {"hints_array", &t.hints_array},               {"instructions_array", &t.instructions_array}};
+    for (auto& [name, table] : tables) {
+        std::vector<std::string> keys;
+        for (auto& [key, text] : doc[name].items()) keys.push_back(key);
+        EXPECT_EQ(table->keys(), keys) << name;
+    }
 }
 
-TEST(Texts, MissingKeysAndWrongLineCountsAreToldNamingTheFile) {
+TEST(Texts, MissingKeysAndWrongLineCountsOfWhatTheScenesNeedAreToldNamingTheFile) {
     auto doc = shipped_texts();
-    doc["dialogue_array"].erase("nothing_more");
-    doc["hints_array"]["scene_01"] = "1) one\n2) two";
-    doc["instructions_array"]["hero_defeated"] = "only one line";
-    doc["scene_objectives_array"]["scene_13"] = 7;
+    doc["dialogue_array"]["a_remark"] = "One line.";
+    doc["hints_array"]["a_scene"] = "1) one\n2) two";
+    doc["scene_title_array"]["a_scene"] = "A scene";
+    doc["scene_objectives_array"]["a_scene"] = 7;
+    doc["instructions_array"]["a_puzzle"] = "only one line";
     auto file = write_temp("hrx-bad-texts.json", doc.dump());
+    TextNeeds needs{.dialogue = {"a_remark", "a_missing_remark"},
+                    .instructions = {{"a_puzzle", 3}},
+                    .scenes = {{"a_scene", 2, 1}}};
     std::vector<std::string> faults;
-    GameTexts t = read_game_texts(file.string(), faults);
+    GameTexts t = read_game_texts(file.string(), needs, faults);
     std::vector<std::string> expected = {
-        file.string() + ": dialogue_array \"nothing_more\" is missing",
-        file.string() + ": scene_objectives_array \"scene_13\" must be a text",
-        file.string() + ": hints_array \"scene_01\" has 2 lines, it must have 1",
-        file.string() + ": instructions_array \"hero_defeated\" has 1 lines, it must have 3",
+        file.string() + ": dialogue_array \"a_missing_remark\" is missing",
+        file.string() + ": scene_objectives_array \"a_scene\" must be a text",
+        file.string() + ": hints_array \"a_scene\" has 2 lines, it must have 1",
+        file.string() + ": instructions_array \"a_puzzle\" has 1 lines, it must have 3",
     };
     EXPECT_EQ(faults, expected);
-    EXPECT_FALSE(t.dialogue_array.has("nothing_more"));
-    EXPECT_TRUE(t.dialogue_array.has("guard_will_see")) << "the rest is kept";
+    EXPECT_FALSE(t.scene_objectives_array.has("a_scene"));
+    EXPECT_TRUE(t.dialogue_array.has("a_remark")) << "the rest is kept";
 }
 
 TEST(Texts, AnUnreadableFileIsTold) {
     auto file = write_temp("hrx-broken-texts.json", "{ not json");
     std::vector<std::string> faults;
-    read_game_texts(file.string(), faults);
+    read_game_texts(file.string(), TextNeeds{}, faults);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].rfind(file.string() + ": not valid JSON", 0), 0u) << faults[0];
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/clip.hpp"
-#include "engine/movie_code.hpp"
 #include "game/interaction/puzzle_host.hpp"
 #include "game/interaction/verbs.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -15,82 +14,59 @@ using Strings = std::vector<std::string>;
 
 // A solved-button puzzle solved by two taps on its piece; it counts the runs
 // of its frame 1 set-up and the moves made.
-void declare_solve_puzzle(MovieCode& code, Game& g) {
-    code.frame_script("TEST_SOLVE_PUZZLE", 1, [&g](Clip& p) {
-        p.stop();
-        ++g.numbers["setups"];
-        g.numbers["moves"] = 0;
-        p.find("piece")->bind_tap("move", [&g, &p](DisplayObject&) {
-            if (++g.numbers["moves"] < 2) return;
-            unbind_close_puzzle(*p.find("close_btn"));
-            p.goto_and_stop(2);
-        });
-    });
-    code.frame_script("TEST_SOLVE_PUZZLE", 2, [&g](Clip& p) {
-        p.stop();
-        bind_close_puzzle(g, *p.find("solved_puzzle_btn"));
-    });
-    host_puzzle(code, {.field = "test_solve",
-                       .cls = "TEST_SOLVE_PUZZLE",
-                       .instruction_key = "s3_exit_puzzle",
-                       .solved = {set_field("consequence", "done")}});
+PuzzleUnit solve_puzzle() {
+    Handler move = handler("move", {add_number("moves", 1), first_of({{number_is("moves", 2), {solve()}}})});
+    return {.host = {.field = "test_solve",
+                     .cls = "TEST_SOLVE_PUZZLE",
+                     .instruction_key = "s3_exit_puzzle",
+                     .solved = {set_field("consequence", "done")}},
+            .state = {{"setups", 0, StateField::Reset::never}, {"moves", 0}},
+            .frames = {{"TEST_SOLVE_PUZZLE", 1, {stop(), add_number("setups", 1), bind(move, own("piece"))}},
+                       {"TEST_SOLVE_PUZZLE", 2, {stop()}}}};
 }
 
 // A status-field puzzle: one tap on its piece records the solve and turns it to frame 2.
-void declare_status_puzzle(MovieCode& code, Game& g) {
-    code.frame_script("TEST_STATUS_PUZZLE", 1, [&g](Clip& p) {
-        p.stop();
-        p.find("piece")->bind_tap("move", [&g, &p](DisplayObject&) {
-            g.status["test_status"] = "solved";
-            p.goto_and_stop(2);
-        });
-    });
-    code.frame_script("TEST_STATUS_PUZZLE", 2, [](Clip& p) { p.stop(); });
-    host_puzzle(code, {.field = "test_status_clip",
-                       .cls = "TEST_STATUS_PUZZLE",
-                       .kind = PuzzleKind::status_field,
-                       .instruction_key = "s10_discs_puzzle",
-                       .instructions_when = InstructionsWhen::while_unsolved,
-                       .status_field = "test_status"});
+PuzzleUnit status_puzzle() {
+    Handler move = handler("move", {set_field("test_status", "solved"), to("test_status_clip", 2)});
+    return {.host = {.field = "test_status_clip",
+                     .cls = "TEST_STATUS_PUZZLE",
+                     .kind = PuzzleKind::status_field,
+                     .instruction_key = "s10_discs_puzzle",
+                     .instructions_when = InstructionsWhen::while_unsolved,
+                     .status_field = "test_status"},
+            .state = {{"test_status", "", StateField::Reset::never}},
+            .frames = {{"TEST_STATUS_PUZZLE", 1, {stop(), bind(move, own("piece"))}},
+                       {"TEST_STATUS_PUZZLE", 2, {stop()}}}};
 }
 
 // A close-up shown at the page a field holds, read when it closes.
-void declare_closeup(MovieCode& code, Game&) {
-    host_puzzle(code, {.field = "test_picture",
-                       .cls = "TEST_CLOSEUP",
-                       .kind = PuzzleKind::picture,
-                       .opens_at = OpensAt::label_of_field,
-                       .label_field = "test_page",
-                       .closed = {set_field("closed_on", "yes")}});
+PuzzleUnit closeup() {
+    return {.host = {.field = "test_picture",
+                     .cls = "TEST_CLOSEUP",
+                     .kind = PuzzleKind::picture,
+                     .opens_at = OpensAt::label_of_field,
+                     .label_field = "test_page",
+                     .closed = {set_field("closed_on", "yes")}}};
 }
 
 SceneUnit openers() {
-    SceneUnit u;
-    u.id = "scene_03";
-    u.declare = [](MovieCode&, Game& g) {
-        declare_rules(g, "scene_03",
-                      {{"opener_solve", open_puzzle, always(), {open_puzzle_clip("test_solve")}},
-                       {"opener_status", open_puzzle, always(), {open_puzzle_clip("test_status_clip")}},
-                       {"opener_picture", open_puzzle, always(), {open_puzzle_clip("test_picture")}},
-                       {"opener_none", open_puzzle, field_is("never", "set"), {open_puzzle_clip("test_solve")}},
-                       {"opener_use", use_inventory_item, always(), {open_clip("test_solve")}}});
-    };
-    u.initialise = [](Game& g) {
-        apply(g, *g.timeline,
-              {bind(open_puzzle, "opener_solve"), bind(open_puzzle, "opener_status"),
-               bind(open_puzzle, "opener_picture"), bind(open_puzzle, "opener_none"),
-               bind(use_inventory_item, "opener_use")});
-    };
-    return u;
+    return {.id = scene(3),
+            .state = {{"never", ""}, {"consequence", ""}, {"test_page", "", StateField::Reset::never}, {"closed_on", ""}},
+            .puzzles = {solve_puzzle(), status_puzzle(), closeup()},
+            .rules = {{"opener_solve", open_puzzle, always(), {open_puzzle_clip("test_solve")}},
+                      {"opener_status", open_puzzle, always(), {open_puzzle_clip("test_status_clip")}},
+                      {"opener_picture", open_puzzle, always(), {open_puzzle_clip("test_picture")}},
+                      {"opener_none", open_puzzle, field_is("never", "set"), {open_puzzle_clip("test_solve")}},
+                      {"opener_use", use_inventory_item, always(), {open_clip("test_solve")}}},
+            .initialise = {bind(open_puzzle, "opener_solve"), bind(open_puzzle, "opener_status"),
+                           bind(open_puzzle, "opener_picture"), bind(open_puzzle, "opener_none"),
+                           bind(use_inventory_item, "opener_use")}};
 }
 
 struct PuzzleHost : ::testing::Test {
     GameFixture s{{.test_parts = {HRX_SOURCE_DIR "/tests/interaction/data/host_test.json"},
                   .scenes = {openers()},
-                  .puzzles = {{"test_solve", "TEST_SOLVE_PUZZLE", declare_solve_puzzle},
-                              {"test_status_clip", "TEST_STATUS_PUZZLE", declare_status_puzzle},
-                              {"test_picture", "TEST_CLOSEUP", declare_closeup}},
-                  .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_03"}}}};
+                  .save = {{"save_game_state", "saved"}, {"save_scene_name", scene(3)}}}};
 
     void SetUp() override {
         s.script("until GameTimeline label main_screen within 2000\ntap load_game_btn\n"
@@ -104,6 +80,8 @@ struct PuzzleHost : ::testing::Test {
     long long number(const std::string& name) { return s.game().numbers[name]; }
     int frame(const std::string& path) { return s.get(path)["frame"]; }
 };
+
+TEST_F(PuzzleHost, TheUnitsAndTheirArtCheckClean) { EXPECT_EQ(s.art_faults(), Strings{}); }
 
 TEST_F(PuzzleHost, OpeningPutsTheClipOnTopAtFrame1WithItsCloseButtonBoundAndItsInstructions) {
     s.run("tap opener_solve");

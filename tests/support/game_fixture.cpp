@@ -3,8 +3,9 @@
 #include <fstream>
 #include <random>
 
+#include "engine/movie_loader.hpp"
+#include "game/interaction/game_code.hpp"
 #include "game/scenes/castle/scene01.hpp"
-#include "game/shell/game_setup.hpp"
 
 namespace hrx::game::test {
 
@@ -63,6 +64,23 @@ std::string trimmed_command(const std::string& line) {
 
 }  // namespace
 
+const std::vector<std::string>& art_scene_frames() {
+    static const std::vector<std::string> frames = [] {
+        std::ifstream in(kAssets / "HRX_Android" / "parts" / "shell.json");
+        auto labels = nlohmann::json::parse(in).at("classes").at("GameTimeline").at("labels");
+        int from = labels.at("gui_stuff"), to = labels.at("credits");
+        std::map<int, std::string> by_frame;
+        for (auto& [label, frame] : labels.items())
+            if (frame > from && frame < to) by_frame[frame] = label;
+        std::vector<std::string> out;
+        for (auto& [frame, label] : by_frame) out.push_back(label);
+        return out;
+    }();
+    return frames;
+}
+
+std::string scene(int n) { return art_scene_frames().at(static_cast<std::size_t>(n - 1)); }
+
 GameFixtureOptions scene_01_only() { return {.parts = {"parts/scene01.json"}, .scenes = {scene_01_unit()}}; }
 
 GameFixture::GameFixture(GameFixtureOptions o) : options_(std::move(o)), dir_(fresh_dir()) {
@@ -74,10 +92,7 @@ GameFixture::GameFixture(GameFixtureOptions o) : options_(std::move(o)), dir_(fr
     host_ = std::make_unique<HeadlessHost>(*platform_);
     auto start = [this](std::uint64_t seed) {
         rt_ = std::make_unique<Runtime>(*platform_, dir_.string(), seed);
-        game_ = std::make_unique<Game>(*rt_);
-        game_->scene_units = &options_.scenes;
-        game_->puzzle_units = &options_.puzzles;
-        rt_->register_code(make_game_code(*game_));
+        register_game(*rt_, game_, options_.scenes);
         auto root = rt_->start_movie("HRX_Android");
         return DrivenGame{rt_.get(), root, game_.get()};
     };
@@ -95,15 +110,28 @@ GameFixture::~GameFixture() {
 
 void GameFixture::add_stand_in_scenes() {
     options_.scenes.clear();
-    for (int n = 1; n <= 13; ++n) {
-        SceneUnit unit;
-        unit.id = scene_id(n);
-        unit.initialise = [this, id = unit.id](Game&) { calls.push_back("initialise " + id); };
-        if (n == 4) unit.after_initialise = [this](Game&) { calls.push_back("after scene_04"); };
-        if (n == 8) unit.before_initialise = [this](Game&) { calls.push_back("before scene_08"); };
-        if (n == 13) unit.instructions_closed = [this](Game&) { calls.push_back("battle starts"); };
+    const auto& ids = art_scene_frames();
+    for (std::size_t n = 1; n <= ids.size(); ++n) {
+        const std::string& id = ids[n - 1];
+        auto log = [this](std::string what) { return call([this, what](Game&) { calls.push_back(what); }); };
+        SceneUnit unit{.id = id,
+                       .state = {{"stand_in_status", "", StateField::Reset::never}},
+                       .timers = {"stand_in_timer"},
+                       .initialise = {log("initialise " + id)}};
+        if (n == 4) unit.after_enter = {log("after " + id)};
+        if (n == 8) unit.on_enter = {log("before " + id)};
+        if (n == ids.size()) unit.instructions_closed = {log("battle starts")};
         options_.scenes.push_back(unit);
     }
+}
+
+std::vector<std::string> GameFixture::art_faults() {
+    try {
+        load_movie(dir_ / "HRX_Android", game_->movie().code());
+    } catch (const MovieError& e) {
+        return e.faults();
+    }
+    return {};
 }
 
 std::vector<nlohmann::json> GameFixture::script(const std::string& lines) {

@@ -19,8 +19,7 @@
 
 #include "automation/driver.hpp"
 #include "automation/headless_host.hpp"
-#include "game/scenes/puzzle_list.hpp"
-#include "game/scenes/scene_list.hpp"
+#include "game/interaction/scene_unit.hpp"
 #include "game/shell/game.hpp"
 #include "platform/headless/headless_platform.hpp"
 
@@ -29,8 +28,9 @@ namespace hrx::game::test {
 namespace fs = std::filesystem;
 
 struct GameFixtureOptions {
-    // Scenes 1 to 13 as stand-ins that only log what the shell asks of them
-    // into `calls`, in place of `scenes`.
+    // Every scene frame with a stand-in unit that only logs what the shell
+    // asks of it into `calls`, in place of `scenes`: the fourth logs after
+    // entering, the eighth before, the last when its instructions close.
     bool stand_in_scenes = false;
     std::string arch = "x86_64";
     // Parts of the shipped game movie ("parts/scene02.json") beside the shell's.
@@ -38,12 +38,16 @@ struct GameFixtureOptions {
     // Library files of the test's own, copied in beside them.
     std::vector<fs::path> test_parts;
     std::vector<SceneUnit> scenes;
-    std::vector<PuzzleUnit> puzzles;
     bool with_ending = true;
     std::string settings;                      // "" : the shipped settings file
     std::map<std::string, std::string> save;  // the store "HRX" before launch
     fs::path store_dir;                       // "" : a fresh folder; set, runs share their stores
 };
+
+// The scene frames of the shipped art, in order.
+const std::vector<std::string>& art_scene_frames();
+// The id of the n-th scene frame, counted from 1.
+std::string scene(int n);
 
 // Scene 1 with its art and nothing else beside the shell.
 GameFixtureOptions scene_01_only();
@@ -83,6 +87,9 @@ class GameFixture {
     Runtime& rt() { return *rt_; }
     HeadlessPlatform& platform() { return *platform_; }
     bool shown(const std::shared_ptr<Clip>& c) { return c && c->parent() == game_->timeline.get(); }
+
+    // The faults the game's code found in itself and its art when it loaded.
+    std::vector<std::string> art_faults();
 
     // What the stand-in scenes were asked to do, in order ("initialise scene_03").
     std::vector<std::string> calls;

@@ -1,23 +1,37 @@
 #include "game/scenes/castle/scene01.hpp"
 
-#include <tuple>
-#include <utility>
-
-#include "engine/movie_code.hpp"
 #include "game/interaction/verbs.hpp"
-#include "game/shell/game.hpp"
 
 namespace hrx::game {
 
 namespace {
 
-const char* const kScene = "scene_01";
+Handler scene_01_complete() { return handler("scene_01_complete", {plays_from("s1_hero_anim", "action2")}); }
 
-const char* const kZones[] = {"ha_bell", "ha_trees", "ha_axe", "ha_bucket", "ha_fire_woodcutter"};
+Handler guard_drawbridge_anim() {
+    return wait_for_label("guard_drawbridge_anim", "open_gate",
+                          {plays_from("castle_drawbridge", "opened"), bind(scene_01_complete(), "castle_drawbridge")});
+}
 
-// initialise_scene_01, step by step.
+// Waits for the ring to come back round to "normal"; the guard then looks
+// down at the hero and knows him, or takes him for a stranger.
+Handler bell_anim() {
+    return wait_for_label(
+        "bell_anim", "normal",
+        {show("guard_drawbridge"),
+         first_of({{at("s1_hero_anim", "no_action"), {plays_from("guard_drawbridge", "caught"), lose_after(3000)}},
+                   {at("s1_hero_anim", "action1"),
+                    {plays_from("guard_drawbridge", "not_caught"), tick(guard_drawbridge_anim(), "guard_drawbridge")}}})});
+}
+
+// initialise_scene_01, step by step. What play binds beyond the start set
+// is taken off first, so that a retry answers each tap once.
 Effects start_state() {
     return {
+        unbind(pickup_item, "fire_woodcutter"),
+        untick("bell_anim", "bell"),
+        untick("guard_drawbridge_anim", "guard_drawbridge"),
+        unbind("scene_01_complete", "castle_drawbridge"),
         empty_inventory(),
         to("s1_hero_anim", "no_action"),
         to("s1_hero_anim.hero", "stand"),
@@ -50,58 +64,7 @@ Effects start_state() {
     };
 }
 
-std::vector<FrameRow> frame_scripts() {
-    return {
-        {"S1_HERO_ANIM", 1, {to(own("hero"), "stand")}},
-        {"S1_HERO_ANIM", 2, {to(own("hero"), "stand")}},
-        {"S1_HERO_ANIM", 3, {plays_from(own("hero"), "walk")}},
-        {"S1_HERO_ANIM", 60, {stop(), to(own("hero"), "stand"), win_after(1000)}},
-        {"S1_DONKEY_ANIM", 1, {to(own("donkey"), "stand")}},
-        {"S1_DONKEY_ANIM", 2, {plays_from(own("donkey"), "walk")}},
-        {"S1_DONKEY_ANIM", 15, {stop(), to(own("donkey"), "stand")}},
-        {"S1_WOODCUTTER_ANIM", 1, {stop(), to(own("woodcutter"), "sleep")}},
-        {"S1_WOODCUTTER_ANIM", 2, {to(own("woodcutter"), "stand")}},
-        {"S1_WOODCUTTER_ANIM", 15, {to(self(), "no_action")}},  // back asleep through frame 1
-        {"S1_WOODCUTTER_ANIM", 16, {to(own("woodcutter"), "stand")}},
-        {"S1_WOODCUTTER_ANIM", 29, {plays_from(own("woodcutter"), "walk")}},
-        {"S1_WOODCUTTER_ANIM", 44, {stop(), to(own("woodcutter"), "stand")}},
-    };
-}
-
-void declare_art_needs(MovieCode& code) {
-    const std::pair<const char*, const char*> objects[] = {
-        {"s1_hero_anim", "S1_HERO_ANIM"},    {"s1_donkey_anim", "S1_DONKEY_ANIM"},
-        {"s1_woodcutter_anim", "S1_WOODCUTTER_ANIM"}, {"fire_woodcutter", "FIRE_WOODCUTTER"},
-        {"axe", "AXE"},                      {"bucket", "BUCKET"},
-        {"trees", "TREES"},                  {"water", "WATER"},
-        {"bell", "BELL"},                    {"guard_drawbridge", "GUARD_DRAWBRIDGE"},
-        {"castle_drawbridge", "CASTLE_DRAWBRIDGE"}};
-    for (auto& [name, cls] : objects) code.need_child("GameTimeline", name, cls);
-    for (const char* zone : kZones) code.need_child("GameTimeline", zone, "HP_ZONE");
-
-    const std::tuple<const char*, const char*, int> labels[] = {
-        {"S1_HERO_ANIM", "no_action", 1},       {"S1_HERO_ANIM", "action1", 2},
-        {"S1_HERO_ANIM", "action2", 3},         {"S1_DONKEY_ANIM", "no_action", 1},
-        {"S1_DONKEY_ANIM", "action1", 2},       {"S1_DONKEY_ANIM", "end", 15},
-        {"S1_WOODCUTTER_ANIM", "no_action", 1}, {"S1_WOODCUTTER_ANIM", "action1", 2},
-        {"S1_WOODCUTTER_ANIM", "action2", 16},  {"S1_WOODCUTTER_ANIM", "end", 44}};
-    for (auto& [cls, label, frame] : labels) code.need_label(cls, label, frame);
-    const std::pair<const char*, const char*> free_labels[] = {
-        {"HERO", "stand"},       {"HERO", "walk"},         {"DONKEY", "stand"},
-        {"DONKEY", "walk"},      {"WOODCUTTER", "sleep"},  {"WOODCUTTER", "stand"},
-        {"WOODCUTTER", "walk"},  {"FIRE_WOODCUTTER", "burning"}, {"FIRE_WOODCUTTER", "not_burning"},
-        {"BELL", "normal"},      {"BELL", "ring"},         {"GUARD_DRAWBRIDGE", "caught"},
-        {"GUARD_DRAWBRIDGE", "not_caught"}, {"GUARD_DRAWBRIDGE", "open_gate"},
-        {"CASTLE_DRAWBRIDGE", "closed"},    {"CASTLE_DRAWBRIDGE", "opened"}};
-    for (auto& [cls, label] : free_labels) code.need_label(cls, label);
-    code.need_child("S1_HERO_ANIM", "hero", "HERO");
-    code.need_child("S1_DONKEY_ANIM", "donkey", "DONKEY");
-    code.need_child("S1_WOODCUTTER_ANIM", "woodcutter", "WOODCUTTER");
-}
-
-}  // namespace
-
-RuleTable scene_01_rules() {
+RuleTable rules() {
     return {
         {"s1_donkey_anim", activate_interactive_item, always(), {plays_from("s1_donkey_anim", "action1")}},
         {"s1_woodcutter_anim", activate_interactive_item, at("s1_donkey_anim", "end"),
@@ -135,32 +98,63 @@ RuleTable scene_01_rules() {
     };
 }
 
-// Waits for the ring to come back round to "normal"; the guard then looks
-// down at the hero and knows him, or takes him for a stranger.
-Handler bell_anim() {
-    return wait_for_label(
-        "bell_anim", "normal",
-        {show("guard_drawbridge"),
-         first_of({{at("s1_hero_anim", "no_action"), {plays_from("guard_drawbridge", "caught"), lose_after(3000)}},
-                   {at("s1_hero_anim", "action1"),
-                    {plays_from("guard_drawbridge", "not_caught"), tick(guard_drawbridge_anim(), "guard_drawbridge")}}})});
+std::vector<FrameRow> frame_scripts() {
+    return {
+        {"S1_HERO_ANIM", 1, {to(own("hero"), "stand")}},
+        {"S1_HERO_ANIM", 2, {to(own("hero"), "stand")}},
+        {"S1_HERO_ANIM", 3, {plays_from(own("hero"), "walk")}},
+        {"S1_HERO_ANIM", 60, {stop(), to(own("hero"), "stand"), win_after(1000)}},
+        {"S1_DONKEY_ANIM", 1, {to(own("donkey"), "stand")}},
+        {"S1_DONKEY_ANIM", 2, {plays_from(own("donkey"), "walk")}},
+        {"S1_DONKEY_ANIM", 15, {stop(), to(own("donkey"), "stand")}},
+        {"S1_WOODCUTTER_ANIM", 1, {stop(), to(own("woodcutter"), "sleep")}},
+        {"S1_WOODCUTTER_ANIM", 2, {to(own("woodcutter"), "stand")}},
+        {"S1_WOODCUTTER_ANIM", 15, {to(self(), "no_action")}},  // back asleep through frame 1
+        {"S1_WOODCUTTER_ANIM", 16, {to(own("woodcutter"), "stand")}},
+        {"S1_WOODCUTTER_ANIM", 29, {plays_from(own("woodcutter"), "walk")}},
+        {"S1_WOODCUTTER_ANIM", 44, {stop(), to(own("woodcutter"), "stand")}},
+    };
 }
 
-Handler guard_drawbridge_anim() {
-    return wait_for_label("guard_drawbridge_anim", "open_gate",
-                          {plays_from("castle_drawbridge", "opened"), bind(scene_01_complete(), "castle_drawbridge")});
+}  // namespace
+
+SceneUnit scene_01_unit() {
+    return {
+        .id = "scene_01",
+        .objects = {{"s1_hero_anim", "S1_HERO_ANIM"},
+                    {"s1_donkey_anim", "S1_DONKEY_ANIM"},
+                    {"s1_woodcutter_anim", "S1_WOODCUTTER_ANIM"},
+                    {"fire_woodcutter", "FIRE_WOODCUTTER"},
+                    {"axe", "AXE"},
+                    {"bucket", "BUCKET"},
+                    {"trees", "TREES"},
+                    {"water", "WATER"},
+                    {"bell", "BELL"},
+                    {"guard_drawbridge", "GUARD_DRAWBRIDGE"},
+                    {"castle_drawbridge", "CASTLE_DRAWBRIDGE"},
+                    {"ha_bell", "HP_ZONE"},
+                    {"ha_trees", "HP_ZONE"},
+                    {"ha_axe", "HP_ZONE"},
+                    {"ha_bucket", "HP_ZONE"},
+                    {"ha_fire_woodcutter", "HP_ZONE"}},
+        .children = {{"S1_HERO_ANIM", "hero", "HERO"},
+                     {"S1_DONKEY_ANIM", "donkey", "DONKEY"},
+                     {"S1_WOODCUTTER_ANIM", "woodcutter", "WOODCUTTER"}},
+        .labels = {{"S1_HERO_ANIM", "no_action", 1},       {"S1_HERO_ANIM", "action1", 2},
+                   {"S1_HERO_ANIM", "action2", 3},         {"S1_DONKEY_ANIM", "no_action", 1},
+                   {"S1_DONKEY_ANIM", "action1", 2},       {"S1_DONKEY_ANIM", "end", 15},
+                   {"S1_WOODCUTTER_ANIM", "no_action", 1}, {"S1_WOODCUTTER_ANIM", "action1", 2},
+                   {"S1_WOODCUTTER_ANIM", "action2", 16},  {"S1_WOODCUTTER_ANIM", "end", 44},
+                   {"GUARD_DRAWBRIDGE", "open_gate"}},
+        .texts = {.dialogue = {"branch_not_used", "axe_not_used", "bucket_not_used", "water_not_used",
+                               "bucket_not_available", "axe_not_available"},
+                  .items = {"axe", "empty_bucket", "filled_bucket", "charcoal", "branch"},
+                  .objective_lines = 2,
+                  .hint_lines = 1},
+        .rules = rules(),
+        .frames = frame_scripts(),
+        .initialise = start_state(),
+    };
 }
-
-Handler scene_01_complete() { return handler("scene_01_complete", {plays_from("s1_hero_anim", "action2")}); }
-
-void declare_scene_01(MovieCode& code, Game& g) {
-    declare_art_needs(code);
-    declare_frame_scripts(code, g, frame_scripts());
-    declare_rules(g, kScene, scene_01_rules());
-}
-
-void initialise_scene_01(Game& g) { apply(g, *g.timeline, start_state()); }
-
-SceneUnit scene_01_unit() { return {kScene, declare_scene_01, initialise_scene_01, {}, {}, {}}; }
 
 }  // namespace hrx::game

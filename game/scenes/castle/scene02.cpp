@@ -1,17 +1,12 @@
 #include "game/scenes/castle/scene02.hpp"
 
-#include <tuple>
-
-#include "engine/movie_code.hpp"
-#include "game/interaction/puzzle_host.hpp"
 #include "game/interaction/verbs.hpp"
-#include "game/shell/game.hpp"
+#include "game/scenes/castle/scene02_puzzle.hpp"
 
 namespace hrx::game {
 
 namespace {
 
-const char* const kScene = "scene_02";
 const char* const kHero = "scene02_hero_anim";
 const char* const kDog = "scene02_dog_anim";
 const char* const kGuard = "scene02_guard_anim";
@@ -28,8 +23,14 @@ Handler scene02_enemy_clicked(const char* inner, const char* alarm_pose) {
     return enemy("scene02_enemy_clicked", {to(own(inner), alarm_pose)});
 }
 
+Handler scene_02_complete() { return handler("scene_02_complete", {plays_from(kHero, "action5")}); }
+
+// initialise_scene_02. What play binds beyond the start set is taken off
+// first, so that a retry answers each tap once.
 Effects start_state() {
     Effects e = {
+        unbind(activate_interactive_item, "ladder"),
+        unbind("scene_02_complete", "ha_s2_exit"),
         empty_inventory(),
         to("scene02_hero_anim.hero", "stand"),
         to(kHero, "no_action"),
@@ -92,40 +93,9 @@ std::vector<FrameRow> frame_scripts() {
     };
 }
 
-void declare_art_needs(MovieCode& code) {
-    const std::pair<const char*, const char*> objects[] = {
-        {kHero, "SCENE02_HERO_ANIM"}, {kDog, "SCENE02_DOG_ANIM"},  {kGuard, "SCENE02_GUARD_ANIM"},
-        {kCrate, "SCENE02_CRATE_ANIM"}, {"crate1", "CRATE"},      {"ladder", "LADDER"},
-        {"flower_pot", "FLOWER_POT"}, {"key1", "KEY1"},           {"wall_closet", "WALL_CLOSET"},
-        {"key2", "KEY2"},             {"dog_bowl", "DOW_BOWL"},   {"ha_ladder", "HP_ZONE"},
-        {"ha_dog_bowl", "HP_ZONE"},   {"ha_flower_pot", "HP_ZONE"}, {"ha_wall_closet", "HP_ZONE"},
-        {"ha_s2_exit", "HP_ZONE"}};
-    for (auto& [name, cls] : objects) code.need_child("GameTimeline", name, cls);
-    code.need_child("SCENE02_HERO_ANIM", "hero", "HERO");
-    code.need_child("SCENE02_DOG_ANIM", "dog", "DOG");
-    code.need_child("SCENE02_GUARD_ANIM", "guard_scene_02", "GUARD_SCENE_02");
-    code.need_child("SCENE02_CRATE_ANIM", "crate2", "CRATE");
-
-    const std::tuple<const char*, const char*, int> labels[] = {
-        {"SCENE02_HERO_ANIM", "no_action", 1},  {"SCENE02_HERO_ANIM", "action1", 2},
-        {"SCENE02_HERO_ANIM", "action2", 41},   {"SCENE02_HERO_ANIM", "action3", 42},
-        {"SCENE02_HERO_ANIM", "action5", 53},   {"SCENE02_DOG_ANIM", "no_action", 1},
-        {"SCENE02_DOG_ANIM", "action1", 2},     {"SCENE02_DOG_ANIM", "action3", 25},
-        {"SCENE02_GUARD_ANIM", "no_action", 1}, {"SCENE02_GUARD_ANIM", "action1", 2},
-        {"SCENE02_GUARD_ANIM", "action2", 30},  {"SCENE02_CRATE_ANIM", "no_action", 1},
-        {"SCENE02_CRATE_ANIM", "action1", 2}};
-    for (auto& [cls, label, frame] : labels) code.need_label(cls, label, frame);
-    const std::pair<const char*, const char*> poses[] = {
-        {"HERO", "stand"},           {"HERO", "walk"},           {"HERO", "climb"},
-        {"DOG", "stand"},            {"DOG", "walk"},            {"DOG", "eat"},
-        {"DOG", "woof"},             {"GUARD_SCENE_02", "stand"}, {"GUARD_SCENE_02", "walk"},
-        {"GUARD_SCENE_02", "exclaim"}, {"GUARD_SCENE_02", "dead"}};
-    for (auto& [cls, label] : poses) code.need_label(cls, label);
-}
-
 }  // namespace
 
-RuleTable scene_02_rules() {
+RuleTable rules() {
     return {
         {"flower_pot", activate_interactive_item, always(),  //
          {to("flower_pot", 2), unbind(), show("key1")}},
@@ -158,16 +128,35 @@ RuleTable scene_02_rules() {
     };
 }
 
-Handler scene_02_complete() { return handler("scene_02_complete", {plays_from(kHero, "action5")}); }
-
-void declare_scene_02(MovieCode& code, Game& g) {
-    declare_art_needs(code);
-    declare_frame_scripts(code, g, frame_scripts());
-    declare_rules(g, kScene, scene_02_rules());
+SceneUnit scene_02_unit() {
+    return {
+        .id = "scene_02",
+        .objects = {{kHero, "SCENE02_HERO_ANIM"},     {kDog, "SCENE02_DOG_ANIM"},     {kGuard, "SCENE02_GUARD_ANIM"},
+                    {kCrate, "SCENE02_CRATE_ANIM"},   {"crate1", "CRATE"},            {"ladder", "LADDER"},
+                    {"flower_pot", "FLOWER_POT"},     {"key1", "KEY1"},               {"wall_closet", "WALL_CLOSET"},
+                    {"key2", "KEY2"},                 {"dog_bowl", "DOW_BOWL"},       {"ha_ladder", "HP_ZONE"},
+                    {"ha_dog_bowl", "HP_ZONE"},       {"ha_flower_pot", "HP_ZONE"},   {"ha_wall_closet", "HP_ZONE"},
+                    {"ha_s2_exit", "HP_ZONE"}},
+        .children = {{"SCENE02_HERO_ANIM", "hero", "HERO"},
+                     {"SCENE02_DOG_ANIM", "dog", "DOG"},
+                     {"SCENE02_GUARD_ANIM", "guard_scene_02", "GUARD_SCENE_02"},
+                     {"SCENE02_CRATE_ANIM", "crate2", "CRATE"}},
+        .labels = {{"SCENE02_HERO_ANIM", "no_action", 1},  {"SCENE02_HERO_ANIM", "action1", 2},
+                   {"SCENE02_HERO_ANIM", "action2", 41},   {"SCENE02_HERO_ANIM", "action3", 42},
+                   {"SCENE02_HERO_ANIM", "action5", 53},   {"SCENE02_DOG_ANIM", "no_action", 1},
+                   {"SCENE02_DOG_ANIM", "action1", 2},     {"SCENE02_DOG_ANIM", "action3", 25},
+                   {"SCENE02_GUARD_ANIM", "no_action", 1}, {"SCENE02_GUARD_ANIM", "action1", 2},
+                   {"SCENE02_GUARD_ANIM", "action2", 30},  {"SCENE02_CRATE_ANIM", "no_action", 1},
+                   {"SCENE02_CRATE_ANIM", "action1", 2}},
+        .texts = {.dialogue = {"key_not_used", "crate_high", "hammer_not_used", "not_ready_to_climb", "meat_not_used"},
+                  .items = {"key1", "key2", "hammer_and_nails", "meat"},
+                  .objective_lines = 2,
+                  .hint_lines = 2},
+        .puzzles = {scene02_puzzle_unit()},
+        .rules = rules(),
+        .frames = frame_scripts(),
+        .initialise = start_state(),
+    };
 }
-
-void initialise_scene_02(Game& g) { apply(g, *g.timeline, start_state()); }
-
-SceneUnit scene_02_unit() { return {kScene, declare_scene_02, initialise_scene_02, {}, {}, {}}; }
 
 }  // namespace hrx::game

@@ -2,11 +2,7 @@
 
 #include <array>
 
-#include "engine/clip.hpp"
-#include "engine/movie_code.hpp"
-#include "game/interaction/puzzle_host.hpp"
 #include "game/interaction/verbs.hpp"
-#include "game/shell/game.hpp"
 
 namespace hrx::game {
 
@@ -14,16 +10,11 @@ namespace {
 
 constexpr const char* kClass = "SCENE02_PUZZLE";
 constexpr const char* kButtonClass = "SCENE02_PUZZLE_COLOR_BTN";
-constexpr const char* kChangeColor = "change_color";
 
-const std::array<const char*, 4> kCycle = {"grey", "yellow", "red", "blue"};
+const std::vector<std::string> kCycle = {"grey", "yellow", "red", "blue"};
 
-struct CodeButton {
-    const char* name;
-    const char* colour;  // the colour it must show for the lock to open
-};
-
-const std::array<CodeButton, 8> kCode = {{
+// Each button and the colour it must show for the lock to open.
+const std::array<std::pair<const char*, const char*>, 8> kCode = {{
     {"s2p_11", "yellow"},
     {"s2p_12", "red"},
     {"s2p_13", "yellow"},
@@ -34,67 +25,53 @@ const std::array<CodeButton, 8> kCode = {{
     {"s2p_31", "blue"},
 }};
 
-Clip* button(const Clip& lock, const char* name) {
-    Clip* b = lock.clip(name);
-    if (!b) lock.runtime().report_fault(std::string(kClass) + " has no button \"" + name + "\"");
-    return b;
+std::string button(const char* name) { return std::string("scene02_puzzle.") + name; }
+
+Condition shows_code_s2p() {
+    std::vector<std::pair<Ref, std::string>> code;
+    for (auto& [name, colour] : kCode) code.push_back({button(name), colour});
+    return all_at(code);
 }
 
-void check_success_s2p(Clip& lock);
+Effects unbind_buttons();
 
-void change_color(DisplayObject& tapped) {
-    auto& b = static_cast<Clip&>(tapped);
-    b.goto_and_stop(next_color(b.current_label()));
-    if (Clip* lock = b.parent()) check_success_s2p(*lock);
+Handler change_color() {
+    return handler("change_color", {cycle(self(), kCycle), first_of({{shows_code_s2p(), unbind_buttons()}})});
 }
 
-void initialise_puzzle(Clip& lock) {
-    for (const CodeButton& c : kCode)
-        if (Clip* b = button(lock, c.name)) {
-            b->goto_and_stop("grey");
-            b->bind_tap(kChangeColor, change_color);
-        }
+Effects unbind_buttons() {
+    Effects e;
+    for (auto& [name, colour] : kCode) e.push_back(unbind("change_color", button(name)));
+    e.push_back(solve("scene02_puzzle"));
+    return e;
 }
 
-void check_success_s2p(Clip& lock) {
-    if (!shows_code_s2p(lock)) return;
-    for (const CodeButton& c : kCode)
-        if (Clip* b = lock.clip(c.name)) b->unbind_tap(kChangeColor);
-    if (DisplayObject* close = lock.find("close_btn")) unbind_close_puzzle(*close);
-    lock.goto_and_stop(2);
+Effects initialise_puzzle() {
+    Effects e = {stop()};
+    for (auto& [name, colour] : kCode) {
+        e.push_back(to(own(name), "grey"));
+        e.push_back(bind(change_color(), own(name)));
+    }
+    return e;
+}
+
+std::vector<Child> buttons() {
+    std::vector<Child> out;
+    for (auto& [name, colour] : kCode) out.push_back({kClass, name, kButtonClass});
+    return out;
 }
 
 }  // namespace
 
-std::string next_color(const std::string& colour) {
-    for (std::size_t i = 0; i < kCycle.size(); ++i)
-        if (colour == kCycle[i]) return kCycle[(i + 1) % kCycle.size()];
-    return kCycle[0];
-}
-
-bool shows_code_s2p(const Clip& lock) {
-    for (const CodeButton& c : kCode) {
-        const Clip* b = lock.clip(c.name);
-        if (!b || b->current_label() != c.colour) return false;
-    }
-    return true;
-}
-
-void declare_scene02_puzzle(MovieCode& code, Game& g) {
-    for (const char* colour : kCycle) code.need_label(kButtonClass, colour);
-    for (const CodeButton& c : kCode) code.need_child(kClass, c.name, kButtonClass);
-    code.frame_script(kClass, 1, [](Clip& lock) {
-        lock.stop();
-        initialise_puzzle(lock);
-    });
-    code.frame_script(kClass, 2, [&g](Clip& lock) {
-        lock.stop();
-        if (DisplayObject* ok = lock.find("solved_puzzle_btn")) bind_close_puzzle(g, *ok);
-    });
-    host_puzzle(code, {.field = "scene02_puzzle",
-                       .cls = kClass,
-                       .instruction_key = "s2_wall_closet_puzzle",
-                       .solved = {unbind(open_puzzle, "wall_closet"), to("wall_closet", 2), show("key2")}});
+PuzzleUnit scene02_puzzle_unit() {
+    return {
+        .host = {.field = "scene02_puzzle",
+                 .cls = kClass,
+                 .instruction_key = "s2_wall_closet_puzzle",
+                 .solved = {unbind(open_puzzle, "wall_closet"), to("wall_closet", 2), show("key2")}},
+        .children = buttons(),
+        .frames = {{kClass, 1, initialise_puzzle()}, {kClass, 2, {stop()}}},
+    };
 }
 
 }  // namespace hrx::game

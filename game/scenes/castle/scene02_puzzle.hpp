@@ -4,22 +4,10 @@
 // eight buttons, each cycling grey, yellow, red, blue, that open the cabinet
 // when they show the colours of the courtyard's flowers.
 
-#include <string>
-
-namespace hrx {
-class Clip;
-class MovieCode;
-}  // namespace hrx
+#include "game/interaction/scene_unit.hpp"
 
 namespace hrx::game {
 
-class Game;
-
-void declare_scene02_puzzle(MovieCode& code, Game& g);
-
-// The colour after `colour` on a button ("blue" goes back to "grey").
-std::string next_color(const std::string& colour);
-// Whether all eight buttons of the lock show the accepted pattern.
-bool shows_code_s2p(const Clip& lock);
+PuzzleUnit scene02_puzzle_unit();
 
 }  // namespace hrx::game

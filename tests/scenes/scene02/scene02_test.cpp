@@ -5,7 +5,6 @@
 
 #include "game/scenes/castle/scene01.hpp"
 #include "game/scenes/castle/scene02.hpp"
-#include "game/scenes/castle/scene02_puzzle.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace hrx::game::test {
@@ -14,12 +13,9 @@ namespace {
 using Strings = std::vector<std::string>;
 const fs::path kHere = HRX_SOURCE_DIR "/tests/scenes/scene02";
 
-PuzzleUnit colour_lock() { return {"scene02_puzzle", "SCENE02_PUZZLE", declare_scene02_puzzle}; }
-
 GameFixtureOptions scene_2_from_save() {
     return {.parts = {"parts/scene02.json"},
             .scenes = {scene_02_unit()},
-            .puzzles = {colour_lock()},
             .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_02"}}};
 }
 
@@ -86,8 +82,8 @@ TEST(Scene2WinPath, EndsInTheWinPanel1500MsAfterTheHerosFrame91AndLeadsToScene3)
     EXPECT_TRUE(answers.back().second["value"]["on_stage"]) << "1500 ms after frame 91";
     EXPECT_EQ(fresh.field("inventory_items_array"), nlohmann::json::array());
     fresh.run("tap win_panel.next_scene_btn");
-    EXPECT_EQ(fresh.get("GameTimeline")["label"], "scene_03");
-    EXPECT_EQ(fresh.field("scene_name"), "scene_03");
+    EXPECT_EQ(fresh.get("GameTimeline")["label"], scene(3));
+    EXPECT_EQ(fresh.field("scene_name"), scene(3));
     EXPECT_TRUE(fresh.on_stage("scene_connection_screen"));
 }
 
@@ -234,14 +230,13 @@ TEST_F(Scene2, TheExitTakesNoMoreTapsOnceTheHeroHasLeft) {
 
 TEST(Scenes1And2, PlayThroughInARowFromANewGame) {
     GameFixture s({.parts = {"parts/scene01.json", "parts/scene02.json"},
-                  .scenes = {scene_01_unit(), scene_02_unit()},
-                  .puzzles = {colour_lock()}});
+                  .scenes = {scene_01_unit(), scene_02_unit()}});
     s.run_file(HRX_SOURCE_DIR "/tests/scenes/scene01/win_path.txt");
     s.run("tap win_panel.next_scene_btn");
     EXPECT_EQ(s.field("scene_name"), "scene_02");
     s.run_file(kHere / "win_path.txt");
     s.run("tap win_panel.next_scene_btn");
-    EXPECT_EQ(s.field("scene_name"), "scene_03");
+    EXPECT_EQ(s.field("scene_name"), scene(3));
     EXPECT_TRUE(s.on_stage("scene_connection_screen"));
 }
 

@@ -1,0 +1,16 @@
+#include "app/scene_units.hpp"
+
+#include "game/scenes/castle/scene01.hpp"
+#include "game/scenes/castle/scene02.hpp"
+
+namespace hrx {
+
+const std::vector<game::SceneUnit>& scene_units() {
+    static const std::vector<game::SceneUnit> units = {
+        game::scene_01_unit(),
+        game::scene_02_unit(),
+    };
+    return units;
+}
+
+}  // namespace hrx

@@ -1,0 +1,47 @@
+#include "game/interaction/game_code.hpp"
+
+#include "engine/movie.hpp"
+#include "engine/movie_code.hpp"
+#include "game/interaction/interaction_state.hpp"
+#include "game/interaction/panels.hpp"
+#include "game/shell/ending.hpp"
+#include "game/shell/flow.hpp"
+#include "game/shell/game.hpp"
+#include "game/shell/screens.hpp"
+
+namespace hrx::game {
+
+InteractionState& interaction(Game& g) { return *g.interaction_state; }
+const InteractionState& interaction(const Game& g) { return *g.interaction_state; }
+
+namespace {
+
+// The text file beside the movie holds every key the scenes need.
+std::vector<std::string> check_texts(const Game& g) {
+    std::vector<std::string> faults;
+    read_game_texts(g.rt.assets_dir() + "/text/en.json", text_needs(g.scenes), faults);
+    return faults;
+}
+
+}  // namespace
+
+std::shared_ptr<MovieCode> make_game_code(Game& g, const std::vector<SceneUnit>& units) {
+    g.interaction_state = std::make_shared<InteractionState>();
+    g.interaction_hooks = {create_panels, show_inv_icon, open_inventory};
+    auto code = std::make_shared<MovieCode>(kMovie);
+    declare_units(*code, g, units);
+    declare_flow(*code, g);
+    declare_screens(*code, g);
+    declare_ending(*code, g);
+    declare_panels(*code, g);
+    code->add_check([&g](const Movie&) { return check_texts(g); });
+    return code;
+}
+
+Inspector& register_game(Runtime& rt, std::unique_ptr<Game>& holder, const std::vector<SceneUnit>& units) {
+    holder = std::make_unique<Game>(rt);
+    rt.register_code(make_game_code(*holder, units));
+    return *holder;
+}
+
+}  // namespace hrx::game
