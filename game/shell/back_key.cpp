@@ -79,7 +79,7 @@ void back_pressed(Game& g) {
         if (control) tap_handlers_of(g, *control);
         return;
     }
-    if (is_scene_id(label)) return open_hint_screen(g);
+    if (g.is_scene_frame(label)) return open_hint_screen(g);
     if (label.rfind("intro", 0) == 0 || label == "how_to_play" || label == "credits") to_main_menu(g);
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/castle/scene02.hpp"
-#include "game/scenes/castle/scene02_puzzle.hpp"
 #include "game/shell/screens.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -15,8 +14,7 @@ GameFixtureOptions courtyard(const std::string& arch) {
     return {.arch = arch,
             .parts = {"parts/scene02.json"},
             .scenes = {scene_02_unit()},
-            .puzzles = {{"scene02_puzzle", "SCENE02_PUZZLE", declare_scene02_puzzle}},
-            .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_02"}}};
+            .save = {{"save_game_state", "saved"}, {"save_scene_name", scene(2)}}};
 }
 
 class BackKey : public ::testing::TestWithParam<std::string> {
@@ -33,7 +31,7 @@ class BackKey : public ::testing::TestWithParam<std::string> {
         ASSERT_TRUE(s.on_stage(overlay)) << overlay;
         back();
         EXPECT_FALSE(s.on_stage(overlay)) << overlay;
-        EXPECT_EQ(s.label(), "scene_02");
+        EXPECT_EQ(s.label(), scene(2));
     }
 };
 
@@ -63,7 +61,7 @@ TEST_P(BackKey, ClosesEachPanelAndCloseUpThenOpensTheHintScreenAndExitsOnTheMain
     show_win_screen(s.game(), 10);
     s.script("until win_panel on_stage within 100\n");
     back();
-    EXPECT_EQ(s.label(), "scene_03");
+    EXPECT_EQ(s.label(), scene(3));
     EXPECT_FALSE(s.on_stage("win_panel"));
     back();
     EXPECT_FALSE(s.on_stage("scene_connection_screen"));
@@ -73,7 +71,7 @@ TEST_P(BackKey, ClosesEachPanelAndCloseUpThenOpensTheHintScreenAndExitsOnTheMain
     EXPECT_TRUE(s.on_stage("hint_screen")) << "Back is the way to the menu whatever the hero's hint says";
     back();
     EXPECT_FALSE(s.on_stage("hint_screen"));
-    EXPECT_EQ(s.label(), "scene_03");
+    EXPECT_EQ(s.label(), scene(3));
     back();
     s.script("tap hint_screen.ha_main_menu\n");
     EXPECT_EQ(s.label(), "main_screen");
