@@ -104,7 +104,7 @@ TEST(Texts, SomethingUnreadableInPlaceOfTheFileIsTold) {
         fs::remove_all(file);
         c.make(file);
         std::vector<std::string> faults;
-        read_game_texts(file.string(), faults);
+        read_game_texts(file.string(), TextNeeds{}, faults);
         ASSERT_EQ(faults.size(), 1u);
         EXPECT_EQ(faults[0].rfind(file.string() + c.fault, 0), 0u) << faults[0];
         EXPECT_NO_THROW((void)nlohmann::json(faults[0]).dump());
