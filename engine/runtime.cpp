@@ -276,6 +276,13 @@ void bubble(DisplayObject* target, const std::string& what, const Runtime& rt, L
     run_calls(collect(target, pick), what, rt, call);
 }
 
+// The object a tap on `target` is for: the nearest that carries taps.
+std::weak_ptr<DisplayObject> tap_carrier(DisplayObject* target) {
+    for (DisplayObject* o = target; o; o = o->parent())
+        if (!o->taps().empty()) return o->weak_from_this();
+    return {};
+}
+
 }  // namespace
 
 DisplayObject* Runtime::hit_test(Point stage) const {
@@ -288,6 +295,9 @@ void Runtime::press(Point p) {
     pointer_ = p;
     DisplayObject* target = hit_test(p);
     pressed_ = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>();
+    pressed_shown_ = tap_carrier(target);
+    pointer_on_pressed_ = true;
+    if (!pressed_shown_.expired()) mark_dirty();
     if (!target) return;
     bubble(target, "press", *this, [](DisplayObject& o) -> auto& { return o.presses(); },
            [](auto& fn, DisplayObject& o) { fn(o, o.global_to_local(o.runtime().pointer())); });
@@ -296,6 +306,12 @@ void Runtime::press(Point p) {
 void Runtime::move(Point p) {
     pointer_ = p;
     mark_dirty();
+    if (auto pressed = pressed_.lock()) pointer_on_pressed_ = hit_test(p) == pressed.get();
+}
+
+const DisplayObject* Runtime::pressed_object() const {
+    if (!pointer_on_pressed_ || pressed_.expired()) return nullptr;
+    return pressed_shown_.lock().get();
 }
 
 void Runtime::release(Point p) {
@@ -304,6 +320,8 @@ void Runtime::release(Point p) {
     DisplayObject* target = hit_test(p);
     auto pressed = pressed_.lock();
     pressed_.reset();
+    if (!pressed_shown_.expired()) mark_dirty();
+    pressed_shown_.reset();
     auto release_handlers = [](DisplayObject& o) -> auto& { return o.releases(); };
     auto at_pointer = [](auto& fn, DisplayObject& o) { fn(o, o.global_to_local(o.runtime().pointer())); };
     // The pressed object keeps the pointer: its own release handlers hear a

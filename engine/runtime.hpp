@@ -92,6 +92,10 @@ class Runtime {
     void move(Point stage);
     void release(Point stage);
     Point pointer() const { return pointer_; }
+    // What a finger holds down now, for the platform to draw pressed: the
+    // pressed object's nearest carrier of tap handlers, while the pointer is
+    // still on the pressed object; nullptr otherwise.
+    const DisplayObject* pressed_object() const;
 
     // Lifecycle.
     void on_activate(std::function<void()> fn) { activate_handlers_.push_back(std::move(fn)); }
@@ -172,6 +176,8 @@ class Runtime {
 
     Point pointer_;
     std::weak_ptr<DisplayObject> pressed_;
+    std::weak_ptr<DisplayObject> pressed_shown_;
+    bool pointer_on_pressed_ = false;
 
     std::vector<std::function<void()>> activate_handlers_;
     std::vector<std::function<void()>> deactivate_handlers_;

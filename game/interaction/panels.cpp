@@ -25,11 +25,22 @@ void unbind(Clip& panel, const char* child, const char* handler) {
 
 int item_count(const Game& g) { return static_cast<int>(g.inventory_items_array.size()); }
 
+// An arrow with no item beyond it is drawn faded; it still takes its tap.
+constexpr double kDeadArrowAlpha = 0.35;
+
+void fade_dead_arrows(Game& g) {
+    int at = g.inventory_item_count.value_or(0);
+    if (Clip* left = g.inventory_panel->clip("inventory_left_btn")) left->set_alpha(at > 1 ? 1 : kDeadArrowAlpha);
+    if (Clip* right = g.inventory_panel->clip("inventory_right_btn"))
+        right->set_alpha(at < item_count(g) ? 1 : kDeadArrowAlpha);
+}
+
 // Shows the item at inventory_item_count in the panel's picture and text.
 void show_current_item(Game& g) {
     const std::string& item = g.inventory_items_array[static_cast<std::size_t>(*g.inventory_item_count - 1)];
     if (Clip* pictures = part(*g.inventory_panel, "inventory_items")) pictures->goto_and_stop(item);
     g.set_text(*g.inventory_panel, "item_info", g.inventory_item_info.get(item));
+    fade_dead_arrows(g);
 }
 
 bool count_within_items(const Game& g) {
@@ -99,6 +110,7 @@ void show_inventory_stuff(Game& g) {
     } else {
         if (Clip* pictures = part(panel, "inventory_items")) pictures->goto_and_stop("empty");
         g.set_text(panel, "item_info", g.inventory_item_info.get("empty"));
+        fade_dead_arrows(g);
     }
 }
 

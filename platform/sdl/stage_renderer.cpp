@@ -22,6 +22,8 @@ namespace {
 constexpr std::int64_t kKeepUnusedGraphicDraws = 240;
 constexpr std::int64_t kKeepUnusedTextDraws = 24;
 constexpr std::int64_t kGraphicPixelBudget = 24 * 1024 * 1024;
+// A pressed object's colours are scaled by this, out of 255.
+constexpr std::uint8_t kPressedShade = 170;
 
 // Scales snap to steps of 2^(1/8), so a tween that zooms rasterises a few
 // sizes, not one per frame; scale 1 stays exact.
@@ -96,6 +98,7 @@ void StageRenderer::draw(Runtime& rt) {
     output_scale_ = std::max(sx, sy);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    pressed_ = rt.pressed_object();
     draw_object(rt.stage(), Matrix{}, 1);
     evict_unused();
 }
@@ -133,7 +136,7 @@ void StageRenderer::draw_graphic(const Graphic& g, const Matrix& m, double alpha
     }
     if (const Texture* t = graphic_texture(a, w, h))
         draw_quad(t->texture, m, -a.origin_x, -a.origin_y, a.width - a.origin_x, a.height - a.origin_y, 0, 0, 1, 1,
-                  alpha);
+                  alpha, shade_of(g));
 }
 
 const StageRenderer::Texture* StageRenderer::graphic_texture(const GraphicAsset& asset, int width, int height) {
@@ -188,7 +191,7 @@ void StageRenderer::draw_text(const TextField& t, const Matrix& m, double alpha)
     double x0 = std::max(left, 0.0), x1 = std::min(left + tw, st.width);
     double y1 = std::min(th, st.height);
     if (x1 <= x0 || y1 <= 0) return;
-    draw_quad(tex->texture, m, x0, 0, x1, y1, (x0 - left) / tw, 0, (x1 - left) / tw, y1 / th, alpha);
+    draw_quad(tex->texture, m, x0, 0, x1, y1, (x0 - left) / tw, 0, (x1 - left) / tw, y1 / th, alpha, shade_of(t));
 }
 
 const StageRenderer::Texture* StageRenderer::text_texture(const TextField& t, int font_px, int wrap_px) {
@@ -215,8 +218,8 @@ const StageRenderer::Texture* StageRenderer::text_texture(const TextField& t, in
 }
 
 void StageRenderer::draw_quad(SDL_Texture* tex, const Matrix& m, double x0, double y0, double x1, double y1, double u0,
-                              double v0, double u1, double v1, double alpha) {
-    SDL_Color c{255, 255, 255, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
+                              double v0, double u1, double v1, double alpha, std::uint8_t shade) {
+    SDL_Color c{shade, shade, shade, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
     auto vertex = [&](double x, double y, double u, double v) {
         Point p = m.apply({x, y});
         return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, c,
@@ -226,6 +229,10 @@ void StageRenderer::draw_quad(SDL_Texture* tex, const Matrix& m, double x0, doub
                              vertex(x0, y1, u0, v1)};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+}
+
+std::uint8_t StageRenderer::shade_of(const DisplayObject& obj) const {
+    return pressed_ && obj.is_under(*pressed_) ? kPressedShade : 255;
 }
 
 void StageRenderer::evict_unused() {

@@ -51,7 +51,8 @@ class StageRenderer {
     const Texture* text_texture(const TextField& t, int font_px, int wrap_px);
     _TTF_Font* font(int px, bool bold);
     void draw_quad(SDL_Texture* tex, const Matrix& m, double x0, double y0, double x1, double y1, double u0, double v0,
-                   double u1, double v1, double alpha);
+                   double u1, double v1, double alpha, std::uint8_t shade);
+    std::uint8_t shade_of(const DisplayObject& obj) const;
     void evict_unused();
     double pixel_scale(double tree_scale) const;
 
@@ -65,6 +66,7 @@ class StageRenderer {
     std::map<std::string, Texture> texts_;
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     bool font_failed_ = false;
+    const DisplayObject* pressed_ = nullptr;  // drawn darker while a finger holds it
 };
 
 }  // namespace hrx

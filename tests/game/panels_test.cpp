@@ -15,6 +15,13 @@ struct InScene : ::testing::Test {
     }
     std::string shown_item() { return s.game().inventory_panel->clip("inventory_items")->current_label(); }
     std::string icon() { return s.script("get inv_icon_btn.inv_icon\n")[0]["label"]; }
+    // The arrows as drawn, left then right: "+" leads to an item, "-" is faded.
+    std::string arrows() {
+        std::string out;
+        for (const char* side : {"left", "right"})
+            out += s.get(std::string("inventory_panel.inventory_") + side + "_btn")["alpha"] == 1.0 ? "+" : "-";
+        return out;
+    }
 };
 
 TEST_F(InScene, PickUpAppendsAtOnceWithTheTadaSound) {
@@ -31,13 +38,14 @@ TEST_F(InScene, PagingStopsAtBothEnds) {
     for (const char* item : {"key1", "meat", "branch"}) show_pick_up_panel(s.game(), item);
     s.script("tap pick_up_panel.close_btn\ntap inv_icon_btn\n");
     EXPECT_EQ(shown_item(), "branch") << "opens on the last found";
+    EXPECT_EQ(arrows(), "+-");
     EXPECT_EQ(s.game().inventory_panel->text("item_info")->text(), s.game().inventory_item_info.get("branch"));
     std::vector<std::string> seen;
     for (const char* side : {"left", "left", "left", "right", "right", "right"}) {
         s.script(std::string("tap inventory_panel.inventory_") + side + "_btn\n");
-        seen.push_back(shown_item());
+        seen.push_back(shown_item() + " " + arrows());
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"meat", "key1", "key1", "meat", "branch", "branch"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"meat ++", "key1 -+", "key1 -+", "meat ++", "branch +-", "branch +-"}));
 }
 
 TEST_F(InScene, AnEmptyInventoryShowsEmptyAndSelectsEmpty) {
@@ -45,6 +53,7 @@ TEST_F(InScene, AnEmptyInventoryShowsEmptyAndSelectsEmpty) {
     EXPECT_EQ(shown_item(), "empty");
     EXPECT_EQ(s.game().inventory_panel->text("item_info")->text(), s.game().inventory_item_info.get("empty"));
     EXPECT_EQ(s.game().inventory_item_count, 0);
+    EXPECT_EQ(arrows(), "--");
     s.script("tap inventory_panel.inventory_left_btn\ntap inventory_panel.use_btn\n");
     EXPECT_EQ(s.game().item_loaded, "empty");
     EXPECT_EQ(s.game().hint_possible, "yes");

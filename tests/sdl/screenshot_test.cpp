@@ -97,6 +97,30 @@ TEST(Screenshot, TheWindowShowsTheSamePixelsAtAnySize) {
         }
 }
 
+// A finger on the button darkens it, only while on it, and the tap still
+// lands when the finger lifts there.
+TEST(Screenshot, APressedButtonDrawsDarkerWhileHeldAndItsTapStillLands) {
+    TempDir dir("pressed");
+    SdlMovie movie(dir.path);
+    auto red_at_button = [&] {
+        std::string error, png = dir.file("pressed.png");
+        EXPECT_TRUE(render_screenshot(movie.rt, png, error)) << error;
+        Picture pic(png);
+        return pic.ok() ? pic.at(150, 150) : Rgb{};
+    };
+    movie.rt.press({150, 150});
+    Rgb held = red_at_button();
+    EXPECT_LT(held.r, kRed.r - 40) << "pressed";
+    EXPECT_TRUE(near(red_at_button(), held, 0));
+    movie.rt.move({600, 300});
+    EXPECT_TRUE(near(red_at_button(), kRed)) << "the finger slid off";
+    movie.rt.move({150, 150});
+    EXPECT_TRUE(near(red_at_button(), held, 2)) << "and back on";
+    movie.rt.release({150, 150});
+    EXPECT_EQ(movie.state.taps, 1);
+    EXPECT_TRUE(near(red_at_button(), mix(kRed, kBackground, 0.5))) << "released: its down frame, not darkened";
+}
+
 // Text: ink where the field's alignment puts it, a line per "\n", bold
 // heavier than regular, and the test movie's own status text.
 struct TextCase {
