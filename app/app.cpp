@@ -79,7 +79,7 @@ int run_headless(const AppOptions& o, const AppSetup& setup, const std::string& 
         auto root = rt->start_movie(setup.movie);
         return DrivenGame{rt.get(), root, &inspector};
     };
-    Driver driver(host, start, o.seed, std::cout, std::cerr);
+    Driver driver(host, start, o.seed, std::cout, std::cerr, {.keep_going = o.keep_going});
     return run_script(driver, *o.script);
 }
 
@@ -143,7 +143,7 @@ int run_window(const AppOptions& o, const AppSetup& setup, const std::string& as
         host.set(std::make_unique<SdlWindowHost>(*g.window, platform));
         return DrivenGame{g.rt.get(), g.root, g.inspector};
     };
-    Driver driver(host, start, o.seed, std::cout, std::cerr);
+    Driver driver(host, start, o.seed, std::cout, std::cerr, {.keep_going = o.keep_going});
     return run_script(driver, *o.script);
 }
 #else

@@ -27,6 +27,7 @@ AppOptions parse_options(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--script") o.script = value();
+        else if (a == "--keep-going") o.keep_going = true;
         else if (a == "--seed") o.seed = parse_seed(value());
         else if (a == "--store-dir") o.store_dir = value();
         else if (a == "--arch") o.arch = value();
@@ -39,6 +40,7 @@ AppOptions parse_options(const std::vector<std::string>& args) {
         } else throw UsageError("unknown option '" + a + "'");
     }
     if (o.headless && !o.script && !o.check_art) throw UsageError("--headless needs --script FILE (or - for standard input)");
+    if (o.keep_going && !o.script) throw UsageError("--keep-going goes with --script");
     if (o.headless && !o.record_path.empty()) throw UsageError("--record records a player in a window, not --headless");
     return o;
 }
@@ -48,6 +50,7 @@ std::string usage_text(const std::string& program) {
            "  (no options)          play in a window\n"
            "  --headless            run without a window or sound (needs --script)\n"
            "  --script FILE|-       run a driver script (- reads standard input); see docs/automation.md\n"
+           "  --keep-going          answer a failed script command and read on; exit 1 at the end\n"
            "  --seed N              seed of the random source (default 1)\n"
            "  --store-dir DIR       keep saved data in DIR (headless default: in memory)\n"
            "  --arch NAME           the processor architecture the game sees\n"

@@ -12,6 +12,7 @@ struct AppOptions {
     bool help = false;
     bool headless = false;
     std::optional<std::string> script;  // a file, or "-" for standard input
+    bool keep_going = false;            // a failed command does not end the script
     std::uint64_t seed = 1;
     std::string store_dir;
     std::string arch;

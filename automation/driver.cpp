@@ -1,5 +1,6 @@
 #include "automation/driver.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -21,8 +22,13 @@ namespace {
 struct HostStopped {};
 struct GameExited {};
 
+// The movie did not start: there is nothing to drive.
+class StartFailed : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 constexpr int drag_steps = 4;
-constexpr double max_ms = 1e12;
 
 void need_args(const Words& w, std::size_t n, const char* usage) {
     if (w.size() != n + 1) throw ScriptError(std::string("usage: ") + usage);
@@ -44,13 +50,18 @@ long long whole(const std::string& word, const char* what) {
     return v;
 }
 
-double milliseconds(const std::string& word) {
+// A time in ms, from 0 up to `max` ("a day" or "the clock's end").
+double milliseconds(const std::string& word, double max, const char* max_name) {
     double ms = number(word, "a time in ms");
     if (ms < 0) throw ScriptError("a time in ms cannot be negative: '" + word + "'");
-    // The game clock counts nanoseconds in 64 bits.
-    if (ms > max_ms) throw ScriptError("a time in ms must be at most 1000000000000: '" + word + "'");
+    if (ms > max)
+        throw ScriptError("a time in ms must be at most " + json(static_cast<long long>(max)).dump() + " (" +
+                          max_name + "): '" + word + "'");
     return ms;
 }
+
+// The length of a run: at most a day.
+double run_length(const std::string& word) { return milliseconds(word, ClockBounds::max_run_ms, "a day"); }
 
 // Whole milliseconds print without a fraction.
 std::string ms_text(double ms) {
@@ -59,6 +70,22 @@ std::string ms_text(double ms) {
 }
 
 Nanos to_nanos(double ms) { return static_cast<Nanos>(std::llround(ms * 1e6)); }
+
+// Every string of `a` with what is not UTF-8 escaped, so that it can be written.
+json with_bytes_escaped(const json& a) {
+    if (a.is_string()) return escape_invalid_utf8(a.get_ref<const std::string&>());
+    if (a.is_array()) {
+        json out = json::array();
+        for (const json& e : a) out.push_back(with_bytes_escaped(e));
+        return out;
+    }
+    if (a.is_object()) {
+        json out = json::object();
+        for (const auto& [key, value] : a.items()) out[escape_invalid_utf8(key)] = with_bytes_escaped(value);
+        return out;
+    }
+    return a;
+}
 
 Point point_of(const std::string& x, const std::string& y) { return {number(x, "x"), number(y, "y")}; }
 
@@ -87,16 +114,36 @@ Clip& as_clip(DisplayObject& obj, const NamePaths& paths) {
 
 json label_or_null(const std::string& label) { return label.empty() ? json(nullptr) : json(label); }
 
+// The object's place among its parent's children, 0 at the bottom.
+json index_in_parent(const DisplayObject& obj) {
+    const Clip* parent = obj.parent();
+    if (!parent) return nullptr;
+    const auto& kids = parent->children();
+    auto at = std::find_if(kids.begin(), kids.end(), [&](const auto& kid) { return kid.get() == &obj; });
+    return json(at - kids.begin());
+}
+
+json bounds_json(const DisplayObject& obj) {
+    auto box = obj.on_stage() ? tappable_bounds(obj) : std::nullopt;
+    if (!box) return nullptr;
+    return json::array({box->x, box->y, box->width, box->height});
+}
+
 }  // namespace
 
-Driver::Driver(DriverHost& host, StartGame start, std::uint64_t seed, std::ostream& out, std::ostream& err)
-    : host_(host), start_(std::move(start)), seed_(seed), out_(out), err_(err) {}
+Driver::Driver(DriverHost& host, StartGame start, std::uint64_t seed, std::ostream& out, std::ostream& err,
+               DriverOptions options)
+    : host_(host), start_(std::move(start)), seed_(seed), out_(out), err_(err), options_(options) {}
 
 DrivenGame& Driver::game() {
     if (!started_) {
         started_ = true;
-        game_ = start_(seed_);
-        paths_ = std::make_unique<NamePaths>(game_.runtime->stage(), *game_.root);
+        try {
+            game_ = start_(seed_);
+        } catch (const std::exception& e) {
+            throw StartFailed(e.what());
+        }
+        paths_ = std::make_unique<NamePaths>(game_.runtime->stage(), *game_.root, game_.inspector);
     }
     return game_;
 }
@@ -105,6 +152,7 @@ int Driver::run(std::istream& in, const std::string& script_name) {
     std::string line;
     int line_no = 0;
     bool first = true;
+    bool failed = false;
     while (!stop_ && std::getline(in, line)) {
         ++line_no;
         try {
@@ -116,20 +164,20 @@ int Driver::run(std::istream& in, const std::string& script_name) {
             answer(execute(words));
         } catch (const GameExited&) {
             answer({{"ok", true}, {"exited", true}});
-            return exit_ok;
+            return failed ? exit_script_error : exit_ok;
         } catch (const HostStopped&) {
-            std::string msg = script_name + ":" + std::to_string(line_no) + ": the game window was closed";
-            err_ << msg << '\n';
-            answer({{"ok", false}, {"error", msg}, {"line", line_no}});
+            fail(script_name, line_no, "the game window was closed");
+            return exit_script_error;
+        } catch (const StartFailed& e) {
+            fail(script_name, line_no, e.what());
             return exit_script_error;
         } catch (const std::exception& e) {
-            std::string msg = script_name + ":" + std::to_string(line_no) + ": " + e.what();
-            err_ << msg << '\n';
-            err_.flush();
-            answer({{"ok", false}, {"error", msg}, {"line", line_no}});
-            return exit_script_error;
+            fail(script_name, line_no, e.what());
+            if (!options_.keep_going) return exit_script_error;
+            failed = true;
         }
     }
+    if (failed) return exit_script_error;
     return start_for_empty_script(script_name);
 }
 
@@ -139,15 +187,24 @@ int Driver::start_for_empty_script(const std::string& script_name) {
         game();
         check_faults();
     } catch (const std::exception& e) {
-        err_ << script_name << ": " << e.what() << '\n';
-        answer({{"ok", false}, {"error", script_name + ": " + e.what()}});
+        std::string msg = escape_invalid_utf8(script_name + ": " + e.what());
+        err_ << msg << '\n';
+        answer({{"ok", false}, {"error", msg}});
         return exit_script_error;
     }
     return exit_ok;
 }
 
+void Driver::fail(const std::string& script_name, int line_no, const std::string& error) {
+    std::string msg = escape_invalid_utf8(script_name + ":" + std::to_string(line_no) + ": " + error);
+    err_ << msg << '\n';
+    err_.flush();
+    answer({{"ok", false}, {"error", msg}, {"line", line_no}});
+}
+
+// Script words come back in answers (a screenshot's file), and may not be UTF-8.
 void Driver::answer(const json& a) {
-    out_ << a.dump() << '\n';
+    out_ << with_bytes_escaped(a).dump() << '\n';
     out_.flush();
 }
 
@@ -177,6 +234,8 @@ json Driver::execute(const Words& w) {
         {"time", &Driver::advance},
         {"until", &Driver::until},
         {"get", &Driver::get},
+        {"hit", &Driver::hit},
+        {"ad_status", &Driver::ad_status},
         {"field", &Driver::read},
         {"inventory", &Driver::read},
         {"sounds", &Driver::read},
@@ -238,7 +297,7 @@ json Driver::drag(const Words& w) {
     for (int i = 1; i <= drag_steps; ++i) {
         double f = static_cast<double>(i) / drag_steps;
         rt.move({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-        run_frames(1);
+        run_frames(1, "drag");
     }
     rt.release(to);
     return {{"ok", true}, {"from", {from.x, from.y}}, {"to", {to.x, to.y}}};
@@ -261,10 +320,37 @@ void Driver::run_to(Nanos t) {
     throw HostStopped{};
 }
 
-void Driver::run_frames(std::int64_t n) {
+// At a low frame rate (deactivated, say) the frames may take longer than a
+// command may run; they then stop at that bound.
+void Driver::run_frames(long long n, const std::string& command) {
     Runtime& rt = *game_.runtime;
-    std::int64_t target = rt.frame_count() + n;
-    while (rt.frame_count() < target) run_to(rt.next_event_time());
+    std::int64_t start = rt.frame_count();
+    Nanos deadline = std::max(rt.now(), std::min(rt.now() + to_nanos(ClockBounds::max_run_ms),
+                                                 to_nanos(ClockBounds::max_clock_ms)));
+    while (rt.frame_count() - start < n) {
+        Nanos next = rt.next_event_time();
+        if (next > deadline) {
+            run_to(deadline);
+            throw ScriptError(command + ": only " + std::to_string(rt.frame_count() - start) +
+                              " frames ran in a day of game time, the most a command runs (the frame rate is " +
+                              json(rt.frame_rate()).dump() + ")");
+        }
+        run_to(next);
+    }
+}
+
+// `t` if the game clock can go there in one command: at most a day on, and
+// never past the clock's end.
+Nanos Driver::run_bound(Nanos t, const std::string& command) const {
+    const Runtime& rt = *game_.runtime;
+    if (t > to_nanos(ClockBounds::max_clock_ms))
+        throw ScriptError(command + ": the game clock cannot pass " +
+                          json(static_cast<long long>(ClockBounds::max_clock_ms)).dump() + " ms; it is at " +
+                          ms_text(rt.now_ms()) + " ms");
+    if (t - rt.now() > to_nanos(ClockBounds::max_run_ms))
+        throw ScriptError(command + ": that is more than a day of game time on from " + ms_text(rt.now_ms()) +
+                          " ms, the most a command runs");
+    return t;
 }
 
 json Driver::clock_answer() {
@@ -277,19 +363,22 @@ json Driver::advance(const Words& w) {
         need_args(w, 0, "time");
     } else if (w[0] == "advance") {
         need_args(w, 1, "advance MS");
-        run_to(rt.now() + to_nanos(milliseconds(w[1])));
+        run_to(run_bound(rt.now() + to_nanos(run_length(w[1])), "advance " + w[1]));
     } else if (w[0] == "advance_frames") {
         need_args(w, 1, "advance_frames N");
         long long n = whole(w[1], "the frame count");
         if (n < 0) throw ScriptError("the frame count cannot be negative");
-        run_frames(n);
+        if (n > ClockBounds::max_frames)
+            throw ScriptError("the frame count must be at most " + std::to_string(ClockBounds::max_frames) +
+                              " (a day at 12 frames a second): '" + w[1] + "'");
+        run_frames(n, "advance_frames " + w[1]);
     } else {
         need_args(w, 1, "advance_to MS");
-        Nanos t = to_nanos(milliseconds(w[1]));
+        Nanos t = to_nanos(milliseconds(w[1], ClockBounds::max_clock_ms, "the clock's end"));
         if (t < rt.now())
             throw ScriptError("advance_to " + w[1] + ": the game clock is already at " + ms_text(rt.now_ms()) +
                               " ms");
-        run_to(t);
+        run_to(run_bound(t, "advance_to " + w[1]));
     }
     return clock_answer();
 }
@@ -306,7 +395,7 @@ json Driver::until(const Words& w) {
         throw ScriptError("until: unknown condition '" + what + "'");
     long long frame = what == "frame" ? whole(arg, "the frame") : 0;
     Runtime& rt = *game_.runtime;
-    Nanos deadline = rt.now() + to_nanos(milliseconds(w.back()));
+    Nanos deadline = run_bound(rt.now() + to_nanos(run_length(w.back())), "until");
 
     auto reached = [&]() {
         DisplayObject* obj = paths_->find(path);
@@ -362,6 +451,8 @@ json Driver::get(const Words& w) {
               {"rotation", obj.rotation()},
               {"alpha", obj.alpha()},
               {"on_stage", obj.on_stage()},
+              {"index", index_in_parent(obj)},
+              {"bounds", bounds_json(obj)},
               {"taps", names(obj.taps().names())},
               {"presses", names(obj.presses().names())},
               {"releases", names(obj.releases().names())},
@@ -377,6 +468,19 @@ json Driver::get(const Words& w) {
         a["text"] = static_cast<TextField&>(obj).text();
     }
     return a;
+}
+
+json Driver::hit(const Words& w) {
+    need_args(w, 2, "hit X Y");
+    DisplayObject* reached = game_.runtime->hit_test(point_of(w[1], w[2]));
+    return {{"ok", true}, {"path", reached ? json(paths_->path_of(*reached)) : json(nullptr)}};
+}
+
+json Driver::ad_status(const Words& w) {
+    need_args(w, 2, "ad_status NETWORK CODE");
+    if (!game_.inspector->ad_status(w[1], w[2]))
+        throw ScriptError("no ad network '" + w[1] + "' in the movie '" + game_.root->name() + "'");
+    return {{"ok", true}};
 }
 
 json Driver::read(const Words& w) {
@@ -424,12 +528,13 @@ json Driver::lifecycle(const Words& w) {
 }
 
 json Driver::go_to(const Words& w) {
-    need_args(w, 1, "goto LABEL");
-    Clip& root = *game_.root;
-    if (!root.clip_class().frame_of(w[1]))
-        throw ScriptError("no label '" + w[1] + "' on '" + root.name() + "'");
-    root.goto_and_stop(w[1]);
-    return {{"ok", true}, {"label", label_or_null(root.current_label())}, {"frame", root.current_frame()}};
+    if (w.size() != 2 && w.size() != 3) throw ScriptError("usage: goto [PATH] LABEL");
+    Clip& clip = w.size() == 2 ? *game_.root : as_clip(paths_->resolve(w[1]), *paths_);
+    const std::string& label = w.back();
+    if (!clip.clip_class().frame_of(label))
+        throw ScriptError("no label '" + label + "' on '" + paths_->path_of(clip) + "'");
+    clip.goto_and_stop(label);
+    return {{"ok", true}, {"label", label_or_null(clip.current_label())}, {"frame", clip.current_frame()}};
 }
 
 json Driver::screenshot(const Words& w) {

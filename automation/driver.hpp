@@ -23,7 +23,7 @@ namespace hrx {
 struct DrivenGame {
     Runtime* runtime = nullptr;
     std::shared_ptr<Clip> root;
-    const Inspector* inspector = nullptr;
+    Inspector* inspector = nullptr;
 };
 
 // Creates the runtime with the given seed and starts the movie; throws
@@ -34,12 +34,29 @@ using StartGame = std::function<DrivenGame(std::uint64_t seed)>;
 // Exit codes of a script run.
 enum DriverExit : int { exit_ok = 0, exit_script_error = 1 };
 
+struct DriverOptions {
+    // A failed command is answered and the next one read; the run then
+    // exits with exit_script_error.
+    bool keep_going = false;
+};
+
+// Bounds on what one command may ask of the game clock, so that no count or
+// time passes what the clock holds (nanoseconds in 64 bits) and no command
+// runs for hours.
+struct ClockBounds {
+    static constexpr double max_run_ms = 86'400'000;      // a day of game time per command
+    static constexpr long long max_frames = 1'036'800;    // a day of frames at 12 a second
+    static constexpr double max_clock_ms = 1e12;          // about 31 years: the clock goes no further
+};
+
 class Driver {
   public:
-    Driver(DriverHost& host, StartGame start, std::uint64_t seed, std::ostream& out, std::ostream& err);
+    Driver(DriverHost& host, StartGame start, std::uint64_t seed, std::ostream& out, std::ostream& err,
+           DriverOptions options = {});
 
     // Runs every command of `in` (named `script_name` in messages) until the
-    // end, `quit`, the game's exit or the first error. Returns a DriverExit.
+    // end, `quit`, the game's exit or the first error (with keep_going, an
+    // error that leaves nothing to drive). Returns a DriverExit.
     int run(std::istream& in, const std::string& script_name);
 
     // Starts the game now if no command has yet (for hosts that need it).
@@ -49,6 +66,7 @@ class Driver {
     int start_for_empty_script(const std::string& script_name);
     nlohmann::json execute(const std::vector<std::string>& words);
     void answer(const nlohmann::json& a);
+    void fail(const std::string& script_name, int line_no, const std::string& error);
     void check_faults();
 
     // Commands.
@@ -60,14 +78,17 @@ class Driver {
     nlohmann::json advance(const std::vector<std::string>& w);
     nlohmann::json until(const std::vector<std::string>& w);
     nlohmann::json get(const std::vector<std::string>& w);
+    nlohmann::json hit(const std::vector<std::string>& w);
+    nlohmann::json ad_status(const std::vector<std::string>& w);
     nlohmann::json read(const std::vector<std::string>& w);
     nlohmann::json lifecycle(const std::vector<std::string>& w);
     nlohmann::json go_to(const std::vector<std::string>& w);
     nlohmann::json screenshot(const std::vector<std::string>& w);
 
-    // Clock steps through the host; false when the host can run no further.
+    // Clock steps through the host; throw when the host can run no further.
     void run_to(Nanos t);
-    void run_frames(std::int64_t n);
+    void run_frames(long long n, const std::string& command);
+    Nanos run_bound(Nanos t, const std::string& command) const;
     nlohmann::json clock_answer();
     Point reachable_point(const std::string& path);
 
@@ -76,6 +97,7 @@ class Driver {
     std::uint64_t seed_;
     std::ostream& out_;
     std::ostream& err_;
+    DriverOptions options_;
     DrivenGame game_;
     std::unique_ptr<NamePaths> paths_;
     bool started_ = false;

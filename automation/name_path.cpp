@@ -1,6 +1,6 @@
 #include "automation/name_path.hpp"
 
-#include <vector>
+#include <algorithm>
 
 #include "automation/script_words.hpp"
 
@@ -23,31 +23,62 @@ std::vector<std::string> split_dots(const std::string& path) {
     return parts;
 }
 
+std::string joined(const std::vector<std::string>& parts, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) text += (i == from ? "" : ".") + parts[i];
+    return text;
+}
+
 }  // namespace
 
 DisplayObject* NamePaths::walk(const std::string& path, std::string* missing) const {
     auto parts = split_dots(path);
-    DisplayObject* at = &root_;
-    std::string where = root_.name();
-    std::size_t i = 0;
-    if (parts[0] == "stage") {
-        at = &stage_;
-        where = "stage";
-        i = 1;
-    } else if (parts[0] == root_.name() && !root_.find(parts[0])) {
-        i = 1;
-    }
+    if (parts[0] == "stage") return walk_below(stage_, parts, 1, missing);
+    std::size_t first = parts[0] == root_.name() && !root_.find(parts[0]) ? 1 : 0;
+    if (DisplayObject* child = walk_below(root_, parts, first, missing)) return child;
+    std::size_t end = 0;
+    DisplayObject* held = field_object(parts, first, end);
+    return held ? walk_below(*held, parts, end, missing) : nullptr;
+}
+
+DisplayObject* NamePaths::walk_below(DisplayObject& from, const std::vector<std::string>& parts, std::size_t i,
+                                     std::string* missing) const {
+    DisplayObject* at = &from;
     for (; i < parts.size(); ++i) {
         DisplayObject* next = nullptr;
         if (at->kind() == ObjectKind::Clip && !parts[i].empty()) next = static_cast<Clip*>(at)->find(parts[i]);
         if (!next) {
-            if (missing) *missing = "no object '" + parts[i] + "' under '" + where + "'";
+            if (missing) *missing = "no object '" + parts[i] + "' under '" + path_of(*at) + "'";
             return nullptr;
         }
         at = next;
-        where = path_of(*at);
     }
     return at;
+}
+
+// The object held by the field that the path starts with; `end` is set to
+// the first part after the field's name, which may itself hold dots
+// ("GameTimeline.lose_panel" under the launcher).
+DisplayObject* NamePaths::field_object(const std::vector<std::string>& parts, std::size_t first,
+                                       std::size_t& end) const {
+    if (!fields_) return nullptr;
+    for (end = first + 1; end <= parts.size(); ++end) {
+        std::string name = joined(parts, first, end);
+        DisplayObject* held = fields_->field_object(name);
+        if (!held) continue;
+        auto known = std::find_if(field_objects_.begin(), field_objects_.end(),
+                                  [&](const auto& entry) { return entry.first == name; });
+        if (known == field_objects_.end()) known = field_objects_.insert(field_objects_.end(), {name, {}});
+        known->second = held->weak_from_this();
+        return held;
+    }
+    return nullptr;
+}
+
+const std::string* NamePaths::field_name_of(const DisplayObject& obj) const {
+    for (const auto& [name, held] : field_objects_)
+        if (held.lock().get() == &obj) return &name;
+    return nullptr;
 }
 
 DisplayObject& NamePaths::resolve(const std::string& path) const {
@@ -64,8 +95,11 @@ std::string NamePaths::path_of(const DisplayObject& obj) const {
     if (&obj == &root_) return root_.name();
     std::string path;
     const DisplayObject* o = &obj;
-    for (; o && o != &root_ && o != &stage_; o = o->parent())
-        path = path.empty() ? o->name() : o->name() + "." + path;
+    for (; o && o != &root_ && o != &stage_; o = o->parent()) {
+        const std::string* field = o->parent() ? nullptr : field_name_of(*o);
+        const std::string& name = field ? *field : o->name();
+        path = path.empty() ? name : name + "." + path;
+    }
     if (o == &stage_) return "stage." + path;
     return path;
 }

@@ -3,17 +3,24 @@
 // Name paths of display objects as scripts write them: dot-separated child
 // names from the root movie clip's children ("inventory_panel.close_btn").
 // A path may also start with the root clip's own name ("GameTimeline.x"), or
-// with "stage." to reach other children of the stage.
+// with "stage." to reach other children of the stage. Where no child has the
+// name, a path may start with a field of the root timeline that holds a
+// display object ("lose_panel"): it names that object whether it is on the
+// display or not, and its children keep their names below it.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/clip.hpp"
+#include "engine/inspect.hpp"
 
 namespace hrx {
 
 class NamePaths {
   public:
-    NamePaths(Clip& stage, Clip& root) : stage_(stage), root_(root) {}
+    NamePaths(Clip& stage, Clip& root, const Inspector* fields = nullptr)
+        : stage_(stage), root_(root), fields_(fields) {}
 
     // The object at `path`; throws ScriptError naming the first missing step.
     DisplayObject& resolve(const std::string& path) const;
@@ -24,8 +31,16 @@ class NamePaths {
 
   private:
     DisplayObject* walk(const std::string& path, std::string* missing) const;
+    DisplayObject* walk_below(DisplayObject& from, const std::vector<std::string>& parts, std::size_t i,
+                              std::string* missing) const;
+    DisplayObject* field_object(const std::vector<std::string>& parts, std::size_t first, std::size_t& end) const;
+    const std::string* field_name_of(const DisplayObject& obj) const;
+
     Clip& stage_;
     Clip& root_;
+    const Inspector* fields_;
+    // The objects reached through fields, for naming them back off the display.
+    mutable std::vector<std::pair<std::string, std::weak_ptr<const DisplayObject>>> field_objects_;
 };
 
 }  // namespace hrx

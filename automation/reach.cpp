@@ -47,6 +47,17 @@ void add_shape_bounds(Box& box, const DisplayObject& o) {
     }
 }
 
+const DisplayObject& tappable_region(const DisplayObject& obj) {
+    auto area = obj.hit_area();
+    return area ? *area : obj;
+}
+
+Box region_bounds(const DisplayObject& region) {
+    Box box;
+    add_shape_bounds(box, region);
+    return box;
+}
+
 void require_shown_and_tappable(const NamePaths& paths, const DisplayObject& obj, const std::string& path) {
     if (!obj.on_stage()) throw ScriptError("'" + path + "' is not on the display");
     for (const DisplayObject* o = &obj; o; o = o->parent()) {
@@ -77,10 +88,8 @@ std::vector<Point> sample_points(const Box& box) {
 Point find_tap_point(Runtime& rt, const NamePaths& paths, DisplayObject& obj) {
     std::string path = paths.path_of(obj);
     require_shown_and_tappable(paths, obj, path);
-    auto area = obj.hit_area();
-    const DisplayObject& region = area ? *area : obj;
-    Box bounds;
-    add_shape_bounds(bounds, region);
+    const DisplayObject& region = tappable_region(obj);
+    Box bounds = region_bounds(region);
     Box box = bounds.clipped(rt.stage_width(), rt.stage_height());
     if (bounds.empty()) throw ScriptError("'" + path + "' has no drawn shape to tap");
     if (box.empty()) throw ScriptError("'" + path + "' is outside the display area");
@@ -96,6 +105,12 @@ Point find_tap_point(Runtime& rt, const NamePaths& paths, DisplayObject& obj) {
     if (!inside) throw ScriptError("'" + path + "' has no drawn shape inside the display area");
     if (cover) throw ScriptError("'" + path + "' is covered by '" + paths.path_of(*cover) + "'");
     throw ScriptError("'" + path + "' cannot be reached by a tap");
+}
+
+std::optional<StageBox> tappable_bounds(const DisplayObject& obj) {
+    Box box = region_bounds(tappable_region(obj));
+    if (box.empty()) return std::nullopt;
+    return StageBox{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
 }
 
 }  // namespace hrx

@@ -2,8 +2,29 @@
 
 namespace hrx {
 
+namespace {
+
+const std::string game_prefix = "GameTimeline.";
+
+// Each identifier's setting, by its value; two settings of one value share it.
+PlaceholderAdServices::SettingNames setting_names(const LauncherSettings& s) {
+    const std::pair<const std::string*, const char*> settings[] = {
+        {&s.banner_ad_unit_id, "banner_ad_unit_id"}, {&s.popup_app_id, "popup_app_id"},
+        {&s.fullscreen_zone, "fullscreen_zone"},     {&s.banner_zone, "banner_zone"},
+        {&s.alert_zone, "alert_zone"}};
+    PlaceholderAdServices::SettingNames names;
+    for (const auto& [value, name] : settings) {
+        std::string& known = names[*value];
+        known = known.empty() ? name : known + " or " + name;
+    }
+    return names;
+}
+
+}  // namespace
+
 FreeEdition::FreeEdition(Runtime& rt, LauncherSettings settings)
-    : ads_(rt, launcher_movie_name, settings.placeholder_ads), launcher_(std::move(settings), ads_) {}
+    : ads_(rt, launcher_movie_name, settings.placeholder_ads, setting_names(settings)),
+      launcher_(std::move(settings), ads_) {}
 
 void FreeEdition::register_launcher_code(Runtime& rt) {
     auto code = make_launcher_code(launcher_);
@@ -12,10 +33,14 @@ void FreeEdition::register_launcher_code(Runtime& rt) {
 }
 
 std::optional<nlohmann::json> FreeEdition::field(const std::string& name) const {
-    static const std::string game_prefix = "GameTimeline.";
     if (name == "placeholder_ads") return nlohmann::json(ads_.record());
     if (name.rfind(game_prefix, 0) == 0) return game_ ? game_->field(name.substr(game_prefix.size())) : std::nullopt;
     return launcher_.field(name);
+}
+
+DisplayObject* FreeEdition::field_object(const std::string& name) const {
+    if (name.rfind(game_prefix, 0) == 0) return game_ ? game_->field_object(name.substr(game_prefix.size())) : nullptr;
+    return launcher_.field_object(name);
 }
 
 RegisterCode free_edition_registration(LauncherSettings settings, RegisterCode register_game,

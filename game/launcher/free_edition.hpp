@@ -1,9 +1,9 @@
 #pragma once
 
 // The free edition put together: the launcher with its settings and our
-// placeholder ad services, and what the driver reads of it: the launcher's
-// fields, "placeholder_ads" (the record of what the networks did), and the
-// game's own fields as "GameTimeline.NAME".
+// placeholder ad services, and what the driver reaches of it: the launcher's
+// fields, "placeholder_ads" (the record of what the networks did), the
+// game's own fields as "GameTimeline.NAME", and the ad networks' statuses.
 
 #include <filesystem>
 #include <functional>
@@ -29,7 +29,11 @@ class FreeEdition : public Inspector {
     void set_game_inspector(const Inspector* game) { game_ = game; }
 
     std::optional<nlohmann::json> field(const std::string& name) const override;
+    DisplayObject* field_object(const std::string& name) const override;
     nlohmann::json inventory() const override { return game_ ? game_->inventory() : nullptr; }
+    bool ad_status(const std::string& network, const std::string& code) override {
+        return ads_.report_status(network, code);
+    }
 
   private:
     PlaceholderAdServices ads_;

@@ -199,6 +199,12 @@ std::optional<json> LauncherTimeline::field(const std::string& name) const {
     return std::nullopt;
 }
 
+DisplayObject* LauncherTimeline::field_object(const std::string& name) const {
+    if (name == "inside_movie") return inside_movie.get();
+    if (name == "mask_screen") return mask_screen.get();
+    return nullptr;
+}
+
 std::shared_ptr<MovieCode> make_launcher_code(LauncherTimeline& launcher) {
     auto code = std::make_shared<MovieCode>(launcher_movie_name);
     code->frame_script("LauncherTimeline", 1, [&launcher](Clip& root) {

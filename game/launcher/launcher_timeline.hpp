@@ -66,6 +66,7 @@ class LauncherTimeline : public Inspector {
     bool game_shows_win_panel() const;
 
     std::optional<nlohmann::json> field(const std::string& name) const override;
+    DisplayObject* field_object(const std::string& name) const override;
 
   private:
     void hide_banner_ad();

@@ -24,6 +24,24 @@ constexpr const char* layer_class = "EMPTY_CLIP";
 
 bool shown(const std::shared_ptr<Clip>& view) { return view && view->parent(); }
 
+const char* align_name(HorizontalAlign h) {
+    switch (h) {
+        case HorizontalAlign::Left: return "left";
+        case HorizontalAlign::Center: return "centre";
+        case HorizontalAlign::Right: return "right";
+    }
+    return "centre";
+}
+
+const char* align_name(VerticalAlign v) {
+    switch (v) {
+        case VerticalAlign::Top: return "top";
+        case VerticalAlign::Middle: return "middle";
+        case VerticalAlign::Bottom: return "bottom";
+    }
+    return "bottom";
+}
+
 void remove_from_layer(Clip& view) {
     if (Clip* layer = view.parent()) layer->remove_child(view);
 }
@@ -82,19 +100,23 @@ class PlaceholderAdServices::ZoneNetwork : public ZoneNetworkClient {
   public:
     explicit ZoneNetwork(PlaceholderAdServices& ads) : ads_(ads) {}
 
-    void on_status(StatusHandler handler) override { handler_ = std::move(handler); }
+    void on_status(StatusHandler handler) override {
+        handler_ = std::move(handler);
+        ads_.note("zone: status handler bound");
+    }
 
-    void show_fullscreen(const std::string&) override {
-        ads_.note("zone: fullscreen requested");
+    void show_fullscreen(const std::string& zone) override {
+        ads_.note("zone: fullscreen requested in " + ads_.setting_of(zone));
         ads_.later([this] {
             if (ads_.behaviour().fullscreen_fails) return report("FULLSCREEN_ERROR");
             show_interstitial(fullscreen_art, "FULLSCREEN");
         });
     }
 
-    void add_banner(const std::string&, const std::string& size, const std::string&) override {
+    void add_banner(const std::string& zone, const std::string& size, const std::string& placement) override {
         if (banner_pending_ || shown(banner_)) return;
-        ads_.note("zone: banner requested");
+        ads_.note("zone: banner requested in " + ads_.setting_of(zone) + ", size " + size + ", placement " +
+                  placement);
         size_ = banner_size(size);
         banner_pending_ = ads_.later([this] {
             banner_pending_ = 0;
@@ -110,20 +132,21 @@ class PlaceholderAdServices::ZoneNetwork : public ZoneNetworkClient {
         ads_.note("zone: banner removed");
     }
 
-    void show_alert(const std::string&) override {
-        ads_.note("zone: alert requested");
+    void show_alert(const std::string& zone) override {
+        ads_.note("zone: alert requested in " + ads_.setting_of(zone));
         ads_.later([this] {
             if (ads_.behaviour().alert_fails) return report("ALERT_ERROR");
             show_interstitial(alert_art, "ALERT");
         });
     }
 
-  private:
     void report(const std::string& code) {
+        if (!handler_) return ads_.note("zone: status " + code + ", no handler bound");
         ads_.note("zone: status " + code);
-        if (handler_) handler_(code);
+        handler_(code);
     }
 
+  private:
     void show_banner() {
         banner_ = ads_.ad_view(zone_banner_art.cls, zone_banner_art.view);
         ads_.on_close(banner_, [this](Clip& closed) {
@@ -153,24 +176,42 @@ class PlaceholderAdServices::ZoneNetwork : public ZoneNetworkClient {
     TimerId banner_pending_ = 0;
 };
 
-PlaceholderAdServices::PlaceholderAdServices(Runtime& rt, std::string art_movie, PlaceholderAdBehaviour behaviour)
-    : rt_(rt), art_movie_(std::move(art_movie)), behaviour_(behaviour), zone_(std::make_unique<ZoneNetwork>(*this)) {}
+PlaceholderAdServices::PlaceholderAdServices(Runtime& rt, std::string art_movie, PlaceholderAdBehaviour behaviour,
+                                             SettingNames setting_names)
+    : rt_(rt),
+      art_movie_(std::move(art_movie)),
+      behaviour_(behaviour),
+      setting_names_(std::move(setting_names)),
+      zone_(std::make_unique<ZoneNetwork>(*this)) {}
 
 PlaceholderAdServices::~PlaceholderAdServices() = default;
 
-std::unique_ptr<BannerNetworkClient> PlaceholderAdServices::create_banner_client(const std::string&,
+std::unique_ptr<BannerNetworkClient> PlaceholderAdServices::create_banner_client(const std::string& ad_unit_id,
                                                                                  const std::string& size,
                                                                                  HorizontalAlign horizontal,
                                                                                  VerticalAlign vertical) {
-    note("banner: client created");
+    note("banner: client created with " + setting_of(ad_unit_id) + ", size " + size + ", " +
+         align_name(horizontal) + " " + align_name(vertical));
     return std::make_unique<PlaceholderBanner>(*this, banner_size(size), horizontal, vertical);
 }
 
 ZoneNetworkClient& PlaceholderAdServices::zone_network() { return *zone_; }
 
-std::unique_ptr<PopupNetworkClient> PlaceholderAdServices::create_popup_client(const std::string&) {
-    note("popup: client created");
+std::unique_ptr<PopupNetworkClient> PlaceholderAdServices::create_popup_client(const std::string& app_id) {
+    note("popup: client created with " + setting_of(app_id));
     return std::make_unique<PlaceholderPopup>(*this);
+}
+
+bool PlaceholderAdServices::report_status(const std::string& network, const std::string& code) {
+    if (network == "zone") zone_->report(code);
+    else if (network == "banner" || network == "popup") note(network + ": status " + code + ", no handler bound");
+    else return false;
+    return true;
+}
+
+std::string PlaceholderAdServices::setting_of(const std::string& identifier) const {
+    auto it = setting_names_.find(identifier);
+    return it == setting_names_.end() ? "an identifier of no setting" : it->second;
 }
 
 std::shared_ptr<Clip> PlaceholderAdServices::ad_view(const std::string& cls, const std::string& name) {

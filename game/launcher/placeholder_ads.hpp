@@ -5,7 +5,8 @@
 // would appear (bottom banners in the band under the game, a full-screen ad,
 // an alert, a pop-up and an offers page the player can close) and reports the
 // status codes a real network would. How the zone network answers comes from
-// the settings, so every fall-back of the launcher can be seen and tested.
+// the settings, so every fall-back of the launcher can be seen and tested,
+// and any status code can be handed in as if a network had reported it.
 //
 // The ads lie on two layers of their own on the stage, above the launcher's
 // display and the banners below the interstitials, as a device draws its ad
@@ -29,7 +30,12 @@ class PlaceholderAdServices : public AdServices {
     // How long a network takes to answer a request, in game milliseconds.
     static constexpr double answer_delay_ms = 500;
 
-    PlaceholderAdServices(Runtime& rt, std::string art_movie, PlaceholderAdBehaviour behaviour);
+    // The name of the setting each identifier comes from, by its value: the
+    // record names identifiers by these, never by their values.
+    using SettingNames = std::map<std::string, std::string>;
+
+    PlaceholderAdServices(Runtime& rt, std::string art_movie, PlaceholderAdBehaviour behaviour,
+                          SettingNames setting_names);
     ~PlaceholderAdServices() override;
 
     std::unique_ptr<BannerNetworkClient> create_banner_client(const std::string& ad_unit_id, const std::string& size,
@@ -38,9 +44,17 @@ class PlaceholderAdServices : public AdServices {
     ZoneNetworkClient& zone_network() override;
     std::unique_ptr<PopupNetworkClient> create_popup_client(const std::string& app_id) override;
 
-    // What the networks did, in order ("zone: alert shown", "popup: popup
-    // shown"), for tests and the driver. Identifiers never appear in it.
+    // What the networks were asked and did, in order, with the arguments
+    // ("zone: alert requested in alert_zone", "zone: status handler bound",
+    // "zone: status ALERT_ERROR", "popup: popup shown"), for tests and the
+    // driver. Identifiers appear by their settings' names only.
     const std::vector<std::string>& record() const { return record_; }
+
+    // `network` ("banner", "zone", "popup") reports `code` now, as its client
+    // would: the zone network to its status handler; the other two networks'
+    // clients hand the launcher no events, so their codes reach no one. False
+    // for an unknown network.
+    bool report_status(const std::string& network, const std::string& code);
 
     // Used by the clients. An ad view is created from the art at first use
     // and kept; a close button in it, when bound, closes it.
@@ -49,6 +63,8 @@ class PlaceholderAdServices : public AdServices {
     void show_overlay_view(const std::shared_ptr<Clip>& view);
     void on_close(const std::shared_ptr<Clip>& view, std::function<void(Clip& view)> closed);
     void note(const std::string& entry) { record_.push_back(entry); }
+    // The setting an identifier comes from, for the record.
+    std::string setting_of(const std::string& identifier) const;
     // Runs `fn` once after the answer delay, unless cancelled first.
     TimerId later(std::function<void()> fn);
     void cancel(TimerId id);
@@ -62,6 +78,7 @@ class PlaceholderAdServices : public AdServices {
     Runtime& rt_;
     std::string art_movie_;
     PlaceholderAdBehaviour behaviour_;
+    SettingNames setting_names_;
     std::shared_ptr<Clip> banners_;
     std::shared_ptr<Clip> overlays_;
     std::unique_ptr<ZoneNetwork> zone_;

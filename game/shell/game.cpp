@@ -196,6 +196,8 @@ std::optional<json> Game::field(const std::string& name) const {
     return std::nullopt;
 }
 
+DisplayObject* Game::field_object(const std::string& name) const { return field_clip(name); }
+
 json Game::inventory() const { return {{"items", inventory_items_array}, {"selected", item_loaded}}; }
 
 }  // namespace hrx::game

@@ -136,6 +136,7 @@ class Game : public Inspector {
 
     // Inspector.
     std::optional<nlohmann::json> field(const std::string& name) const override;
+    DisplayObject* field_object(const std::string& name) const override;
     nlohmann::json inventory() const override;
 };
 

@@ -24,6 +24,7 @@ struct DriverRun {
     HeadlessHost host{platform};
     std::ostringstream out, err;
     std::function<void(Runtime&, Clip& root)> prepare;
+    DriverOptions options;
     std::uint64_t seed_used = 0;
 
     int run(const std::string& script) {
@@ -35,7 +36,7 @@ struct DriverRun {
             if (prepare) prepare(*rt, *root);
             return DrivenGame{rt.get(), root, &state};
         };
-        Driver driver(host, start, 1, out, err);
+        Driver driver(host, start, 1, out, err, options);
         std::istringstream in(script);
         return driver.run(in, "t.txt");
     }
@@ -63,6 +64,24 @@ TEST(ScriptWords, SplitsBlanksQuotesAndComments) {
     for (auto& c : cases) EXPECT_EQ(split_script_line(c.line), c.words) << c.line;
     EXPECT_THROW(split_script_line("get \"open"), ScriptError);
     EXPECT_THROW(split_script_line("get \"a\"b"), ScriptError);
+}
+
+TEST(ScriptWords, EscapesEveryByteThatIsNotUtf8) {
+    struct Case {
+        std::string text, escaped;
+    } cases[] = {
+        {"plain", "plain"},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x94\x94", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x94\x94"},
+        {"a\xFF" "b", "a\\xFFb"},
+        {"\x80", "\\x80"},                                   // a continuation byte alone
+        {"\xC3", "\\xC3"},                                   // a sequence cut short
+        {"\xC3(", "\\xC3("},
+        {"\xC0\xAF", "\\xC0\\xAF"},                        // an overlong slash
+        {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},              // an overlong in three bytes
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},              // a surrogate
+        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},    // past U+10FFFF
+    };
+    for (auto& c : cases) EXPECT_EQ(escape_invalid_utf8(c.text), c.escaped) << c.escaped;
 }
 
 TEST(Driver, TapByNameCountsChangesTextAndPlaysTheSound) {
@@ -109,6 +128,7 @@ TEST(Driver, UnreachableObjectsAreErrorsSayingWhy) {
          "'button' is outside the display area"},
         {"removed", [](Runtime&, Clip& r) { r.remove_child(*r.find("button")); }, "tap button",
          "no object 'button' under 'TestRoot'"},
+        {"held by a field off the display", nullptr, "tap card.close_btn", "'card.close_btn' is not on the display"},
         {"covered",
          [](Runtime&, Clip& r) {
              r.find("walker")->set_position(0, 0);
@@ -222,6 +242,36 @@ TEST(Driver, UntilWhoseBoundPassesIsAnError) {
     }
 }
 
+// The card is held by a field and comes up 500 ms after a tap on the ghost.
+TEST(Driver, AFieldNamesItsObjectBeforeDuringAndAfterItsDelay) {
+    DriverRun d;
+    ASSERT_EQ(d.run("get card\nget card.close_btn\ntap ghost\nadvance 499\nget card\nfield card_timer\n"
+                    "until card on_stage within 10\nget card\nget TestRoot.card.close_btn\ntap card.close_btn\n"
+                    "get card\nfield card\n"),
+              0)
+        << d.err.str();
+    auto a = d.answers();
+    for (int before : {0, 4}) {
+        SCOPED_TRACE(before);
+        EXPECT_EQ(a[before]["class"], "CARD");
+        EXPECT_EQ(a[before]["on_stage"], false);
+        EXPECT_EQ(a[before]["index"], nullptr);
+        EXPECT_EQ(a[before]["bounds"], nullptr);
+        EXPECT_DOUBLE_EQ(a[before]["x"].get<double>(), 400);
+    }
+    EXPECT_EQ(a[1]["taps"], json({"close_card"}));
+    EXPECT_EQ(a[1]["on_stage"], false);
+    EXPECT_EQ(a[1]["index"], 1);
+    EXPECT_EQ(a[5]["value"], json({{"timer", true}}));
+    EXPECT_DOUBLE_EQ(a[6]["ms"].get<double>(), 500);
+    EXPECT_EQ(a[7]["on_stage"], true);
+    EXPECT_EQ(a[7]["index"], 8);  // on top of the root's eight children
+    EXPECT_EQ(a[7]["bounds"], json({400.0, 220.0, 200.0, 120.0}));
+    EXPECT_EQ(a[8]["taps"], json({"close_card"}));
+    EXPECT_EQ(a[10]["on_stage"], false);
+    EXPECT_EQ(a[11]["value"], json({{"on_stage", false}}));
+}
+
 TEST(Driver, GetReadsAnObject) {
     DriverRun d;
     ASSERT_EQ(d.run("get button\nget walker\nget TestRoot\nget stage.TestRoot.walker.hero\nget status\n"), 0)
@@ -244,6 +294,75 @@ TEST(Driver, GetReadsAnObject) {
     EXPECT_EQ(a[3]["label"], "stand");
     EXPECT_EQ(a[4]["text"], "ready");
     EXPECT_EQ(a[4]["class"], nullptr);
+}
+
+TEST(Driver, GetTellsWhereAnObjectIs) {
+    DriverRun d;
+    d.prepare = [](Runtime&, Clip& r) { r.find("ghost")->set_hit_area(r.find_shared("ha_button")); };
+    ASSERT_EQ(d.run("get button\nget bell\nget ghost\nget status\nget TestRoot\nget stage\nget walker.hero\n"
+                    "drag walker 200 200\nget walker.hero\n"),
+              0)
+        << d.err.str();
+    auto a = d.answers();
+    struct Case {
+        std::size_t answer;
+        json index, bounds;
+    } cases[] = {
+        {0, 1, {100.0, 100.0, 100.0, 100.0}},
+        {1, 5, {770.0, 370.0, 60.0, 60.0}},    // a circle at scale 0.6
+        {2, 4, {300.0, 100.0, 80.0, 80.0}},    // its hit area
+        {3, 6, {20.0, 580.0, 600.0, 40.0}},    // a text field's box
+        {4, 0, {0.0, 0.0, 960.0, 640.0}},
+        {5, nullptr, {0.0, 0.0, 960.0, 640.0}},
+        {6, 0, {100.0, 400.0, 100.0, 100.0}},
+        {8, 0, {150.0, 150.0, 100.0, 100.0}},  // moved with its walker
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        EXPECT_EQ(a[c.answer]["index"], c.index);
+        EXPECT_EQ(a[c.answer]["bounds"], c.bounds);
+    }
+}
+
+// Where `tap` lands, `hit` answers the object tapped or one below it; on a
+// partly covered button too, whose covered centre answers what covers it.
+TEST(Driver, HitAgreesWithWhereATapLands) {
+    for (const char* path : {"button", "bell", "ghost", "walker", "walker.hero", "status", "ha_button"}) {
+        DriverRun d;
+        ASSERT_EQ(d.run(std::string("tap ") + path + "\n"), 0) << d.err.str();
+        json tapped = d.answers()[0];
+        DriverRun h;
+        ASSERT_EQ(h.run("hit " + tapped["x"].dump() + " " + tapped["y"].dump() + "\n"), 0) << h.err.str();
+        std::string reached = h.answers()[0]["path"];
+        EXPECT_EQ(reached.rfind(path, 0), 0u) << path << " tapped at " << tapped.dump() << " reaches " << reached;
+    }
+    DriverRun d;
+    ASSERT_EQ(d.run("drag walker 150 150\ntap button\nhit 150 150\nhit 50 50\nhit -10 -10\n"), 0) << d.err.str();
+    auto a = d.answers();
+    DriverRun h;
+    h.prepare = [](Runtime&, Clip& r) { r.find("walker")->set_position(150 - 50, 150 - 50); };
+    ASSERT_EQ(h.run("hit " + a[1]["x"].dump() + " " + a[1]["y"].dump() + "\nfield taps\n"), 0) << h.err.str();
+    EXPECT_EQ(h.answers()[0]["path"], "button");
+    EXPECT_EQ(h.answers()[1]["value"], 0) << "hit does not tap";
+    EXPECT_EQ(a[2]["path"], "walker.hero");
+    EXPECT_EQ(a[3]["path"], "TestRoot");  // the background belongs to the root
+    EXPECT_EQ(a[4]["path"], nullptr);
+}
+
+TEST(Driver, GotoSendsAnyClipToALabelAndStopsIt) {
+    DriverRun d;
+    ASSERT_EQ(d.run("goto bell ring\nget bell\nadvance 500\nget bell\ngoto walker action2\ngoto TestRoot play\n"
+                    "goto card.close_btn ring\ngoto menu\n"),
+              0)
+        << d.err.str();
+    auto a = d.answers();
+    EXPECT_EQ(a[0], json({{"ok", true}, {"label", "ring"}, {"frame", 2}}));
+    EXPECT_EQ(a[1]["playing"], false);
+    EXPECT_EQ(a[3]["frame"], 2) << "stopped, it does not ring on";
+    EXPECT_EQ(a[4]["frame"], 11);
+    EXPECT_EQ(a[5], json({{"ok", true}, {"label", "play"}, {"frame", 5}}));
+    EXPECT_EQ(a[6]["label"], "ring");
+    EXPECT_EQ(a[7], json({{"ok", true}, {"label", "menu"}, {"frame", 2}}));
 }
 
 TEST(Driver, LifecycleKeysStoresAndUrls) {
@@ -283,6 +402,60 @@ TEST(Driver, GameExitEndsTheScript) {
     EXPECT_EQ(a[0]["exited"], true);
 }
 
+TEST(Driver, KeepGoingAnswersEveryLineAndFailsAtTheEnd) {
+    DriverRun d;
+    d.options.keep_going = true;
+    EXPECT_EQ(d.run("tap button\ntap nothing\nfield taps\nadvance soon\n\n# a comment\nadvance 100\n"),
+              exit_script_error);
+    auto a = d.answers();
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[0]["ok"], true);
+    EXPECT_EQ(a[1], json({{"ok", false}, {"error", "t.txt:2: no object 'nothing' under 'TestRoot'"}, {"line", 2}}));
+    EXPECT_EQ(a[2]["value"], 1);
+    EXPECT_EQ(a[3]["line"], 4);
+    EXPECT_EQ(a[4]["ms"], 100.0);
+    EXPECT_EQ(d.err.str(), "t.txt:2: no object 'nothing' under 'TestRoot'\n"
+                           "t.txt:4: a time in ms must be a number, not 'soon'\n");
+
+    const struct {
+        const char* what;
+        std::string script;
+        int exit;
+        std::size_t answers;
+    } endings[] = {
+        {"all well", "tap button\ntime\n", exit_ok, 2},
+        {"quit after a failure", "bogus\nquit\ntime\n", exit_script_error, 2},
+        {"a bound that passes, and on", "until bell label ring within 100\ntime\n", exit_script_error, 2},
+        {"the game exits after a failure", "bogus\nkey back\ntime\n", exit_script_error, 2},
+    };
+    for (auto& e : endings) {
+        DriverRun k;
+        k.options.keep_going = true;
+        k.prepare = [](Runtime& rt, Clip&) { rt.on_key([&rt](Key) { rt.exit(); }); };
+        EXPECT_EQ(k.run(e.script), e.exit) << e.what;
+        EXPECT_EQ(k.answers().size(), e.answers) << e.what;
+    }
+}
+
+// Nothing a command asks for passes what the clock holds or runs for long:
+// at the frame rate of a deactivated game a day holds few frames.
+TEST(Driver, TheClockStaysWithinItsBoundsAtALowFrameRate) {
+    DriverRun d;
+    d.options.keep_going = true;
+    d.prepare = [](Runtime& rt, Clip&) { rt.set_frame_rate(0.01); };
+    EXPECT_EQ(d.run("advance 86400000\nadvance 86400000\nadvance_frames 864\nadvance_frames 865\ntime\n"),
+              exit_script_error);
+    auto a = d.answers();
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[1]["ms"], 172800000.0);
+    EXPECT_EQ(a[1]["frames"], 1728);
+    EXPECT_EQ(a[2]["ms"], 259200000.0);
+    EXPECT_EQ(a[3]["error"], "t.txt:4: advance_frames 865: only 864 frames ran in a day of game time, the most a "
+                             "command runs (the frame rate is 0.01)");
+    EXPECT_EQ(a[4]["ms"], 345600000.0);
+    EXPECT_EQ(a[4]["frames"], 3456);
+}
+
 TEST(Driver, RuntimeFaultIsAnError) {
     DriverRun d;
     d.prepare = [](Runtime&, Clip& root) {
@@ -302,7 +475,7 @@ TEST(Driver, BadLinesNameTheLineAndStopTheScript) {
         {"advance", "usage: advance MS"},
         {"advance soon", "a time in ms must be a number, not 'soon'"},
         {"advance -5", "a time in ms cannot be negative: '-5'"},
-        {"advance 1e300", "a time in ms must be at most 1000000000000: '1e300'"},
+        {"advance 1e300", "a time in ms must be at most 86400000 (a day): '1e300'"},
         {"advance_frames 1.5", "the frame count must be a whole number, not '1.5'"},
         {"tap_at 1", "usage: tap_at X Y"},
         {"drag walker 1", "usage: drag PATH X Y"},
@@ -315,6 +488,27 @@ TEST(Driver, BadLinesNameTheLineAndStopTheScript) {
         {"field nope", "no field 'nope' on 'TestRoot'"},
         {"inventory", "the movie 'TestRoot' has no inventory"},
         {"get", "usage: get PATH"},
+        {"get card.nothing", "no object 'nothing' under 'card'"},
+        {"hit 1", "usage: hit X Y"},
+        {"goto bell", "no label 'bell' on 'TestRoot'"},
+        {"goto bell nowhere", "no label 'nowhere' on 'bell'"},
+        {"goto status ready", "'status' is not a clip"},
+        {"goto a b c", "usage: goto [PATH] LABEL"},
+        {"ad_status zone FULLSCREEN_ERROR", "no ad network 'zone' in the movie 'TestRoot'"},
+        {"ad_status zone", "usage: ad_status NETWORK CODE"},
+        // What one command may ask of the clock.
+        {"advance 86400001", "a time in ms must be at most 86400000 (a day): '86400001'"},
+        {"until bell label ring within 1e12", "a time in ms must be at most 86400000 (a day): '1e12'"},
+        {"advance_frames 9223372036854775807",
+         "the frame count must be at most 1036800 (a day at 12 frames a second): '9223372036854775807'"},
+        {"advance_to 1000000000001",
+         "a time in ms must be at most 1000000000000 (the clock's end): '1000000000001'"},
+        {"advance_to 86400101",
+         "advance_to 86400101: that is more than a day of game time on from 100 ms, the most a command runs"},
+        // Bytes that are not UTF-8 come back escaped.
+        {"tap \xFF\xFE", "no object '\\xFF\\xFE' under 'TestRoot'"},
+        {"bogus\xC3", "unknown command 'bogus\\xC3'"},
+        {"get caf\xC3\xA9", "no object 'caf\xC3\xA9' under 'TestRoot'"},
     };
     for (auto& c : cases) {
         DriverRun d;

@@ -67,7 +67,7 @@ class Rig {
     int count(const std::string& entry) const {
         return static_cast<int>(std::count(record().begin(), record().end(), entry));
     }
-    int interstitials() const { return count("zone: alert requested") + count("popup: popup shown"); }
+    int interstitials() const { return count("zone: alert requested in alert_zone") + count("popup: popup shown"); }
 
     Clip* ad(const std::string& layer, const std::string& name) {
         Clip* l = rt.stage().clip(layer);
@@ -111,7 +111,7 @@ TEST(Launcher, StartsTheRotationAndTheLoadBeforeTheGameIsThere) {
     EXPECT_EQ(l.mute_status, "on");
     EXPECT_TRUE(l.popup_client);
     EXPECT_FALSE(l.banner_client);
-    EXPECT_EQ(rig.record(), std::vector<std::string>{"popup: client created"});
+    EXPECT_EQ(rig.record(), std::vector<std::string>{"popup: client created with popup_app_id"});
 }
 
 TEST(Launcher, FramesTheGameUnderTheMaskScreenOnceLoaded) {
@@ -143,9 +143,12 @@ TEST(Launcher, FramesTheGameUnderTheMaskScreenOnceLoaded) {
     EXPECT_TRUE(l.win_watch_timer.running());
     EXPECT_TRUE(l.mask_screen->clip("free_game_btn")->taps().has("goto_free_game"));
     EXPECT_TRUE(l.mask_screen->clip("wt_btn")->taps().has("goto_wt"));
-    EXPECT_EQ(rig.record(),
-              (std::vector<std::string>{"popup: client created", "zone: fullscreen requested", "banner: client created",
-                                        "banner: banner created", "banner: banner shown"}));
+    EXPECT_EQ(rig.record(), (std::vector<std::string>{"popup: client created with popup_app_id",
+                                                      "zone: status handler bound",
+                                                      "zone: fullscreen requested in fullscreen_zone",
+                                                      "banner: client created with banner_ad_unit_id, size BANNER, "
+                                                      "centre bottom",
+                                                      "banner: banner created", "banner: banner shown"}));
     // The game still takes taps through the open middle of the frame.
     rig.tap_centre_of(*rig.game.root->clip("win_btn"), 180, 64);
     EXPECT_TRUE(rig.game.win_panel->parent());
@@ -277,7 +280,7 @@ TEST(Launcher, OneInterstitialForEachAppearanceOfTheWinPanel) {
         EXPECT_EQ(status(rig.launcher().popup_status), "off");
     }
     // Both kinds come up over four draws of this seed.
-    EXPECT_GT(rig.count("zone: alert requested"), 0);
+    EXPECT_GT(rig.count("zone: alert requested in alert_zone"), 0);
     EXPECT_GT(rig.count("popup: popup shown"), 0);
 }
 
@@ -314,7 +317,7 @@ TEST(Launcher, AlertErrorFallsBackToThePopup) {
         rig.game.hide_win_panel();
         rig.advance_s(2);
     }
-    int alerts = rig.count("zone: alert requested");
+    int alerts = rig.count("zone: alert requested in alert_zone");
     EXPECT_GT(alerts, 0);
     EXPECT_EQ(rig.count("zone: status ALERT_ERROR"), alerts);
     EXPECT_EQ(rig.count("popup: popup shown"), appearances);
@@ -390,7 +393,7 @@ TEST(Launcher, FieldsAreReadable) {
     EXPECT_EQ(*fields.field("popup_status"), nullptr);
     EXPECT_EQ(*fields.field("ad_timer"), (nlohmann::json{{"timer", true}}));
     EXPECT_EQ((*fields.field("inside_movie"))["name"], "GameTimeline");
-    EXPECT_EQ((*fields.field("placeholder_ads")).size(), 5u);
+    EXPECT_EQ((*fields.field("placeholder_ads")).size(), 6u);
     EXPECT_FALSE(fields.field("no_such_field"));
 }
 

@@ -8,13 +8,37 @@ std::optional<nlohmann::json> TestbedState::field(const std::string& name) const
     if (name == "taps") return taps;
     if (name == "ghost_taps") return ghost_taps;
     if (name == "dragging") return dragging;
+    if (name == "card") return nlohmann::json{{"on_stage", card && card->on_stage()}};
+    if (name == "card_timer") return nlohmann::json{{"timer", card && card->runtime().timer_running(card_timer)}};
     return std::nullopt;
+}
+
+DisplayObject* TestbedState::field_object(const std::string& name) const {
+    return name == "card" ? card.get() : nullptr;
 }
 
 namespace {
 
 void set_status(Clip& root, const std::string& text) {
     if (TextField* status = root.text("status")) status->set_text(text);
+}
+
+void make_card(Clip& root, TestbedState& s) {
+    Runtime& rt = root.runtime();
+    s.card = rt.create_clip(root.movie(), "CARD");
+    s.card->set_name("card");
+    s.card->set_position(400, 220);
+    s.card->clip("close_btn")->bind_tap("close_card", [&s, &root](DisplayObject&) { root.remove_child(*s.card); });
+}
+
+// The card comes up on top after its delay, once however often the ghost is tapped.
+void bring_card_later(Clip& root, TestbedState& s) {
+    Runtime& rt = root.runtime();
+    if (s.card->on_stage() || rt.timer_running(s.card_timer)) return;
+    s.card_timer = rt.start_timer(TestbedState::card_delay_ms, [&s, &root, &rt](TimerId self) {
+        rt.stop_timer(self);
+        root.add_child(s.card);
+    });
 }
 
 void start_root(Clip& root, TestbedState& s) {
@@ -27,7 +51,11 @@ void start_root(Clip& root, TestbedState& s) {
         set_status(root, "taps " + std::to_string(s.taps));
         root.runtime().play_sound("test_movie", "BEEP");
     });
-    root.clip("ghost")->bind_tap("ghost_tap", [&s](DisplayObject&) { ++s.ghost_taps; });
+    make_card(root, s);
+    root.clip("ghost")->bind_tap("ghost_tap", [&s, &root](DisplayObject&) {
+        ++s.ghost_taps;
+        bring_card_later(root, s);
+    });
     Clip* bell = root.clip("bell");
     bell->bind_tap("ring", [](DisplayObject& b) { static_cast<Clip&>(b).goto_and_play("ring"); });
 
@@ -94,6 +122,7 @@ std::shared_ptr<MovieCode> make_testbed_code(TestbedState& state) {
     code->need_label("BUTTON", "up", 1);
     code->need_label("BUTTON", "down", 2);
     code->need_label("BELL", "ring");
+    code->need_child("CARD", "close_btn", "BELL");
     code->need_sound("BEEP");
     register_probes(*code, state);
     return code;
