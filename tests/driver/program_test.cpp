@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,40 @@ TEST(Program, BadScriptLineExitsNonZeroNamingTheLine) {
     fs::remove_all(dir);
 }
 
+TEST(Program, KeepGoingAnswersEveryLineAndExitsWithOne) {
+    fs::path dir = temp_dir("keep_going");
+    fs::path script = dir / "script.txt";
+    std::ofstream(script) << "tap button\ntap foo\nfield taps\nadvance_frames some\ntime\n";
+    Program p({"--headless", "--keep-going", "--script", script.string()});
+    EXPECT_EQ(p.wait_exit(), 1);
+    std::vector<json> answers;
+    std::istringstream lines(p.out_rest);
+    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    ASSERT_EQ(answers.size(), 5u) << p.out_rest;
+    EXPECT_EQ(answers[1]["line"], 2);
+    EXPECT_EQ(answers[2]["value"], 1);
+    EXPECT_EQ(answers[3]["line"], 4);
+    EXPECT_EQ(answers[4]["ok"], true);
+    EXPECT_EQ(p.err_text, script.string() + ":2: no object 'foo' under 'TestRoot'\n" + script.string() +
+                              ":4: the frame count must be a whole number, not 'some'\n");
+
+    // A movie that cannot start leaves nothing to go on with.
+    Program unstarted({"--headless", "--keep-going", "--assets", "/nonexistent", "--script", script.string()});
+    EXPECT_EQ(unstarted.wait_exit(), 1);
+    EXPECT_EQ(std::count(unstarted.out_rest.begin(), unstarted.out_rest.end(), '\n'), 1) << unstarted.out_rest;
+    fs::remove_all(dir);
+}
+
+// Bytes that are not UTF-8 in a command are answered with the bytes escaped.
+TEST(Program, ACommandThatIsNotUtf8IsAnsweredWithItsBytesEscaped) {
+    Program p({"--headless", "--script", "-"});
+    p.write_line("tap \xFF\xFE");
+    const std::string message = "stdin:1: no object '\\xFF\\xFE' under 'TestRoot'";
+    EXPECT_EQ(json::parse(p.read_line()), json({{"ok", false}, {"error", message}, {"line", 1}}));
+    EXPECT_EQ(p.wait_exit(), 1);
+    EXPECT_EQ(p.err_text, message + "\n");
+}
+
 TEST(Program, CommandLineErrors) {
     struct Case {
         std::vector<std::string> args;
@@ -133,6 +169,8 @@ TEST(Program, CommandLineErrors) {
         {{"--headless", "--script", "/nonexistent/s.txt"}, 2, "/nonexistent/s.txt: cannot read the script"},
         {{"--headless", "--script", "-", "--assets", "/nonexistent"}, 1, "stdin: "},
         {{"--check-art", "/nonexistent/movie"}, 2, "/nonexistent/movie: no such movie folder"},
+        {{"--headless", "--keep-going"}, 2, "--headless needs --script"},
+        {{"--keep-going"}, 2, "--keep-going goes with --script"},
     };
     for (auto& c : cases) {
         Program p(c.args);

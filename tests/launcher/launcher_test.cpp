@@ -397,6 +397,44 @@ TEST(Launcher, FieldsAreReadable) {
     EXPECT_FALSE(fields.field("no_such_field"));
 }
 
+// Each call to a network is recorded with its arguments; identifiers appear
+// by the names of their settings, never by their values.
+TEST(Launcher, TheRecordNamesEachCallsArgumentsButNoIdentifier) {
+    Rig rig({.seed = 3});
+    rig.load();
+    rig.advance_s(45);
+    for (int appearance = 0; appearance < 4; ++appearance) {
+        rig.game.show_win_panel();
+        rig.advance_s(2);
+        rig.game.hide_win_panel();
+        rig.advance_s(2);
+    }
+    for (const char* entry : {"popup: client created with popup_app_id", "zone: status handler bound",
+                              "zone: fullscreen requested in fullscreen_zone",
+                              "banner: client created with banner_ad_unit_id, size BANNER, centre bottom",
+                              "zone: banner requested in banner_zone, size 320x50, placement Bottom",
+                              "zone: alert requested in alert_zone"})
+        EXPECT_GE(rig.count(entry), 1) << entry;
+    LauncherSettings settings = test_settings();
+    for (const std::string& entry : rig.record())
+        for (const std::string* id : {&settings.banner_ad_unit_id, &settings.popup_app_id, &settings.fullscreen_zone,
+                                      &settings.banner_zone, &settings.alert_zone})
+            EXPECT_EQ(entry.find(*id), std::string::npos) << entry;
+}
+
+TEST(Launcher, StatusCodesHandedInGoWhereTheNetworkWouldSendThem) {
+    Rig rig;
+    EXPECT_TRUE(rig.free.ad_status("zone", "FULLSCREEN_ERROR"));
+    EXPECT_EQ(rig.count("zone: status FULLSCREEN_ERROR, no handler bound"), 1) << "bound only once loaded";
+    rig.load();
+    EXPECT_TRUE(rig.free.ad_status("zone", "BANNER_ADDED"));
+    EXPECT_EQ(status(rig.launcher().zone_banner_status), "on");
+    EXPECT_TRUE(rig.free.ad_status("popup", "ANY"));
+    EXPECT_EQ(rig.record().back(), "popup: status ANY, no handler bound");
+    EXPECT_FALSE(rig.free.ad_status("video", "ANY"));
+    EXPECT_EQ(rig.record().back(), "popup: status ANY, no handler bound");
+}
+
 TEST(Launcher, TheRegistrationPutsTheLauncherOverTheGameAndReadsBoth) {
     fs::path assets = make_assets(true);
     HeadlessPlatform platform({}, "ARM");

@@ -71,6 +71,8 @@ class FreeRun {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    const fs::path& dir() const { return dir_; }
+
     std::vector<json> answers;
     std::string output;
     std::string errors;
@@ -147,6 +149,95 @@ TEST(FreeEditionProgram, FullScreenErrorShowsThePopup) {
                             {"tap stage.ad_overlays.popup_ad.close_btn", {{"ok", true}}},
                             {"until stage.ad_overlays.popup_ad off_stage within 0", {{"ok", true}}},
                         });
+}
+
+// Every status code the zone network may report, and one it never does,
+// handed to the launcher: each error brings the pop-up once, the others do
+// what the launcher's handler says of them or nothing. The other networks'
+// clients hand the launcher no events, so their codes change nothing.
+TEST(FreeEditionProgram, EveryStatusCodeOfTheAdNetworksHasItsEffect) {
+    if (!has_game_movie()) GTEST_SKIP() << "the game movie is not in assets/ yet";
+    const struct {
+        const char* network;
+        const char* code;
+        bool popup;  // the error's fall-back
+        json zone_banner_status;
+    } cases[] = {
+        {"zone", "BANNER_ADDED", false, "on"},
+        {"zone", "BANNER_CLOSED", false, "off"},
+        {"zone", "FULLSCREEN_SHOWN", false, "off"},
+        {"zone", "FULLSCREEN_CLOSED", false, "off"},
+        {"zone", "ALERT_SHOWN", false, "off"},
+        {"zone", "ALERT_CLOSED", false, "off"},
+        {"zone", "FULLSCREEN_ERROR", true, "off"},
+        {"zone", "ALERT_ERROR", true, "off"},
+        {"zone", "NO_SUCH_CODE", false, "off"},
+        {"banner", "AD_FAILED_TO_LOAD", false, "off"},
+        {"popup", "POPUP_ERROR", false, "off"},
+    };
+    std::vector<std::string> lines = {"advance 600", "tap stage.ad_overlays.fullscreen_ad.close_btn",
+                                      "field placeholder_ads"};
+    for (auto& c : cases) {
+        lines.push_back(std::string("ad_status ") + c.network + " " + c.code);
+        lines.push_back("field placeholder_ads");
+        lines.push_back("field zone_banner_status");
+        if (c.popup) lines.push_back("tap stage.ad_overlays.popup_ad.close_btn");
+    }
+    FreeRun run(good_settings());
+    ASSERT_EQ(run.script(lines), 0) << run.errors;
+    ASSERT_EQ(run.answers.size(), lines.size());
+    const json& start = run.answers[2]["value"];
+    EXPECT_EQ(std::count(start.begin(), start.end(), json("zone: status handler bound")), 1);
+    std::size_t seen = start.size(), at = 3;
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.network) + " " + c.code);
+        const json& record = run.answers[at + 1]["value"];
+        std::vector<std::string> added(record.begin() + static_cast<std::ptrdiff_t>(seen), record.end());
+        seen = record.size();
+        std::vector<std::string> expected = {std::string(c.network) + ": status " + c.code};
+        if (std::string(c.network) != "zone") expected[0] += ", no handler bound";
+        if (c.popup) expected.push_back("popup: popup shown");
+        EXPECT_EQ(added, expected);
+        EXPECT_EQ(run.answers[at + 2]["value"], c.zone_banner_status);
+        at += c.popup ? 4 : 3;
+    }
+}
+
+// Under the launcher the game is reached below GameTimeline, its panels by
+// their fields before they are shown; two mistakes along the way are
+// answered, every line runs, and the run exits with 1.
+TEST(FreeEditionProgram, KeepGoingAnswersEveryLineUnderTheLauncher) {
+    if (!has_game_movie()) GTEST_SKIP() << "the game movie is not in assets/ yet";
+    const std::vector<std::string> lines = {
+        "advance 600",
+        "tap stage.ad_overlays.fullscreen_ad.close_btn",
+        "get GameTimeline.lose_panel",
+        "tap GameTimeline.new_game_btn",
+        "goto gui_stuff",
+        "goto GameTimeline gui_stuff",
+        "tap GameTimeline.scene_connection_screen",
+        "tap GameTimeline.no_such_thing",
+        "get GameTimeline.inv_icon_btn",
+        "field GameTimeline.scene_name",
+    };
+    FreeRun run(good_settings());
+    {
+        std::ofstream out(run.dir() / "script.txt");
+        for (auto& l : lines) out << l << '\n';
+    }
+    EXPECT_EQ(run.run("--headless --arch ARM --keep-going --script '" + (run.dir() / "script.txt").string() + "'"), 1);
+    std::vector<json> answers;
+    std::istringstream out(run.output);
+    for (std::string line; std::getline(out, line);) answers.push_back(json::parse(line));
+    ASSERT_EQ(answers.size(), lines.size()) << run.errors;
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(answers[i]["ok"], i != 4 && i != 7) << lines[i];
+    EXPECT_EQ(answers[2]["class"], "LOSE_PANEL");
+    EXPECT_EQ(answers[2]["on_stage"], false);
+    EXPECT_NE(answers[4]["error"].get<std::string>().find("no label 'gui_stuff' on 'LauncherTimeline'"),
+              std::string::npos);
+    EXPECT_EQ(answers[5], json({{"ok", true}, {"label", "scene_01"}, {"frame", answers[5]["frame"]}}));
+    EXPECT_EQ(answers[8]["bounds"], json({787.125, 11.8125, 87.75, 87.75})) << "shrunk into the frame";
+    EXPECT_EQ(answers[9]["value"], "scene_01");
 }
 
 TEST(FreeEditionProgram, HomeExitsAndOtherKeysDoNot) {
