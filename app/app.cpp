@@ -11,6 +11,7 @@
 #include "engine/movie_loader.hpp"
 #include "platform/headless/headless_platform.hpp"
 #ifdef HRX_HAVE_SDL
+#include "platform/sdl/display_probe.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #endif
 
@@ -116,12 +117,19 @@ void start_window_game(WindowGame& g, SdlPlatform& platform, const AppOptions& o
     w.fullscreen = o.fullscreen;
     w.record_path = o.record_path;
     w.seed = seed;
+    w.program = setup.program;
     std::string error;
     g.window = SdlWindow::open(*g.rt, w, error);
     if (!g.window) throw std::runtime_error(error);
 }
 
 int run_window(const AppOptions& o, const AppSetup& setup, const std::string& assets) {
+    // Before the sound device opens, so that nothing else is said first.
+    std::string no_window;
+    if (!start_video(setup.program, no_window)) {
+        std::cerr << no_window << '\n';
+        return exit_usage;
+    }
     SdlPlatform platform(SdlPlatform::Options{o.store_dir, o.arch});
     WindowGame g;
     if (!o.script) {

@@ -90,6 +90,7 @@ struct WindowOptions {
     int height = 640;
     bool fullscreen = false;
     std::string title = "HRX";
+    std::string program = "hrx";  // named in the advice when there is no display
     // When set, the player's inputs are written there as a driver script.
     std::string record_path;
     std::uint64_t seed = 0;  // the runtime's seed, the recording's first line

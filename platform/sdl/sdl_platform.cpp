@@ -4,7 +4,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
+#include <string>
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <unistd.h>
+#endif
 
 #include "engine/store.hpp"
 #include "platform/imaging/image_decoder.hpp"
@@ -32,6 +37,25 @@ std::unique_ptr<StoreBackend> make_store(const std::filesystem::path& store_dir)
     std::filesystem::path dir(pref);
     SDL_free(pref);
     return std::make_unique<FileStoreBackend>(dir);
+}
+
+// On desktop Linux SDL hands the address to xdg-open and reports success
+// whether or not it exists; without it nothing can open the address.
+bool has_browser_opener() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    for (std::size_t start = 0; start <= dirs.size();) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string dir = dirs.substr(start, end - start);
+        if (!dir.empty() && access((dir + "/xdg-open").c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+#else
+    return true;
+#endif
 }
 
 bool is_web_address(const std::string& url) {
@@ -121,6 +145,10 @@ void SdlPlatform::open_url(const std::string& url) {
     urls_.push_back(url);
     if (!is_web_address(url)) {
         std::cerr << "hrx: not opening \"" << url << "\": only http and https addresses are opened\n";
+        return;
+    }
+    if (!has_browser_opener()) {
+        std::cerr << "hrx: cannot open " << url << ": no web browser opener (xdg-open) is installed\n";
         return;
     }
     if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "hrx: cannot open " << url << ": " << SDL_GetError() << '\n';

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/sdl/display_probe.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/session_recorder.hpp"
 #include "platform/sdl/stage_renderer.hpp"
@@ -34,19 +35,6 @@ Key key_of(SDL_Keycode k) {
         case SDLK_AC_HOME: return Key::Home;
         default: return Key::Other;
     }
-}
-
-// SDL falls back to drivers that show nothing when there is no screen; a
-// player would see no window, so only take them when asked for by name.
-bool shows_nothing_unasked() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    bool windowless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
-    return windowless && !(asked && *asked);
-}
-
-std::string no_display(const std::string& why) {
-    return "no display available; run headless with: hrx --headless --script FILE (" + why + ")";
 }
 
 const char* key_name(Key k) {
@@ -246,22 +234,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, const WindowOptions& opt
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = no_display(SDL_GetError());
-        return nullptr;
-    }
-    if (shows_nothing_unasked()) {
-        error = no_display(std::string("only SDL's ") + SDL_GetCurrentVideoDriver() + " video driver is available");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
+    if (!start_video(options.program, error)) return nullptr;
     auto impl = std::make_unique<Impl>(rt);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     options.width, options.height, flags);
     if (!impl->window) {
-        error = no_display(SDL_GetError());
+        error = "cannot open a window: " + std::string(SDL_GetError());
         return nullptr;
     }
     impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);

@@ -262,6 +262,20 @@ TEST(FreeEditionProgram, BackExitsFromWithinTheGame) {
                                });
 }
 
+// A player without a display reads one line, naming this program's headless
+// way, and nothing the libraries said before it.
+TEST(FreeEditionProgram, WithoutADisplayOneLineOfAdviceNamesHrxFree) {
+    FreeRun run(good_settings());
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+    int code = run.run("");
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(run.errors.rfind("no display available; run headless with: hrx-free --headless --script FILE", 0), 0u)
+        << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
 TEST(FreeEditionProgram, ChecksTheLaunchersArt) {
     FreeRun run(good_settings());
     EXPECT_EQ(run.run("--check-art"), 0) << run.errors;

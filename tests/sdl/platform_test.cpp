@@ -149,6 +149,18 @@ TEST(SdlPlatformServices, WebAddressesReachTheBrowserOpenerAndNothingElseDoes) {
     EXPECT_EQ(opened, "https://example.org/walkthrough\n");
 }
 
+TEST(SdlPlatformServices, WithoutABrowserOpenerTheAddressIsReported) {
+    TempDir bin("no_opener");
+    ScopedEnv env;
+    env.set("PATH", bin.path.c_str());
+    SdlPlatform platform(SdlPlatform::Options{bin.path, {}});
+    testing::internal::CaptureStderr();
+    platform.open_url("https://example.org/store");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot open https://example.org/store"), std::string::npos) << err;
+    EXPECT_EQ(platform.opened_urls(), (std::vector<std::string>{"https://example.org/store"}));
+}
+
 TEST(SdlPlatformServices, ArchitectureComesFromTheBuildOrTheOverride) {
     SdlPlatform platform(SdlPlatform::Options{{}, "ARM"});
     EXPECT_EQ(platform.architecture(), "ARM");
