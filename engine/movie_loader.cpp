@@ -35,7 +35,8 @@ std::string limit_text(double limit) { return std::to_string(static_cast<long lo
 
 class Reader {
   public:
-    Reader(fs::path dir, std::string file) : dir_(std::move(dir)), file_(std::move(file)) {}
+    Reader(fs::path dir, std::string file, const AssetFiles& files)
+        : dir_(std::move(dir)), file_(std::move(file)), files_(files) {}
 
     void fault(const std::string& where, const std::string& what) { fault_in(file_, where, what); }
     void fault_in(const std::string& file, const std::string& where, const std::string& what) {
@@ -57,8 +58,7 @@ class Reader {
             return std::nullopt;
         }
         fs::path full = dir_ / rel;
-        std::error_code ec;
-        if (!fs::is_regular_file(full, ec)) {
+        if (!files_.exists(full.string())) {
             fault(where, "file \"" + rel.string() + "\" not found");
             return std::nullopt;
         }
@@ -115,6 +115,8 @@ class Reader {
         }
     }
 
+    const AssetFiles& files() const { return files_; }
+
     std::vector<std::string> faults;
     // Graphics and classes that the library declares but that were refused
     // for a fault already reported; references to them are not faults again.
@@ -126,6 +128,7 @@ class Reader {
   private:
     fs::path dir_;
     std::string file_;
+    const AssetFiles& files_;
 };
 
 std::optional<std::uint32_t> parse_color(const std::string& s) {
@@ -167,7 +170,7 @@ bool picture_file_fits(Reader& r, const std::string& where, const std::string& p
         return false;
     }
     std::string bytes, why;
-    if (read_file(path, bytes, why) != FileRead::Ok) {
+    if (r.files().read(path, bytes, why) != FileRead::Ok) {
         r.fault(where, "the picture cannot be read (" + why + ")");
         return false;
     }
@@ -579,9 +582,9 @@ struct Extension {
     json body;
 };
 
-std::optional<json> parse_file(const fs::path& file, std::vector<std::string>& faults) {
+std::optional<json> parse_file(const fs::path& file, const AssetFiles& files, std::vector<std::string>& faults) {
     std::string text, why;
-    switch (read_file(file, text, why)) {
+    switch (files.read(file.string(), text, why)) {
         case FileRead::Missing: faults.push_back(file.string() + ": cannot be read (no such file)"); return std::nullopt;
         case FileRead::Unreadable: faults.push_back(file.string() + ": cannot be read (" + why + ")"); return std::nullopt;
         case FileRead::Ok: break;
@@ -626,12 +629,12 @@ void read_content(Reader& r, const std::string& file, const json& doc, Movie& m,
 
 }  // namespace
 
-Movie load_movie(const fs::path& dir, const MovieCode* code) {
+Movie load_movie(const fs::path& dir, const MovieCode* code, const AssetFiles& files) {
     const fs::path file = dir / "library.json";
     std::vector<std::string> faults;
-    auto doc = parse_file(file, faults);
+    auto doc = parse_file(file, files, faults);
     if (!doc) throw MovieError(faults);
-    Reader r(dir, file.string());
+    Reader r(dir, file.string(), files);
     std::set<std::string> refused;
     r.refused = &refused;
     r.unknown_fields("", *doc,
@@ -658,16 +661,16 @@ Movie load_movie(const fs::path& dir, const MovieCode* code) {
             for (const json& name : inc) {
                 auto path = r.asset_path("include", name);
                 if (!path) continue;
-                auto part_doc = parse_file(*path, r.faults);
+                auto part_doc = parse_file(*path, files, r.faults);
                 if (!part_doc) continue;
-                parts.emplace_back(dir, *path);
+                parts.emplace_back(dir, *path, files);
                 parts.back().refused = &refused;
                 parts.back().unknown_fields("", *part_doc, {"graphics", "sounds", "classes", "extend"});
                 read_content(parts.back(), *path, *part_doc, m, next_span, extensions);
             }
     }
     for (auto& ext : extensions) {
-        Reader er(dir, ext.file);
+        Reader er(dir, ext.file, files);
         auto it = m.classes.find(ext.cls);
         if (it == m.classes.end()) er.fault("extend " + ext.cls, "no such class in the library");
         else if (!ext.body.is_object()) er.fault("extend " + ext.cls, "must be an object with \"layers\"");

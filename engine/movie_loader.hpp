@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset_files.hpp"
 #include "engine/movie.hpp"
 #include "engine/movie_code.hpp"
 
@@ -23,7 +24,7 @@ class MovieError : public std::runtime_error {
 // Reads `dir/library.json` and checks that every file it names is there.
 // With `code`, also checks the art against what the code declares. Throws
 // MovieError listing every fault at once.
-Movie load_movie(const std::filesystem::path& dir, const MovieCode* code);
+Movie load_movie(const std::filesystem::path& dir, const MovieCode* code, const AssetFiles& files = local_files());
 
 // A movie name as used for relative loading: a plain folder name.
 bool is_plain_movie_name(const std::string& name);

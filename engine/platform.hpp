@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/asset_files.hpp"
 #include "engine/movie.hpp"
 
 namespace hrx {
@@ -51,6 +52,8 @@ class Platform {
     // The hit shape of a graphic at its nominal size; nullopt if unreadable.
     virtual std::optional<AlphaMask> decode_mask(const GraphicAsset& g) = 0;
     virtual void request_exit() = 0;
+    // Where the movies, texts and settings are read from.
+    virtual const AssetFiles& asset_files() const { return local_files(); }
 };
 
 }  // namespace hrx

@@ -48,8 +48,9 @@ std::shared_ptr<MovieInstance> Runtime::load_instance(const std::string& name) {
     if (found != movies_.end()) return found->second;
     auto code_it = code_.find(name);
     std::shared_ptr<const MovieCode> code = code_it == code_.end() ? nullptr : code_it->second;
-    auto inst = std::make_shared<MovieInstance>(hrx::load_movie(std::filesystem::path(assets_dir_) / name, code.get()),
-                                                code);
+    // Normal form: an app package knows "HRX_Android/library.json", not "./HRX_Android/library.json".
+    auto dir = (std::filesystem::path(assets_dir_) / name).lexically_normal();
+    auto inst = std::make_shared<MovieInstance>(hrx::load_movie(dir, code.get(), platform_.asset_files()), code);
     movies_[name] = inst;
     return inst;
 }

@@ -45,6 +45,7 @@ class Runtime {
     ~Runtime();
 
     Platform& platform() { return platform_; }
+    const Platform& platform() const { return platform_; }
     const std::string& assets_dir() const { return assets_dir_; }
 
     // Movies. Code is registered per movie name before the movie loads.

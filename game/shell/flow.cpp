@@ -58,7 +58,7 @@ void script_scene_frames(MovieCode& code, Game& g, const Clip& root) {
 void start_up(Game& g, Clip& root) {
     g.timeline = std::static_pointer_cast<Clip>(root.shared_from_this());
     std::vector<std::string> faults;
-    g.settings = read_game_settings(g.rt.assets_dir() + "/settings.json", faults);
+    g.settings = read_game_settings(g.rt.assets_dir() + "/settings.json", faults, g.rt.platform().asset_files());
     for (auto& f : faults) g.rt.report_fault(f);
 
     g.item_loaded = "empty";
@@ -81,7 +81,8 @@ void start_up(Game& g, Clip& root) {
 // Frame 2: the six tables, once per launch.
 void fill_text_tables(Game& g) {
     std::vector<std::string> faults;
-    g.texts = read_game_texts(g.rt.assets_dir() + "/text/en.json", text_needs(g.scenes), faults);
+    g.texts = read_game_texts(g.rt.assets_dir() + "/text/en.json", text_needs(g.scenes), faults,
+                              g.rt.platform().asset_files());
     for (auto& f : faults) g.rt.report_fault(f);
 }
 

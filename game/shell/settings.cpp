@@ -8,11 +8,11 @@
 
 namespace hrx::game {
 
-GameSettings read_game_settings(const std::string& file, std::vector<std::string>& faults) {
+GameSettings read_game_settings(const std::string& file, std::vector<std::string>& faults, const AssetFiles& files) {
     GameSettings out;
     const std::string key = "store_page_url";
     std::string text, why;
-    FileRead r = read_file(file, text, why);
+    FileRead r = files.read(file, text, why);
     if (r != FileRead::Ok) {
         faults.push_back(file + ": cannot be read (" + (r == FileRead::Missing ? "no such file" : why) +
                          "), so the setting \"" + key + "\" is missing");

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset_files.hpp"
+
 namespace hrx::game {
 
 struct GameSettings {
@@ -15,6 +17,7 @@ struct GameSettings {
 
 // Reads the settings the game shell uses; each bad or missing one adds a
 // fault naming the setting and the file, and stays unset.
-GameSettings read_game_settings(const std::string& file, std::vector<std::string>& faults);
+GameSettings read_game_settings(const std::string& file, std::vector<std::string>& faults,
+                                const AssetFiles& files = local_files());
 
 }  // namespace hrx::game

@@ -107,10 +107,11 @@ TextNeeds text_needs(const std::vector<SceneEntry>& scenes) {
     return needs;
 }
 
-GameTexts read_game_texts(const std::string& file, const TextNeeds& needs, std::vector<std::string>& faults) {
+GameTexts read_game_texts(const std::string& file, const TextNeeds& needs, std::vector<std::string>& faults,
+                          const AssetFiles& files) {
     GameTexts out;
     std::string text, why;
-    FileRead read = read_file(file, text, why);
+    FileRead read = files.read(file, text, why);
     if (read != FileRead::Ok) {
         faults.push_back(file + ": cannot be read (" + (read == FileRead::Missing ? "no such file" : why) + ")");
         return out;

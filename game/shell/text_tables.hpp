@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset_files.hpp"
 #include "game/shell/scene_entry.hpp"
 
 namespace hrx::game {
@@ -58,7 +59,8 @@ TextNeeds text_needs(const std::vector<SceneEntry>& scenes);
 // Every needed key that is missing or has the wrong line count, and every
 // malformed entry, is added to `faults`, one line each naming the file;
 // what is sound is kept.
-GameTexts read_game_texts(const std::string& file, const TextNeeds& needs, std::vector<std::string>& faults);
+GameTexts read_game_texts(const std::string& file, const TextNeeds& needs, std::vector<std::string>& faults,
+                          const AssetFiles& files = local_files());
 
 std::vector<std::string> split_lines(const std::string& text);
 

@@ -16,6 +16,7 @@
 #include "automation/driver_host.hpp"
 #include "engine/platform.hpp"
 #include "engine/runtime.hpp"
+#include "platform/sdl/sdl_asset_files.hpp"
 
 struct SDL_Window;
 struct Mix_Chunk;
@@ -69,6 +70,7 @@ class SdlPlatform : public Platform {
     std::string architecture() const override { return arch_; }
     std::optional<AlphaMask> decode_mask(const GraphicAsset& g) override;
     void request_exit() override { exit_requested_ = true; }
+    const AssetFiles& asset_files() const override { return files_; }
 
     SdlAudio& sdl_audio() { return audio_; }
     const std::vector<std::string>& opened_urls() const { return urls_; }
@@ -76,6 +78,7 @@ class SdlPlatform : public Platform {
 
   private:
     SdlAudio audio_;
+    SdlAssetFiles files_;
     std::unique_ptr<StoreBackend> stores_;
     std::string arch_;
     std::vector<std::string> urls_;

@@ -99,7 +99,7 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::load(const std::string& id, const std::string& path) {
     if (!open_) return false;
     if (chunks_.count(id)) return true;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV(sdl_asset_path(path).c_str());
     if (!chunk) {
         std::cerr << "hrx: cannot load sound " << path << ": " << Mix_GetError() << '\n';
         return false;

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "platform/imaging/image_decoder.hpp"
+#include "platform/sdl/sdl_asset_files.hpp"
 
 namespace hrx {
 
@@ -66,9 +67,8 @@ SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s) {
 }  // namespace
 
 std::string font_path_for(const Runtime& rt) {
-    auto shipped = std::filesystem::path(rt.assets_dir()) / "fonts" / "DejaVuSans.ttf";
-    std::error_code ec;
-    if (std::filesystem::exists(shipped, ec)) return shipped.string();
+    auto shipped = sdl_asset_path((std::filesystem::path(rt.assets_dir()) / "fonts" / "DejaVuSans.ttf").string());
+    if (rt.platform().asset_files().exists(shipped)) return shipped;
     return HRX_FONT_FALLBACK;
 }
 
