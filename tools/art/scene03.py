@@ -54,19 +54,20 @@ DARK_ROOM = (390, 600)
 LADDER_X = 70
 HERO_START = 150
 HERO_ON_GALLERY = 110
-SWORDAXE = (190, 176)    # centre of the wall plaque
-CRATE_X = 265
-SWITCH1 = (318, 206)
+SWORDAXE = (178, 160)    # centre of the wall plaque
+CRATE_X = 250
+SWITCH1 = (306, 206)
 DOOR1_X = (PIER1[0] + PIER1[1]) / 2
-TORCH4 = (420, 150)
-SWITCH2 = (482, 206)
-ALCOVE = (516, 600)      # the second gate's alcove, x from and to
-KEY2_AT = (528, 186)
+TORCH4 = (410, 150)
+SWITCH2 = (490, 206)
+ALCOVE = (528, 600)      # the second gate's alcove, x from and to
+KEY2_AT = (534, 190)
+ALCOVE_TOP, ALCOVE_H = 162, 100
 DOOR2_X = (PIER2[0] + PIER2[1]) / 2
-CRATES_ASIDE_X = 690
-HERO_IN_STORE = 762
-STACK_X = 836
-DOOR3_X = 916
+CRATES_ASIDE_X = 670
+HERO_IN_STORE = 734
+STACK_X = 810
+DOOR3_X = 914
 
 # The hall.
 TAPESTRY = (250, 360)    # centre of its rod
@@ -154,10 +155,12 @@ def castle(lib):
     body += pier(PIER1[0], PIER1[1], CEILING_Y, UPPER_Y)
     body += pier(PIER2[0], PIER2[1], CEILING_Y, UPPER_Y)
     body += rect(-4, -4, w + 8, CEILING_Y + 4, STONE_DARK)
-    # The store room's shelf and sacks, so it reads as a store.
-    body += rect(680, 118, 120, 10, WOOD, sw=3)
-    for sx in (700, 740, 776):
-        body += path(f"M{sx - 14} 118 Q{sx - 18} 92 {sx} 88 Q{sx + 18} 92 {sx + 14} 118 Z", "#c9b48a", sw=3)
+    # The dark room's alcove, where the second key hangs behind its gate.
+    ax0, ax1 = ALCOVE
+    body += rect(ax0, ALCOVE_TOP, ax1 - ax0, ALCOVE_H, NICHE)
+    body += rect(ax0 - 6, ALCOVE_TOP - 8, ax1 - ax0 + 12, 12, STONE_DARK, sw=3)
+    body += rect(ax0 - 6, ALCOVE_TOP + ALCOVE_H - 4, ax1 - ax0 + 12, 12, STONE_DARK, sw=3)
+    body += circle(KEY2_AT[0] + 16, KEY2_AT[1] + 4, 4, IRON, sw=2)
     # The hall floor.
     body += rect(-4, HALL_Y, w + 8, h - HALL_Y + 4, FLOOR)
     for x in range(40, w, 120):
@@ -181,7 +184,7 @@ def torch_pictures(lib):
                   FLAME_CORE, stroke=None)
     lib.graphic("s3_torch_lit", w, h, glow + bracket + stick + head + flame, origin=(w / 2, 100))
     lib.graphic("s3_torch_bracket", w, h, bracket, origin=(w / 2, 100))
-    lib.graphic("s3_torch_light", 240, 240, circle(120, 120, 118, FLAME_CORE, stroke=None, opacity=0.16),
+    lib.graphic("s3_torch_light", 240, 240, circle(120, 120, 100, FLAME_CORE, stroke=None, opacity=0.16),
                 origin=(120, 150))
 
 
@@ -212,12 +215,12 @@ def door_pictures(lib):
     plate = rect(w - 30, 78, 18, 30, BRASS, rx=3, sw=2.5) + circle(w - 21, 88, 3, OUTLINE, stroke=None)
     plate += rect(w - 22.5, 88, 3, 10, OUTLINE, stroke=None)
     lib.graphic("s3_door_locked", w, h, leaf + plate, origin=(w / 2, h))
-    opened = path(arch, "#1f1a22") + poly([(4, h), (4, 34), (-14, 22), (-14, h + 6)], WOOD, sw=3)
+    opened = path(arch, "#1f1a22") + poly([(4, h), (4, 34), (-8, 26), (-8, h + 4)], WOOD, sw=3)
     lib.graphic("s3_door_open", w + 20, h + 8, group(opened, 20, 0), origin=(w / 2 + 20, h))
 
 
 def exit_door_pictures(lib):
-    w, h = 84, 170
+    w, h = 70, 170
     frame = rect(0, 0, w, h, STONE_DARK, rx=6)
     leaf = rect(8, 8, w - 16, h - 8, "#5b3b22")
     for y in (30, h - 40):
@@ -258,7 +261,7 @@ def gate_pictures(lib):
 
     for i, h in enumerate(gate_heights(HALL_Y - HALL_TOP, 60)):
         lib.graphic(f"s3_gate_hall_{i}", 96, h, bars(96, h), origin=(48, 0))
-    for i, h in enumerate(gate_heights(152, 26)):
+    for i, h in enumerate(gate_heights(ALCOVE_H + 4, 20)):
         lib.graphic(f"s3_gate_alcove_{i}", ALCOVE[1] - ALCOVE[0], h, bars(ALCOVE[1] - ALCOVE[0], h))
 
 
@@ -495,7 +498,7 @@ def scene(lib):
         placed("s3_door1", "S03_DOOR1", DOOR1_X, UPPER_Y),
         # The dark room, under its darkness.
         placed("s3_key2", "KEY2", *KEY2_AT),
-        placed("s3_irongate2", "S3_IRON_GATE_CLOSED", ALCOVE[0], UPPER_Y - 152),
+        placed("s3_irongate2", "S3_IRON_GATE_CLOSED", ALCOVE[0], ALCOVE_TOP),
         placed("s3_torch4", "TORCH", *TORCH4),
         placed("s3_switch2", "S3_SWITCH", *SWITCH2),
         placed("s3_darkness", "S3_DARKNESS", DARK_ROOM[0], CEILING_Y),
