@@ -2,6 +2,7 @@
 
 #include "game/scenes/castle/scene01.hpp"
 #include "game/scenes/castle/scene02.hpp"
+#include "game/scenes/castle/scene03.hpp"
 
 namespace hrx {
 
@@ -9,6 +10,7 @@ const std::vector<game::SceneUnit>& scene_units() {
     static const std::vector<game::SceneUnit> units = {
         game::scene_01_unit(),
         game::scene_02_unit(),
+        game::scene_03_unit(),
     };
     return units;
 }

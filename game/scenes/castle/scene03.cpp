@@ -1,18 +1,12 @@
 #include "game/scenes/castle/scene03.hpp"
 
-#include <tuple>
-#include <utility>
-
-#include "engine/movie_code.hpp"
-#include "game/interaction/puzzle_host.hpp"
 #include "game/interaction/verbs.hpp"
-#include "game/shell/game.hpp"
+#include "game/scenes/castle/scene03_puzzle.hpp"
 
 namespace hrx::game {
 
 namespace {
 
-const char* const kScene = "scene_03";
 const char* const kHero = "s3_hero_anim";
 const char* const kHeroPose = "s3_hero_anim.hero";
 const char* const kGuardAnim = "s3_guard_anim";
@@ -26,6 +20,13 @@ const char* const kZones[][2] = {
     {"ha_s3_torch2", "s3_torch2"},   {"ha_s3_torch3", "s3_torch3"},   {"ha_s3_torch4", "s3_torch4"},
     {"ha_s3_crate1", kCrate},        {"ha_s3_crate1", "s3_oilcan"},   {"ha_s3_axe", "s3_swordaxe"}};
 
+Handler s3_complete() { return handler("s3_complete", {plays_from(kHero, "action9"), unbind()}); }
+
+// The lock opened: the exit door opens and takes the hero out.
+Effects s3_lock_solved() {
+    return {unbind(open_puzzle, "s3_door3"), to("s3_door3", "open"), bind(s3_complete(), "s3_door3")};
+}
+
 Handler s3_enemy_clicked() { return enemy("s3_enemy_clicked", {to(kGuard, "exclaim")}); }
 
 // initialise_scene_03, step by step.
@@ -36,7 +37,6 @@ Effects start_state() {
         to(kHero, "no_action"),
         to(kGuard, "stand"),
         to(kGuardAnim, "no_action"),
-        set_field("torch_status", "unavailable"),
         to("s3_torch1", "unlit"),
         hide("s3_torch1"),
         to("s3_torch2", "lit"),
@@ -128,51 +128,7 @@ std::vector<FrameRow> frame_scripts() {
     };
 }
 
-void declare_art_needs(MovieCode& code) {
-    const std::pair<const char*, const char*> objects[] = {
-        {kHero, "SCENE03_HERO_ANIM"},       {kGuardAnim, "SCENE03_GUARD_ANIM"},
-        {kCrate, "SCENE03_CRATE_ANIM"},     {"s3_oilcan", "OIL_CAN"},
-        {"s3_swordaxe", "S3_SWORDAXE"},     {"s3_tapestry", "S3_TAPESTRY"},
-        {"s3_key1", "KEY1"},                {"s3_key2", "KEY2"},
-        {"s3_torch1", "TORCH"},             {"s3_torch2", "TORCH"},
-        {"s3_torch3", "TORCH"},             {"s3_torch4", "TORCH"},
-        {"s3_darkness", "S3_DARKNESS"},     {"s3_door1", "S03_DOOR1"},
-        {"s3_door2", "S03_DOOR1"},          {"s3_door3", "S3_DOOR2"},
-        {"s3_irongate1", "S3_IRON_GATE_OPEN"}, {"s3_irongate2", "S3_IRON_GATE_CLOSED"},
-        {"s3_switch1", "S3_SWITCH"},        {"s3_switch2", "S3_SWITCH"},
-        {"s3_ladder", "LADDER"},            {"s3_crate2", "CRATE"},
-        {"s3_crate3", "CRATE"},             {"s3_crate4", "CRATE"},
-        {"s3_crate5", "CRATE"},             {"s3_crate6", "CRATE"}};
-    for (auto& [name, cls] : objects) code.need_child("GameTimeline", name, cls);
-    for (auto& [zone, obj] : kZones) code.need_child("GameTimeline", zone, "HP_ZONE");
-    code.need_child("SCENE03_HERO_ANIM", "hero", "HERO");
-    code.need_child("SCENE03_GUARD_ANIM", "s3_guard", "GUARD_SCENE_03");
-    code.need_child("SCENE03_CRATE_ANIM", "s3_crate1", "CRATE");
-
-    const std::tuple<const char*, const char*, int> labels[] = {
-        {"SCENE03_HERO_ANIM", "no_action", 1}, {"SCENE03_HERO_ANIM", "action1", 2},
-        {"SCENE03_HERO_ANIM", "action2", 41},  {"SCENE03_HERO_ANIM", "action3", 42},
-        {"SCENE03_HERO_ANIM", "action4", 57},  {"SCENE03_HERO_ANIM", "action5", 58},
-        {"SCENE03_HERO_ANIM", "action7", 77},  {"SCENE03_HERO_ANIM", "action8", 90},
-        {"SCENE03_HERO_ANIM", "action9", 91},  {"SCENE03_GUARD_ANIM", "no_action", 1},
-        {"SCENE03_GUARD_ANIM", "action1", 2},  {"SCENE03_GUARD_ANIM", "end", 25},
-        {"SCENE03_CRATE_ANIM", "no_action", 1}, {"SCENE03_CRATE_ANIM", "action1", 2},
-        {"S3_IRON_GATE_OPEN", "open", 1},      {"S3_IRON_GATE_CLOSED", "closed", 1}};
-    for (auto& [cls, label, frame] : labels) code.need_label(cls, label, frame);
-    const std::pair<const char*, const char*> poses[] = {
-        {"HERO", "stand"},           {"HERO", "walk"},           {"HERO", "climb"},
-        {"GUARD_SCENE_03", "stand"}, {"GUARD_SCENE_03", "walk"}, {"GUARD_SCENE_03", "question"},
-        {"GUARD_SCENE_03", "exclaim"}, {"TORCH", "unlit"},       {"TORCH", "lit"},
-        {"TORCH", "removed"},        {"S03_DOOR1", "unlocked"},  {"S03_DOOR1", "locked"},
-        {"S03_DOOR1", "open"},       {"S3_DOOR2", "closed"},     {"S3_DOOR2", "key_in"},
-        {"S3_DOOR2", "open"},        {"S3_SWITCH", "open"},      {"S3_SWITCH", "closed"},
-        {"S3_SWITCH", "broken"}};
-    for (auto& [cls, label] : poses) code.need_label(cls, label);
-}
-
-}  // namespace
-
-RuleTable scene_03_rules() {
+RuleTable rules() {
     const Condition on_gallery = at(kHero, "action2");
     const Condition in_dark_room = at(kHero, "action4");
     const Condition in_store_room = at(kHero, "action8");
@@ -248,20 +204,55 @@ RuleTable scene_03_rules() {
     };
 }
 
-Effects s3_lock_solved() {
-    return {unbind(open_puzzle, "s3_door3"), to("s3_door3", "open"), bind(s3_complete(), "s3_door3")};
+}  // namespace
+
+SceneUnit scene_03_unit() {
+    return {
+        .id = "scene_03",
+        .objects = {{kHero, "SCENE03_HERO_ANIM"},          {kGuardAnim, "SCENE03_GUARD_ANIM"},
+                    {kCrate, "SCENE03_CRATE_ANIM"},        {"s3_oilcan", "OIL_CAN"},
+                    {"s3_swordaxe", "S3_SWORDAXE"},        {"s3_tapestry", "S3_TAPESTRY"},
+                    {"s3_key1", "KEY1"},                   {"s3_key2", "KEY2"},
+                    {"s3_torch1", "TORCH"},                {"s3_torch2", "TORCH"},
+                    {"s3_torch3", "TORCH"},                {"s3_torch4", "TORCH"},
+                    {"s3_darkness", "S3_DARKNESS"},        {"s3_door1", "S03_DOOR1"},
+                    {"s3_door2", "S03_DOOR1"},             {"s3_door3", "S3_DOOR2"},
+                    {"s3_irongate1", "S3_IRON_GATE_OPEN"}, {"s3_irongate2", "S3_IRON_GATE_CLOSED"},
+                    {"s3_switch1", "S3_SWITCH"},           {"s3_switch2", "S3_SWITCH"},
+                    {"s3_ladder", "LADDER"},               {"s3_crate2", "CRATE"},
+                    {"s3_crate3", "CRATE"},                {"s3_crate4", "CRATE"},
+                    {"s3_crate5", "CRATE"},                {"s3_crate6", "CRATE"},
+                    {"ha_s3_ladder", "HP_ZONE"},           {"ha_s3_key1", "HP_ZONE"},
+                    {"ha_s3_key2", "HP_ZONE"},             {"ha_s3_switch1", "HP_ZONE"},
+                    {"ha_s3_switch2", "HP_ZONE"},          {"ha_s3_torch1", "HP_ZONE"},
+                    {"ha_s3_torch2", "HP_ZONE"},           {"ha_s3_torch3", "HP_ZONE"},
+                    {"ha_s3_torch4", "HP_ZONE"},           {"ha_s3_axe", "HP_ZONE"},
+                    {"ha_s3_crate1", "HP_ZONE"}},
+        .children = {{"SCENE03_HERO_ANIM", "hero", "HERO"},
+                     {"SCENE03_GUARD_ANIM", "s3_guard", "GUARD_SCENE_03"},
+                     {"SCENE03_CRATE_ANIM", "s3_crate1", "CRATE"}},
+        .labels = {{"SCENE03_HERO_ANIM", "no_action", 1},  {"SCENE03_HERO_ANIM", "action1", 2},
+                   {"SCENE03_HERO_ANIM", "action2", 41},   {"SCENE03_HERO_ANIM", "action3", 42},
+                   {"SCENE03_HERO_ANIM", "action4", 57},   {"SCENE03_HERO_ANIM", "action5", 58},
+                   {"SCENE03_HERO_ANIM", "action7", 77},   {"SCENE03_HERO_ANIM", "action8", 90},
+                   {"SCENE03_HERO_ANIM", "action9", 91},   {"SCENE03_GUARD_ANIM", "no_action", 1},
+                   {"SCENE03_GUARD_ANIM", "action1", 2},   {"SCENE03_GUARD_ANIM", "end", 25},
+                   {"SCENE03_CRATE_ANIM", "no_action", 1}, {"SCENE03_CRATE_ANIM", "action1", 2},
+                   {"S3_IRON_GATE_OPEN", "open", 1},       {"S3_IRON_GATE_CLOSED", "closed", 1}},
+        .state = {{"torch_status", "unavailable"}},
+        .texts = {.dialogue = {"s3_not_ready_to_climb", "s3_cant_take_that_torch", "s3axe_not_used", "key_not_used",
+                               "s3_need_to_light_that_torch", "door_is_closed", "s3_switch1_no_use", "out_of_reach",
+                               "s3_switch_is_broken", "s3_lever_is_stuck"},
+                  .instructions = {"s3_exit_puzzle"},
+                  .items = {"s3key1", "s3unlittorch", "s3littorch", "s3oilcan", "s3axe", "s3lever", "s3key2",
+                            "s3squarekey"},
+                  .objective_lines = 3,
+                  .hint_lines = 2},
+        .puzzles = {s3_puzzle_unit(s3_lock_solved())},
+        .rules = rules(),
+        .frames = frame_scripts(),
+        .initialise = start_state(),
+    };
 }
-
-Handler s3_complete() { return handler("s3_complete", {plays_from(kHero, "action9"), unbind()}); }
-
-void declare_scene_03(MovieCode& code, Game& g) {
-    declare_art_needs(code);
-    declare_frame_scripts(code, g, frame_scripts());
-    declare_rules(g, kScene, scene_03_rules());
-}
-
-void initialise_scene_03(Game& g) { apply(g, *g.timeline, start_state()); }
-
-SceneUnit scene_03_unit() { return {kScene, declare_scene_03, initialise_scene_03, {}, {}, {}}; }
 
 }  // namespace hrx::game

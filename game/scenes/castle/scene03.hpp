@@ -7,19 +7,10 @@
 // takes the square key from under the store room's crates and opens the
 // exit door's colour lock.
 
-#include "game/interaction/rules.hpp"
-#include "game/scenes/scene_list.hpp"
+#include "game/interaction/scene_unit.hpp"
 
 namespace hrx::game {
 
 SceneUnit scene_03_unit();
-
-void declare_scene_03(MovieCode& code, Game& g);
-void initialise_scene_03(Game& g);
-
-RuleTable scene_03_rules();
-Handler s3_complete();
-// The consequences of solving the exit door's lock.
-Effects s3_lock_solved();
 
 }  // namespace hrx::game

@@ -2,12 +2,6 @@
 
 #include <array>
 
-#include "engine/clip.hpp"
-#include "engine/movie_code.hpp"
-#include "game/interaction/puzzle_host.hpp"
-#include "game/scenes/castle/scene03.hpp"
-#include "game/shell/game.hpp"
-
 namespace hrx::game {
 
 namespace {
@@ -15,9 +9,8 @@ namespace {
 constexpr const char* kClass = "S3_PUZZLE";
 constexpr const char* kButtonClass = "S3_PUZZLE_PART";
 constexpr const char* kBoltClass = "S3_PUZZLE_LOCK";
-constexpr const char* kChangeColour = "changeSP3color";
 
-const std::array<const char*, 3> kCycle = {"grey", "red", "green"};
+const std::vector<std::string> kCycle = {"grey", "red", "green"};
 const std::array<const char*, 9> kButtons = {"s3p11", "s3p21", "s3p31", "s3p12", "s3p22",
                                              "s3p32", "s3p13", "s3p23", "s3p33"};
 
@@ -35,80 +28,69 @@ const std::array<Bolt, 3> kBolts = {{
 constexpr int kShut = 1;
 constexpr int kOpen = 2;
 
-Clip* part(const Clip& lock, const char* name) {
-    Clip* c = lock.clip(name);
-    if (!c) lock.runtime().report_fault(std::string(kClass) + " has no part \"" + name + "\"");
-    return c;
+std::string part(const char* name) { return std::string("s3_puzzle.") + name; }
+
+Condition shows(const Bolt& bolt) {
+    std::vector<std::pair<Ref, std::string>> colours;
+    for (std::size_t i = 0; i < kButtons.size(); ++i) colours.push_back({part(kButtons[i]), bolt.pattern[i]});
+    return all_at(colours);
 }
 
-bool shows(const Clip& lock, const Bolt& bolt) {
-    for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        const Clip* b = lock.clip(kButtons[i]);
-        if (!b || b->current_label() != bolt.pattern[i]) return false;
-    }
-    return true;
-}
-
-void check_all_locks_open_s3p(Clip& lock) {
-    for (const Bolt& bolt : kBolts) {
-        const Clip* b = lock.clip(bolt.name);
-        if (!b || b->current_frame() != kOpen) return;
-    }
-    if (DisplayObject* close = lock.find("close_btn")) unbind_close_puzzle(*close);
-    lock.goto_and_stop(2);
+Effects check_all_locks_open_s3p() {
+    Condition all_open = always();
+    for (const Bolt& bolt : kBolts) all_open = all_open && at_frame(part(bolt.name), kOpen);
+    return {first_of({{all_open, {solve("s3_puzzle")}}})};
 }
 
 // Opens the first shut bolt whose pattern the buttons show, if any.
-void check_success_s3p(Clip& lock) {
+Effects check_success_s3p() {
+    std::vector<Branch> bolts;
     for (const Bolt& bolt : kBolts) {
-        Clip* b = lock.clip(bolt.name);
-        if (!b || b->current_frame() != kShut || !shows(lock, bolt)) continue;
-        b->goto_and_stop(kOpen);
-        check_all_locks_open_s3p(lock);
-        return;
+        Effects open = {to(part(bolt.name), kOpen)};
+        for (Effect& e : check_all_locks_open_s3p()) open.push_back(std::move(e));
+        bolts.push_back({at_frame(part(bolt.name), kShut) && shows(bolt), open});
     }
+    return {first_of(bolts)};
 }
 
-void change_colour(DisplayObject& tapped) {
-    auto& b = static_cast<Clip&>(tapped);
-    b.goto_and_stop(next_colour_s3p(b.current_label()));
-    if (Clip* lock = b.parent()) check_success_s3p(*lock);
+Handler change_sp3_color() {
+    Effects e = {cycle(self(), kCycle)};
+    for (Effect& c : check_success_s3p()) e.push_back(std::move(c));
+    return handler("changeSP3color", e);
 }
 
-void initialise_s3p(Clip& lock) {
-    for (const char* name : kButtons)
-        if (Clip* b = part(lock, name)) {
-            b->goto_and_stop("grey");
-            b->bind_tap(kChangeColour, change_colour);
-        }
-    for (const Bolt& bolt : kBolts)
-        if (Clip* b = part(lock, bolt.name)) b->goto_and_stop(kShut);
+Effects initialise_s3p() {
+    Effects e = {stop()};
+    for (const char* name : kButtons) {
+        e.push_back(to(own(name), "grey"));
+        e.push_back(bind(change_sp3_color(), own(name)));
+    }
+    for (const Bolt& bolt : kBolts) e.push_back(to(own(bolt.name), kShut));
+    return e;
+}
+
+std::vector<Child> parts() {
+    std::vector<Child> out;
+    for (const char* name : kButtons) out.push_back({kClass, name, kButtonClass});
+    for (const Bolt& bolt : kBolts) out.push_back({kClass, bolt.name, kBoltClass});
+    return out;
+}
+
+std::vector<Label> colours() {
+    std::vector<Label> out;
+    for (const std::string& colour : kCycle) out.push_back({kButtonClass, colour});
+    return out;
 }
 
 }  // namespace
 
-std::string next_colour_s3p(const std::string& colour) {
-    for (std::size_t i = 0; i < kCycle.size(); ++i)
-        if (colour == kCycle[i]) return kCycle[(i + 1) % kCycle.size()];
-    return kCycle[0];
-}
-
-void declare_s3_puzzle(MovieCode& code, Game& g) {
-    for (const char* colour : kCycle) code.need_label(kButtonClass, colour);
-    for (const char* name : kButtons) code.need_child(kClass, name, kButtonClass);
-    for (const Bolt& bolt : kBolts) code.need_child(kClass, bolt.name, kBoltClass);
-    code.frame_script(kClass, 1, [](Clip& lock) {
-        lock.stop();
-        initialise_s3p(lock);
-    });
-    code.frame_script(kClass, 2, [&g](Clip& lock) {
-        lock.stop();
-        if (DisplayObject* ok = lock.find("solved_puzzle_btn")) bind_close_puzzle(g, *ok);
-    });
-    host_puzzle(code, {.field = "s3_puzzle",
-                       .cls = kClass,
-                       .instruction_key = "s3_exit_puzzle",
-                       .solved = s3_lock_solved()});
+PuzzleUnit s3_puzzle_unit(Effects solved) {
+    return {
+        .host = {.field = "s3_puzzle", .cls = kClass, .instruction_key = "s3_exit_puzzle", .solved = std::move(solved)},
+        .children = parts(),
+        .labels = colours(),
+        .frames = {{kClass, 1, initialise_s3p()}, {kClass, 2, {stop()}}},
+    };
 }
 
 }  // namespace hrx::game

@@ -2,22 +2,14 @@
 
 // The exit door's lock of scene 3 (s3_puzzle, S3_PUZZLE): nine buttons, each
 // cycling grey, red, green, and three bolts, each opening when the buttons
-// show its pattern. With all three open the lock turns to its solved frame.
+// show its pattern. With all three open the lock turns to its solved frame,
+// whose OK button opens the door.
 
-#include <string>
-
-namespace hrx {
-class Clip;
-class MovieCode;
-}  // namespace hrx
+#include "game/interaction/scene_unit.hpp"
 
 namespace hrx::game {
 
-class Game;
-
-void declare_s3_puzzle(MovieCode& code, Game& g);
-
-// The colour after `colour` on a button ("green" goes back to "grey").
-std::string next_colour_s3p(const std::string& colour);
+// `solved`: the scene's consequences of opening the lock.
+PuzzleUnit s3_puzzle_unit(Effects solved);
 
 }  // namespace hrx::game
