@@ -325,15 +325,16 @@ void Driver::run_to(Nanos t) {
 void Driver::run_frames(long long n, const std::string& command) {
     Runtime& rt = *game_.runtime;
     std::int64_t start = rt.frame_count();
-    Nanos deadline = std::max(rt.now(), std::min(rt.now() + to_nanos(ClockBounds::max_run_ms),
-                                                 to_nanos(ClockBounds::max_clock_ms)));
+    const Nanos clock_end = to_nanos(ClockBounds::max_clock_ms);
+    Nanos deadline = std::max(rt.now(), std::min(rt.now() + to_nanos(ClockBounds::max_run_ms), clock_end));
     while (rt.frame_count() - start < n) {
         Nanos next = rt.next_event_time();
         if (next > deadline) {
             run_to(deadline);
-            throw ScriptError(command + ": only " + std::to_string(rt.frame_count() - start) +
-                              " frames ran in a day of game time, the most a command runs (the frame rate is " +
-                              json(rt.frame_rate()).dump() + ")");
+            std::string bound = deadline == clock_end ? "before the game clock's end"
+                                                      : "in a day of game time, the most a command runs";
+            throw ScriptError(command + ": only " + std::to_string(rt.frame_count() - start) + " frames ran " +
+                              bound + " (the frame rate is " + json(rt.frame_rate()).dump() + ")");
         }
         run_to(next);
     }
@@ -417,10 +418,15 @@ json Driver::until(const Words& w) {
     if (reached()) return clock_answer();
     std::string goal = with_arg ? what + " " + arg : what;
     std::string state;
-    if (DisplayObject* obj = paths_->find(path); obj && obj->kind() == ObjectKind::Clip) {
-        auto& c = static_cast<Clip&>(*obj);
-        state = " (it is at frame " + std::to_string(c.current_frame()) + ", label '" + c.current_label() + "')";
-    } else if (!obj) {
+    if (DisplayObject* obj = paths_->find(path)) {
+        std::string facts = obj->on_stage() ? "" : "it is not on the display";
+        if (obj->kind() == ObjectKind::Clip) {
+            auto& c = static_cast<Clip&>(*obj);
+            facts += (facts.empty() ? "" : "; ") + std::string("it is at frame ") + std::to_string(c.current_frame()) +
+                     ", label '" + c.current_label() + "'";
+        }
+        if (!facts.empty()) state = " (" + facts + ")";
+    } else {
         state = " (" + [&] {
             try {
                 paths_->resolve(path);

@@ -230,6 +230,8 @@ TEST(Driver, UntilWhoseBoundPassesIsAnError) {
                                               "(it is at frame 1, label 'normal')", 500},
         {"until spinner on_stage within 100", "did not reach on_stage within 100 ms (no object 'spinner'", 100},
         {"until ghost hidden within 250", "'ghost' did not reach hidden within 250 ms", 250},
+        {"until card shown within 100", "'card' did not reach shown within 100 ms (it is not on the display; it is "
+                                        "at frame 1, label '')", 100},
         {"until status frame 2 within 10", "'status' is not a clip", 0},
         {"until bell sideways within 10", "until: unknown condition 'sideways'", 0},
         {"until bell label ring before 10", "usage: until PATH", 0},
