@@ -336,9 +336,9 @@ def characters(lib):
 
 LOCK = (160, 56, 640, 528)   # x, y, width, height of the door plate close-up
 BUTTON = 90
-GRID_X, GRID_Y, PITCH = LOCK[0] + 130, LOCK[1] + 140, 112
+GRID_X, GRID_Y, PITCH = LOCK[0] + 130, LOCK[1] + 124, 106
 BOLT_X = LOCK[0] + 440       # left end of the bolts' housings
-CAPTION_Y = LOCK[1] + 438
+CAPTION_Y = LOCK[1] + 392
 
 
 def lock_buttons():
