@@ -23,7 +23,6 @@ std::vector<Overlay> overlays(Game& g) {
         {&g.dialogue_panel, "close_btn"},            {&g.lose_panel, "retry_btn"},
         {&g.win_panel, "next_scene_btn"},            {&g.hint_screen, "ha_back_to_game"},
         {&g.scene_connection_screen, ""},            {&g.instructions_screen, ""},
-        {&g.maze_travel, "close_btn"},
     };
     for (auto& [field, clip] : g.puzzles) out.push_back({&clip, "close_btn"});
     return out;
