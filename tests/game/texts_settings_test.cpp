@@ -19,8 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Named per process: other test runs may share the temporary folder.
 fs::path write_temp(const std::string& name, const std::string& content) {
-    fs::path p = fs::temp_directory_path() / name;
+    fs::path p = fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
     std::ofstream(p) << content;
     return p;
 }
