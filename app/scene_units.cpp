@@ -3,6 +3,7 @@
 #include "game/scenes/castle/scene01.hpp"
 #include "game/scenes/castle/scene02.hpp"
 #include "game/scenes/castle/scene03.hpp"
+#include "game/scenes/castle/scene05.hpp"
 
 namespace hrx {
 
@@ -11,6 +12,7 @@ const std::vector<game::SceneUnit>& scene_units() {
         game::scene_01_unit(),
         game::scene_02_unit(),
         game::scene_03_unit(),
+        game::scene_05_unit(),
     };
     return units;
 }
