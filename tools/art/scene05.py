@@ -239,12 +239,12 @@ def guards(lib):
         return group(body, feet[0], feet[1])
 
     lib.graphic("s5_guard1_stand", w, h, at_feet(guard_figure(ring=True)), origin=feet)
-    # Knocked out: flat on his back, head to the left, his key ring showing,
-    # his spear dropped beside him and stars round his head.
+    # Knocked out: flat on his back, head away from the hero, his key ring
+    # showing, his spear dropped beside him and stars round his head.
     w2, h2 = 230, 110
-    out = line(20, h2 - 6, w2 - 10, h2 - 10, WOOD_DARK, 6)
-    out += group(guard_figure(spear=False, ring=True), 186, h2 - 44, rotate=-90)
-    out += star(44, 22, 11, 5, P["gold"], sw=2) + star(74, 12, 9, 4, P["gold"], sw=2)
+    out = line(10, h2 - 10, w2 - 20, h2 - 6, WOOD_DARK, 6)
+    out += group(guard_figure(spear=False, ring=True), 44, h2 - 44, rotate=90)
+    out += star(186, 22, 11, 5, P["gold"], sw=2) + star(156, 12, 9, 4, P["gold"], sw=2)
     lib.graphic("s5_guard1_dead", w2, h2, out, origin=(120, h2 - 4))
     lib.graphic("s5_guard_stand", w, h, at_feet(guard_figure()), origin=feet)
     lib.graphic("s5_guard_walk1", w, h, at_feet(guard_figure(tilt=-4)), origin=feet)
