@@ -76,6 +76,20 @@ Names rebased(const Names& names, const Ref& onto) {
 
 void add_names(Names& to, const Names& more) { to.insert(to.end(), more.begin(), more.end()); }
 
+std::string Effect::signature() const {
+    std::string s = run_ ? run_.target_type().name() : "";
+    for (const Name& n : names_)
+        s += "|" + std::to_string(static_cast<int>(n.kind)) + (n.ref.base == Ref::Base::self ? ":self." : ":") +
+             n.ref.path + ":" + n.value + ":" + std::to_string(n.frame);
+    return s;
+}
+
+std::string signature_of(const Effects& effects) {
+    std::string s;
+    for (const Effect& e : effects) s += e.signature() + ";";
+    return s;
+}
+
 Names names_of(const Effects& effects) {
     Names out;
     for (const Effect& e : effects) add_names(out, e.names());
@@ -582,7 +596,8 @@ void apply(Game& g, DisplayObject& self_obj, const Effects& effects, const std::
 
 Handler handler(std::string name, Effects effects) {
     Names names = names_of(effects);
-    return {name, [name, effects](Game& g, DisplayObject& bound_to) { apply(g, bound_to, effects, name); }, names};
+    return {name, [name, effects](Game& g, DisplayObject& bound_to) { apply(g, bound_to, effects, name); }, names,
+            name + "=" + signature_of(effects)};
 }
 
 Handler wait_for_label(std::string name, std::string label, Effects then) {
@@ -595,7 +610,7 @@ Handler wait_for_label(std::string name, std::string label, Effects then) {
                 bound_to.unbind_tick(name);
                 apply(g, bound_to, then, name);
             },
-            names};
+            names, name + "@" + label + "=" + signature_of(then)};
 }
 
 Handler enemy(std::string name, Effects alarm) {

@@ -128,6 +128,8 @@ class Effect {
         if (run_) run_(a);
     }
     const Names& names() const { return names_; }
+    // What tells this effect apart from others with the same names.
+    std::string signature() const;
 
   private:
     Run run_;
@@ -135,6 +137,7 @@ class Effect {
 };
 using Effects = std::vector<Effect>;
 Names names_of(const Effects& effects);
+std::string signature_of(const Effects& effects);
 
 // A tap or tick handler bound by name: binding the same name twice counts
 // once; a second, different handler under that name is a fault. Its names
@@ -143,6 +146,7 @@ struct Handler {
     std::string name;
     std::function<void(Game&, DisplayObject& bound_to)> run;
     Names names;
+    std::string signature;  // what it does, to tell it from another of its name
 };
 
 // A verb: a tap handler that plays the select sound, runs the rule it holds

@@ -20,23 +20,14 @@ void run_verb(Game& g, const Verb& verb, DisplayObject& tapped) {
 }
 
 Handler handler_of(const Verb& verb) {
-    return {verb.name, [verb](Game& g, DisplayObject& tapped) { run_verb(g, verb, tapped); }, {}};
+    return {verb.name, [verb](Game& g, DisplayObject& tapped) { run_verb(g, verb, tapped); }, {}, verb.name};
 }
 
 Handler hint_tap() {
-    return {"show_hint_screen", [](Game& g, DisplayObject&) { show_hint_screen(g); }, {}};
+    return {"show_hint_screen", [](Game& g, DisplayObject&) { show_hint_screen(g); }, {}, "show_hint_screen"};
 }
 
 namespace {
-
-// What tells two handlers of one name apart: what they name.
-std::string signature(const Handler& h) {
-    std::string s = h.name;
-    for (const Name& n : h.names)
-        s += "|" + std::to_string(static_cast<int>(n.kind)) + (n.ref.base == Ref::Base::self ? ":self." : ":") +
-             n.ref.path + ":" + n.value + ":" + std::to_string(n.frame);
-    return s;
-}
 
 template <class List>
 bool clashes(Game& g, const List& list, DisplayObject& obj, const Handler& h, const std::string& sig) {
@@ -49,13 +40,13 @@ bool clashes(Game& g, const List& list, DisplayObject& obj, const Handler& h, co
 }  // namespace
 
 void bind_tap(Game& g, DisplayObject& obj, const Handler& h) {
-    std::string sig = signature(h);
+    const std::string& sig = h.signature.empty() ? h.name : h.signature;
     if (clashes(g, obj.taps(), obj, h, sig)) return;
     obj.taps().bind(h.name, [&g, run = h.run](DisplayObject& bound_to) { run(g, bound_to); }, sig);
 }
 
 void bind_tick(Game& g, DisplayObject& obj, const Handler& h) {
-    std::string sig = signature(h);
+    const std::string& sig = h.signature.empty() ? h.name : h.signature;
     if (clashes(g, obj.ticks(), obj, h, sig)) return;
     obj.bind_tick(h.name, [&g, run = h.run](DisplayObject& bound_to) { run(g, bound_to); }, sig);
 }

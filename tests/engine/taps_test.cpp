@@ -144,6 +144,14 @@ TEST(Taps, PressAndReleaseGiveLocalPointsAndATapNeedsBoth) {
     m.rt.move({50, 50});
     m.rt.release({50, 50});
     EXPECT_EQ(m.state.taps, 1) << "released elsewhere: no tap";
+    EXPECT_EQ(seen.back(), "release button -50,-50") << "the pressed object keeps the pointer";
+
+    seen.clear();
+    m.rt.press({130, 120});
+    m.rt.release({2000, 2000});
+    EXPECT_EQ(seen, (std::vector<std::string>{"press button 30,20", "press TestRoot 130,120",
+                                              "release button 1900,1900"}))
+        << "a release off every object still reaches it";
 
     m.rt.tap({130, 120});
     m.root->set_scale(2, 2);

@@ -81,6 +81,26 @@ const std::vector<std::string>& art_scene_frames() {
 
 std::string scene(int n) { return art_scene_frames().at(static_cast<std::size_t>(n - 1)); }
 
+std::vector<std::string> load_faults(const GameFixtureOptions& options) {
+    fs::path dir = fresh_dir();
+    make_assets(dir, options);
+    HeadlessPlatform platform;
+    std::vector<std::string> faults;
+    {
+        Runtime rt(platform, dir.string(), 1);
+        Game game(rt);
+        auto code = make_game_code(game, options.scenes);
+        try {
+            load_movie(dir / "HRX_Android", code.get());
+        } catch (const MovieError& e) {
+            faults = e.faults();
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return faults;
+}
+
 GameFixtureOptions scene_01_only() { return {.parts = {"parts/scene01.json"}, .scenes = {scene_01_unit()}}; }
 
 GameFixture::GameFixture(GameFixtureOptions o) : options_(std::move(o)), dir_(fresh_dir()) {
@@ -146,6 +166,32 @@ std::vector<nlohmann::json> GameFixture::script(const std::string& lines) {
         EXPECT_TRUE(answers.back().value("ok", false)) << answers.back().dump();
     }
     return answers;
+}
+
+std::vector<std::string> GameFixture::commands_of(const fs::path& file) {
+    std::ifstream in(file);
+    EXPECT_TRUE(in) << "cannot read " << file;
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);)
+        if (std::string command = trimmed_command(line); !command.empty() && !is_screenshot(command))
+            out.push_back(command);
+    return out;
+}
+
+nlohmann::json GameFixture::scene_state(const SceneUnit& unit) {
+    std::vector<std::string> paths;
+    for (const Object& o : unit.objects) {
+        paths.push_back(o.name);
+        for (const Child& c : unit.children)
+            if (c.cls == o.cls) paths.push_back(o.name + "." + c.name);
+    }
+    nlohmann::json state;
+    for (const std::string& path : paths) {
+        nlohmann::json o = run("get " + path);
+        state[path] = {o["label"], o["frame"], o["playing"], o["visible"], o["tappable"], o["taps"], o["ticks"]};
+    }
+    state["inventory"] = game_->inventory_items_array;
+    return state;
 }
 
 FileAnswers GameFixture::run_file(const fs::path& file) {

@@ -49,6 +49,10 @@ const std::vector<std::string>& art_scene_frames();
 // The id of the n-th scene frame, counted from 1.
 std::string scene(int n);
 
+// What loading the game movie with these units and parts reports, without
+// starting it: the art check, the name checks of the units, the text file.
+std::vector<std::string> load_faults(const GameFixtureOptions& options);
+
 // Scene 1 with its art and nothing else beside the shell.
 GameFixtureOptions scene_01_only();
 
@@ -66,6 +70,11 @@ class GameFixture {
     nlohmann::json run(const std::string& command) { return script(command + "\n").at(0); }
     // Runs a script file line by line, leaving out screenshots.
     FileAnswers run_file(const fs::path& file);
+    // The commands of a script file, leaving out comments and screenshots.
+    static std::vector<std::string> commands_of(const fs::path& file);
+    // Everything the rules read and bind of a unit's objects and their named
+    // children, and the inventory: what a retry must bring back.
+    nlohmann::json scene_state(const SceneUnit& unit);
     // Runs one command that must fail; returns its error text.
     std::string failing(const std::string& command);
 

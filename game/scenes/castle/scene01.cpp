@@ -25,10 +25,13 @@ Handler bell_anim() {
 }
 
 // initialise_scene_01, step by step. What play binds beyond the start set
-// is taken off first, so that a retry answers each tap once.
+// is taken off first, so that a retry answers each tap once, and the hero's
+// two handlers are bound afresh in their order.
 Effects start_state() {
     return {
         unbind(pickup_item, "fire_woodcutter"),
+        unbind(use_inventory_item, "s1_hero_anim"),
+        unbind("show_hint_screen", "s1_hero_anim"),
         untick("bell_anim", "bell"),
         untick("guard_drawbridge_anim", "guard_drawbridge"),
         unbind("scene_01_complete", "castle_drawbridge"),
@@ -40,6 +43,7 @@ Effects start_state() {
         to("s1_woodcutter_anim", "no_action"),
         to("s1_woodcutter_anim.woodcutter", "sleep"),
         hide("guard_drawbridge"),
+        stop("guard_drawbridge"),
         show("fire_woodcutter"),
         to("fire_woodcutter", "burning"),
         to("bell", "normal"),

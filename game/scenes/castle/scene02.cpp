@@ -26,10 +26,13 @@ Handler scene02_enemy_clicked(const char* inner, const char* alarm_pose) {
 Handler scene_02_complete() { return handler("scene_02_complete", {plays_from(kHero, "action5")}); }
 
 // initialise_scene_02. What play binds beyond the start set is taken off
-// first, so that a retry answers each tap once.
+// first, so that a retry answers each tap once, and the crate's two
+// handlers are bound afresh in their order.
 Effects start_state() {
     Effects e = {
         unbind(activate_interactive_item, "ladder"),
+        unbind(use_inventory_item, kCrate),
+        unbind(activate_interactive_item, kCrate),
         unbind("scene_02_complete", "ha_s2_exit"),
         empty_inventory(),
         to("scene02_hero_anim.hero", "stand"),

@@ -2,6 +2,10 @@
 // scripts from the main menu, and the cases at its edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/scenes/castle/scene01.hpp"
+#include "game/shell/screens.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace hrx::game::test {
@@ -14,18 +18,10 @@ const std::filesystem::path kScripts = HRX_SCENE01_SCRIPTS;
 
 // Everything the rules read and bind, of every object of the scene.
 json scene_state(GameFixture& s) {
-    json state;
-    for (const char* path : {"s1_hero_anim", "s1_hero_anim.hero", "s1_donkey_anim", "s1_donkey_anim.donkey",
-                             "s1_woodcutter_anim", "s1_woodcutter_anim.woodcutter", "fire_woodcutter", "axe",
-                             "bucket", "trees", "water", "bell", "guard_drawbridge", "castle_drawbridge", "ha_bell",
-                             "ha_trees", "ha_axe", "ha_bucket", "ha_fire_woodcutter"}) {
-        json o = s.run(std::string("get ") + path);
-        state[path] = {o["label"], o["frame"], o["playing"], o["visible"], o["tappable"], o["taps"], o["ticks"]};
-    }
+    json state = s.scene_state(scene_01_unit());
     // The initialiser only hides the guard; he stays hidden where his last
     // section ended until the bell sends him to another.
     state["guard_drawbridge"][0] = state["guard_drawbridge"][1] = nullptr;
-    state["inventory"] = s.game().inventory_items_array;
     return state;
 }
 
@@ -54,6 +50,28 @@ TEST(Scene01, RingingUndisguisedLosesAndARetryStartsTheSceneAfresh) {
     EXPECT_FALSE(s.run("field lose_panel")["value"]["on_stage"]);
     EXPECT_FALSE(s.run("field scene_connection_screen")["value"]["on_stage"]) << "a retry shows no start screen";
     EXPECT_EQ(scene_state(s), start);
+}
+
+TEST(Scene01, ARetryAfterAnyStepOfTheWinPathStartsTheSceneAfresh) {
+    GameFixture fresh{scene_01_only()};
+    fresh.enter_scene_01();
+    const json start = scene_state(fresh);
+    const auto commands = GameFixture::commands_of(kScripts / "win_path.txt");
+    auto entered = std::find(commands.begin(), commands.end(), "tap scene_connection_screen");
+    auto won = std::find_if(commands.begin(), commands.end(),
+                            [](const std::string& c) { return c.rfind("until win_panel", 0) == 0; });
+    ASSERT_TRUE(entered != commands.end() && won != commands.end());
+    std::string played;
+    for (auto step = commands.begin(); step != entered + 1; ++step) played += *step + "\n";
+    for (auto step = entered + 1; step != won; ++step) {
+        played += *step + "\n";
+        SCOPED_TRACE("lost after: " + *step);
+        GameFixture s{scene_01_only()};
+        s.script(played);
+        show_lose_screen(s.game(), 0);
+        s.script("advance 100\ntap lose_panel.retry_btn\n");
+        EXPECT_EQ(scene_state(s), start);
+    }
 }
 
 struct InScene01 : ::testing::Test {

@@ -3,8 +3,11 @@
 // answers of the rules when the hero is not ready.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/scenes/castle/scene01.hpp"
 #include "game/scenes/castle/scene02.hpp"
+#include "game/shell/screens.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace hrx::game::test {
@@ -85,6 +88,32 @@ TEST(Scene2WinPath, EndsInTheWinPanel1500MsAfterTheHerosFrame91AndLeadsToScene3)
     EXPECT_EQ(fresh.get("GameTimeline")["label"], scene(3));
     EXPECT_EQ(fresh.field("scene_name"), scene(3));
     EXPECT_TRUE(fresh.on_stage("scene_connection_screen"));
+}
+
+// What a retry must bring back; the lock keeps its state across retries.
+nlohmann::json scene_2_state(GameFixture& s) { return s.scene_state(scene_02_unit()); }
+
+TEST(Scene2Retries, ARetryAfterAnyStepOfTheWinPathStartsTheSceneAfresh) {
+    GameFixture fresh(scene_2_from_save());
+    fresh.run_file(kHere / "from_save.txt");
+    fresh.script("until scene_connection_screen on_stage within 1000\ntap scene_connection_screen\n");
+    const nlohmann::json start = scene_2_state(fresh);
+    std::string played;
+    for (const std::string& c : GameFixture::commands_of(kHere / "from_save.txt")) played += c + "\n";
+    const auto commands = GameFixture::commands_of(kHere / "win_path.txt");
+    auto entered = std::find(commands.begin(), commands.end(), "tap scene_connection_screen");
+    auto won = std::find(commands.begin(), commands.end(), "field win_panel");
+    ASSERT_TRUE(entered != commands.end() && won != commands.end());
+    for (auto step = commands.begin(); step != entered + 1; ++step) played += *step + "\n";
+    for (auto step = entered + 1; step != won; ++step) {
+        played += *step + "\n";
+        SCOPED_TRACE("lost after: " + *step);
+        GameFixture s(scene_2_from_save());
+        s.script(played);
+        show_lose_screen(s.game(), 0);
+        s.script("advance 100\ntap lose_panel.retry_btn\n");
+        EXPECT_EQ(scene_2_state(s), start);
+    }
 }
 
 TEST(Scene2LosePaths, TheDogAndThenTheGuardLoseTheSceneAndARetryPlaysItAgain) {
