@@ -23,8 +23,10 @@ namespace {
 constexpr std::int64_t kKeepUnusedGraphicDraws = 240;
 constexpr std::int64_t kKeepUnusedTextDraws = 24;
 constexpr std::int64_t kGraphicPixelBudget = 24 * 1024 * 1024;
-// A pressed object's colours are scaled by this, out of 255.
+// A pressed object's colours are scaled by this, out of 255. An invisible
+// tap target (a hit zone over drawn art) shows its press as a shadow instead.
 constexpr std::uint8_t kPressedShade = 170;
+constexpr double kPressedZoneAlpha = 0.6;
 
 // Scales snap to steps of 2^(1/8), so a tween that zooms rasterises a few
 // sizes, not one per frame; scale 1 stays exact.
@@ -99,6 +101,7 @@ void StageRenderer::draw(Runtime& rt) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     pressed_ = rt.pressed_object();
+    pressed_shade_ = pressed_ && pressed_->alpha() <= 0 ? 0 : kPressedShade;
     draw_object(rt.stage(), Matrix{}, 1);
     evict_unused();
 }
@@ -110,6 +113,7 @@ double StageRenderer::pixel_scale(double tree_scale) const {
 void StageRenderer::draw_object(const DisplayObject& obj, const Matrix& parent, double parent_alpha) {
     if (!obj.visible()) return;
     double alpha = parent_alpha * std::clamp(obj.alpha(), 0.0, 1.0);
+    if (alpha <= 0 && &obj == pressed_) alpha = parent_alpha * kPressedZoneAlpha;
     if (alpha <= 0) return;
     Matrix m = parent * obj.local_matrix();
     switch (obj.kind()) {
@@ -232,7 +236,7 @@ void StageRenderer::draw_quad(SDL_Texture* tex, const Matrix& m, double x0, doub
 }
 
 std::uint8_t StageRenderer::shade_of(const DisplayObject& obj) const {
-    return pressed_ && obj.is_under(*pressed_) ? kPressedShade : 255;
+    return pressed_ && obj.is_under(*pressed_) ? pressed_shade_ : 255;
 }
 
 void StageRenderer::evict_unused() {

@@ -67,6 +67,7 @@ class StageRenderer {
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     bool font_failed_ = false;
     const DisplayObject* pressed_ = nullptr;  // drawn darker while a finger holds it
+    std::uint8_t pressed_shade_ = 255;
 };
 
 }  // namespace hrx

@@ -121,6 +121,24 @@ TEST(Screenshot, APressedButtonDrawsDarkerWhileHeldAndItsTapStillLands) {
     EXPECT_TRUE(near(red_at_button(), mix(kRed, kBackground, 0.5))) << "released: its down frame, not darkened";
 }
 
+// An invisible tap target over drawn art shows its press as a shadow.
+TEST(Screenshot, APressedInvisibleZoneShowsAShadowWhileHeld) {
+    TempDir dir("pressed_zone");
+    SdlMovie movie(dir.path);
+    auto colour_at_ghost = [&] {
+        std::string error, png = dir.file("zone.png");
+        EXPECT_TRUE(render_screenshot(movie.rt, png, error)) << error;
+        Picture pic(png);
+        return pic.ok() ? pic.at(550, 450) : Rgb{};
+    };
+    movie.rt.press({550, 450});
+    Rgb held = colour_at_ghost();
+    EXPECT_LT(held.r + held.g + held.b, kBackground.r + kBackground.g + kBackground.b - 60);
+    movie.rt.release({550, 450});
+    EXPECT_EQ(movie.state.ghost_taps, 1);
+    EXPECT_TRUE(near(colour_at_ghost(), kBackground));
+}
+
 // Text: ink where the field's alignment puts it, a line per "\n", bold
 // heavier than regular, and the test movie's own status text.
 struct TextCase {
