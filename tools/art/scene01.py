@@ -399,21 +399,26 @@ def scene_classes():
     fire = {"frames": 2, "labels": {"burning": 1, "not_burning": 2}, "actions": {"1": "stop", "2": "stop"},
             "layers": [layer("fire", key(1, graphic="s1_fire_burning"), key(2, graphic="s1_fire_out"))]}
 
-    # The bell: "normal" at rest; the branch knocks it and it swings, then runs
-    # on round to frame 1, "normal", where it stops.
-    swing = [(1, 0), (2, 0), (6, 0), (9, 26), (12, -24), (15, 20), (18, -16), (21, 10), (24, -6), (27, 0)]
-    bell_keys = []
-    for i, (f, r) in enumerate(swing):
-        k = key(f, graphic="s1_bell", rotation=r)
-        if 1 < f < 27:
-            k["tween"] = True
-        bell_keys.append(k)
-    bell = {"frames": 28, "labels": {"normal": 1, "ring": 2}, "actions": {"1": "stop"},
+    # The bell: "normal" at rest. Played from frame 2 it swings and goes back
+    # to "normal", where it stops; "ring" is the same swing after the branch
+    # knocks it, so that a bell rung any other way shows no branch.
+    swing = [(0, 0), (4, 0), (7, 26), (10, -24), (13, 20), (16, -16), (19, 10), (22, -6), (25, 0)]
+    ring = 28  # the first frame of "ring"; frames 2 to 27 swing without the branch
+    bell_keys = [key(1, graphic="s1_bell")]
+    for start in (2, ring):
+        for i, (f, r) in enumerate(swing):
+            k = key(start + f, graphic="s1_bell", rotation=r)
+            if i < len(swing) - 1:
+                k["tween"] = True
+            bell_keys.append(k)
+    bell = {"frames": ring + 26, "labels": {"normal": 1, "swing": 2, "ring": ring},
+            "actions": {"1": "stop", "27": {"goto_and_stop": "normal"}},
             "layers": [layer("bell", *bell_keys),
-                       layer("rings", key(1), key(8, graphic="s1_bell_rings"), key(22)),
+                       layer("rings", key(1), key(8, graphic="s1_bell_rings"), key(22),
+                             key(ring + 6, graphic="s1_bell_rings"), key(ring + 20)),
                        layer("branch", key(1),
-                             key(2, graphic="s1_bell_branch", x=-150, y=400, rotation=-6, tween=True),
-                             key(6, graphic="s1_bell_branch", x=-141, y=372), key(13))]}
+                             key(ring, graphic="s1_bell_branch", x=-150, y=400, rotation=-6, tween=True),
+                             key(ring + 4, graphic="s1_bell_branch", x=-141, y=372), key(ring + 11))]}
 
     # The guard: out of sight at rest; "caught": he looks down, knows the
     # hero and raises the alarm; "not_caught": he looks, nods the stranger in
