@@ -3,6 +3,7 @@
 #include "game/scenes/castle/scene01.hpp"
 #include "game/scenes/castle/scene02.hpp"
 #include "game/scenes/castle/scene03.hpp"
+#include "game/scenes/castle/scene04.hpp"
 #include "game/scenes/castle/scene05.hpp"
 
 namespace hrx {
@@ -12,6 +13,7 @@ const std::vector<game::SceneUnit>& scene_units() {
         game::scene_01_unit(),
         game::scene_02_unit(),
         game::scene_03_unit(),
+        game::scene_04_unit(),
         game::scene_05_unit(),
     };
     return units;

@@ -1,0 +1,514 @@
+#!/usr/bin/env python3
+"""Draws scene 4, the dungeon entrance, and its blade lever panel:
+assets/HRX_Android/parts/scene04.json and its graphics in graphics/scene04/.
+
+Two levels, seen from the side. Below, the entrance hall: the hero by the
+stair, the crate over a coiled rope, the gate switch, the iron gate, and
+beyond it the foot of the lift shaft and the bell on its bracket. Above, the
+gallery: the second guard under a loose block, the key before the door to the
+blade passage, the lever panel, the twelve blades, and beyond them the end of
+the bell rope, three crates in front of the exit and the lift switch by the
+shaft, where the lift waits with its guard.
+
+The blades sweep one by one in the order their levers must be pulled: the
+clue the scene's hint points at.
+
+Run from anywhere: python3 tools/art/scene04.py
+"""
+
+import os
+
+from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, key, layer, line,
+                    panel_body, path, poly, rect, star, text_key)
+
+MOVIE = os.path.join(ASSETS, "HRX_Android")
+FOLDER = "scene04"
+F = 22  # the scene's frame on GameTimeline
+ZONE = 100  # HP_ZONE is a 100 by 100 square from its top left
+
+STONE, STONE_DARK, STONE_LINE = "#8f979c", "#6a7277", "#767e83"
+HALL, HALL_LINE = "#7a8388", "#687075"
+FLOOR_FILL, MOSS = "#5f675c", P["grass_dark"]
+SHAFT, SHAFT_RAIL = "#26262e", "#4a4a55"
+DARK = "#1c1a20"
+WOOD, WOOD_DARK = P["wood"], P["wood_dark"]
+IRON, IRON_DARK = P["iron"], "#5b6167"
+ROPE, ROPE_DARK = "#d6b46a", "#9c7d3a"
+BLADE, BLADE_EDGE = "#d9dee3", "#f7f9fb"
+
+FLOOR = 600           # the entrance hall's floor
+GALLERY = 300         # the gallery's floor
+SLAB_BOTTOM = 330     # the gallery's underside, the hall's ceiling
+CEILING = 48
+
+HERO_START = 80
+CRATE_X, CRATE_PUSHED = 190, 290
+ROPE_X = 200
+STAIR_FOOT, STAIR_TOP = (360, FLOOR), (50, GALLERY)
+SWITCH1 = (690, 490)  # the pivot of its handle
+SWITCH2 = (926, 244)  # across the shaft from the gallery: out of reach by hand
+GATE_X = 760
+GATE_W, GATE_H = 60, 245  # the shared gate's opening, drawn from its top left
+SHAFT_L, SHAFT_R = 785, 890
+LIFT_X = (SHAFT_L + SHAFT_R) / 2
+LIFT_GUARD_X = 812
+GUARD_SEES_X = 612    # where the lift's guard looks up at the hero beyond the blades
+BELL = (926, 338)
+HERO_AT_BELL = 900
+GUARD2_X = 108
+BLOCK = (108, 96)
+HERO_AT_KEY = 160
+SPEAR_X = 196
+KEY_X = 236
+DOOR_X = 262
+HERO_BEFORE_BLADES = 322
+LEVERS_PANEL = (344, 86)
+BLADE_X0, BLADE_STEP = 372, 17
+BLADE_PIVOT, BLADE_LEN = CEILING + 8, 176
+HERO_BEYOND = 600
+PULL_X = 580          # the hanging end of the bell rope
+ROPE_RUN = 132        # the height the bell rope runs across at, under the inventory icon
+CRATES = (652, 706, 760)
+CRATE_SCALE = 0.66
+EXIT = (662, 150, 92, GALLERY - 150)
+EXIT_WALK = 706
+
+# The order the blades sweep in: the order the levers must be pulled.
+SEQUENCE = (8, 6, 2, 4, 1, 10, 5, 11, 7, 9, 3, 12)
+SWING = 10  # frames per blade
+
+
+def inst(frame, name, cls, **fields):
+    return key(frame, instance=name, **{"class": cls}, **fields)
+
+
+def tweened(name, cls, points):
+    """Keys of one child along (frame, x, y[, fields]) points, tweened where it moves."""
+    keys = []
+    for i, p in enumerate(points):
+        k = inst(p[0], name, cls, x=p[1], y=p[2])
+        if len(p) > 3:
+            k.update(p[3])
+        nxt = points[i + 1] if i + 1 < len(points) else None
+        if nxt and nxt[0] > p[0] + 1:
+            k["tween"] = True
+        keys.append(k)
+    return keys
+
+
+# The rooms ----------------------------------------------------------------------
+
+def stones(x0, y0, x1, y1, colour=STONE_LINE, w=58, h=32):
+    body = ""
+    for row, y in enumerate(range(y0, y1, h)):
+        body += line(x0, y, x1, y, colour, 2)
+        for x in range(x0 + w - (w // 2) * (row % 2), x1, w):
+            body += line(x, y, x, min(y + h, y1), colour, 2)
+    return body
+
+
+def stair():
+    (fx, fy), (tx, ty) = STAIR_FOOT, STAIR_TOP
+    steps = 12
+    body = poly([(fx + 30, fy), (tx, ty), (tx - 40, ty), (tx - 40, ty + 30), (fx - 10, fy)], STONE_DARK)
+    for i in range(steps):
+        x0 = fx - (fx - tx) * i / steps
+        y0 = fy - (fy - ty) * i / steps
+        x1 = fx - (fx - tx) * (i + 1) / steps
+        y1 = fy - (fy - ty) * (i + 1) / steps
+        body += poly([(x0 + 30, y0), (x0 + 30, y1), (x1 + 30, y1), (x1, y1), (x0, y0)], STONE, sw=2.5)
+    return body
+
+
+def entrance(lib):
+    w, h = STAGE_W, STAGE_H
+    b = rect(0, 0, w, h, DARK, stroke=None)
+    # The gallery's back wall and the hall's, darker below.
+    b += rect(0, CEILING, w, GALLERY - CEILING, STONE, stroke=None) + stones(0, CEILING, w, GALLERY)
+    b += rect(0, SLAB_BOTTOM, w, FLOOR - SLAB_BOTTOM, HALL, stroke=None) + stones(0, SLAB_BOTTOM, w, FLOOR, HALL_LINE)
+    # The vault above, with the beam the blades hang from.
+    b += rect(-4, -4, w + 8, CEILING + 4, STONE_DARK)
+    b += rect(BLADE_X0 - 22, CEILING - 2, BLADE_STEP * 11 + 44, 16, WOOD_DARK, rx=3, sw=3)
+    # The exit: an archway out of the gallery, dark beyond.
+    ex, ey, ew, eh = EXIT
+    b += path(f"M{ex - 10} {ey + eh} L{ex - 10} {ey + 30} Q{ex + ew / 2} {ey - 40} {ex + ew + 10} {ey + 30} "
+              f"L{ex + ew + 10} {ey + eh} Z", STONE_DARK)
+    b += path(f"M{ex} {ey + eh} L{ex} {ey + 34} Q{ex + ew / 2} {ey - 22} {ex + ew} {ey + 34} L{ex + ew} {ey + eh} Z",
+              DARK)
+    b += path(f"M{ex + 20} {ey + eh} L{ex + 34} {ey + 60} L{ex + ew - 30} {ey + 60} L{ex + ew - 16} {ey + eh} Z",
+              "#2c2a33", stroke=None)
+    # The lift shaft, through both levels, with its guide rails.
+    b += rect(SHAFT_L, CEILING - 4, SHAFT_R - SHAFT_L, FLOOR - CEILING + 4, SHAFT)
+    for x in (SHAFT_L + 8, SHAFT_R - 14):
+        b += rect(x, CEILING, 6, FLOOR - CEILING, SHAFT_RAIL, stroke=None)
+    b += rect(SHAFT_L - 10, CEILING - 6, SHAFT_R - SHAFT_L + 20, 20, IRON_DARK, rx=3)
+    b += circle(LIFT_X, CEILING + 16, 16, IRON, sw=3) + circle(LIFT_X, CEILING + 16, 5, OUTLINE, stroke=None)
+    # The wall right of the shaft and the bell's bracket.
+    b += rect(SHAFT_R, CEILING, w - SHAFT_R + 4, SLAB_BOTTOM - CEILING, STONE_DARK)
+    bx, by = BELL
+    b += rect(bx - 4, by - 18, 38, 12, WOOD_DARK, rx=3, sw=3) + line(bx + 26, by - 8, bx + 34, by + 16, WOOD_DARK, 6)
+    b += rect(bx - 3, by - 10, 6, 12, IRON_DARK, sw=2)
+    # The pulleys a rope could run over from the bell to the far end of the blades.
+    for px in (bx + 8, PULL_X):
+        b += circle(px, ROPE_RUN, 10, IRON, sw=3) + circle(px, ROPE_RUN, 3, OUTLINE, stroke=None)
+    # The gallery's floor and its edge; the hall's floor.
+    b += rect(-4, GALLERY, SHAFT_L + 4, SLAB_BOTTOM - GALLERY, STONE_DARK)
+    for x in range(20, SHAFT_L, 60):
+        b += line(x, GALLERY + 4, x, SLAB_BOTTOM - 4, STONE_LINE, 2)
+    b += rect(-4, FLOOR, w + 8, h - FLOOR + 4, FLOOR_FILL)
+    for i, x in enumerate(range(30, w, 90)):
+        b += ellipse(x, 616 + (i % 2) * 12, 22, 4, "#535a50", stroke=None)
+    # The cross wall of the gallery that holds the door.
+    b += rect(DOOR_X - 48, CEILING - 4, 96, GALLERY - CEILING + 4, STONE_DARK, sw=3)
+    b += stones(DOOR_X - 46, CEILING, DOOR_X + 46, GALLERY, STONE_LINE, w=46, h=30)
+    b += stair()
+    # A torch on each level, for light.
+    for tx, ty in ((520, 150), (470, 420)):
+        b += rect(tx - 5, ty, 10, 34, WOOD_DARK, rx=3, sw=2.5)
+        b += path(f"M{tx - 12} {ty} Q{tx} {ty - 40} {tx + 12} {ty} Z", P["warm"], sw=2.5)
+        b += path(f"M{tx - 5} {ty} Q{tx} {ty - 18} {tx + 5} {ty} Z", P["gold"], stroke=None)
+    lib.graphic("s4_entrance", w, h, b)
+
+
+# Things to take and use -----------------------------------------------------------
+
+def rope_art(lib):
+    w, h = 80, 34
+    coil = ""
+    for i, (rx, ry) in enumerate(((34, 13), (28, 10), (20, 7))):
+        coil += ellipse(w / 2, h - 14 + i * 2, rx, ry, "none", OUTLINE, 9) + ellipse(w / 2, h - 14 + i * 2, rx, ry,
+                                                                                      "none", ROPE, 4)
+    coil += path(f"M{w / 2 + 30} {h - 10} Q{w - 2} {h - 2} {w - 6} {h - 18}", "none", OUTLINE, 9)
+    coil += path(f"M{w / 2 + 30} {h - 10} Q{w - 2} {h - 2} {w - 6} {h - 18}", "none", ROPE, 4)
+    lib.graphic("s4_rope", w, h, coil, origin=(w / 2, h))
+
+
+def spear_art(lib):
+    w, h = 44, 196
+    body = line(12, h - 4, 30, 30, OUTLINE, 10) + line(12, h - 4, 30, 30, WOOD, 5)
+    body += poly([(24, 34), (40, 34), (34, 2)], IRON, sw=3) + rect(23, 32, 16, 8, IRON_DARK, rx=2, sw=2)
+    lib.graphic("s4_spear", w, h, body, origin=(12, h - 4))
+
+
+def mark(kind):
+    """An alarm mark over a guard's head: "!" or "?"."""
+    if kind == "!":
+        return rect(-8, -34, 16, 40, P["gold"], rx=6, sw=3) + circle(0, 22, 8, P["gold"], sw=3)
+    hook = "M-14 -16 Q-14 -36 2 -36 Q18 -36 16 -18 Q14 -6 2 -2 L2 8"
+    return (path(hook, "none", OUTLINE, 14) + path(hook, "none", P["white"], 7) + circle(2, 24, 8, P["white"], sw=3))
+
+
+def guard_poses(lib):
+    w, h = 130, 250
+
+    def at_feet(body):
+        return group(body, 56, h - 4)
+
+    lib.graphic("s4_guard_stand", w, h, at_feet(guard()), origin=(56, h - 4))
+    lib.graphic("s4_guard_walk1", w, h, at_feet(group(guard(), 0, -4, rotate=-4)), origin=(56, h - 4))
+    lib.graphic("s4_guard_walk2", w, h, at_feet(group(guard(), 0, 0, rotate=4)), origin=(56, h - 4))
+    # Looking up at the gallery: leaning back.
+    lib.graphic("s4_guard_lookup", w, h, at_feet(group(guard(), 0, 0, rotate=-10)), origin=(56, h - 4))
+    lib.graphic("s4_mark_alarm", 40, 80, group(mark("!"), 20, 36), origin=(20, 80))
+    lib.graphic("s4_mark_puzzled", 48, 80, group(mark("?"), 22, 40), origin=(24, 80))
+    knocked = group(guard(), 30, 60, rotate=90)
+    knocked += star(140, 20, 11, 5, P["gold"], sw=2) + star(176, 30, 9, 4, P["gold"], sw=2)
+    lib.graphic("s4_guard_knocked", 230, 100, knocked, origin=(110, 96))
+
+
+def block_art(lib):
+    w, h = 66, 46
+    block = rect(3, 3, w - 6, h - 6, STONE, rx=3, sw=3) + line(16, 24, 30, 32, STONE_LINE, 3)
+    lib.graphic("s4_block", w, h, block, origin=(w / 2, h / 2))
+    # The hole it leaves, and while it sits loose: a dark gap round it and
+    # cracks running out into the wall.
+    lib.graphic("s4_block_hole", w, h, rect(3, 3, w - 6, h - 6, DARK, rx=4), origin=(w / 2, h / 2))
+    cw, ch = w + 40, h + 36
+    cracks = rect(17, 15, w + 2, h + 2, DARK, rx=4, stroke=None)
+    cracks += path(f"M18 20 L6 12 L0 16 M{cw - 18} 18 L{cw - 8} 8 L{cw - 2} 10 M20 {ch - 16} L8 {ch - 6} "
+                   f"M{cw - 20} {ch - 18} L{cw - 6} {ch - 10} L{cw - 8} {ch - 2}", "none", OUTLINE, 3)
+    lib.graphic("s4_block_cracks", cw, ch, cracks, origin=(cw / 2, ch / 2))
+
+
+def lift_art(lib):
+    w = SHAFT_R - SHAFT_L - 6
+    chains = FLOOR - CEILING - 16  # from the platform at the foot of the shaft up to the wheel
+    h = chains + 30
+    body = ""
+    for x in (14, w - 14):
+        body += line(x, 0, x, chains, "#3b3b44", 5)
+        for y in range(10, chains, 22):
+            body += ellipse(x, y, 4, 8, "none", IRON, 2.5)
+    body += rect(6, chains - 70, w - 12, 8, IRON_DARK, rx=2, sw=2.5)
+    body += line(12, chains - 66, 12, chains, IRON_DARK, 4) + line(w - 12, chains - 66, w - 12, chains, IRON_DARK, 4)
+    body += rect(0, chains, w, 22, WOOD, rx=3) + line(0, chains + 11, w, chains + 11, WOOD_DARK, 2)
+    lib.graphic("s4_lift", w, h, body, origin=(w / 2, chains))
+    # Moving: the chain links shift half a link.
+    moving = body.replace('ry="8"', 'ry="6"')
+    lib.graphic("s4_lift_moving", w, h, moving, origin=(w / 2, chains))
+
+
+def bellrope_art(lib):
+    bx, by = BELL
+    top = ROPE_RUN
+    d_rest = f"M{bx} {by + 6} L{bx + 18} {top + 10} L{bx + 8} {top - 8} L{PULL_X} {top - 8} L{PULL_X - 10} {top + 4}"
+    for name, end in (("s4_bellrope_rest", 236), ("s4_bellrope_pulled", 266)):
+        d = d_rest + f" L{PULL_X - 10} {end}"
+        body = path(d, "none", OUTLINE, 8) + path(d, "none", ROPE, 4)
+        body += rect(PULL_X - 20, end, 20, 28, ROPE_DARK, rx=6, sw=3)
+        lib.graphic(name, STAGE_W, STAGE_H, body)
+
+
+def lever_panel_art(lib):
+    w, h = 84, 64
+    body = rect(3, 3, w - 6, h - 6, "#b9b2a2", rx=8)
+    for i in range(12):
+        x = 12 + i * 5.4
+        body += line(x, 40, x, 16, OUTLINE, 4) + circle(x, 15, 2.6, P["warm"], sw=1.5)
+    body += rect(8, 40, w - 16, 10, IRON_DARK, rx=2, sw=2)
+    lib.graphic("s4_lever_panel", w, h, body, origin=(w / 2, h / 2))
+
+
+def blade_art(lib):
+    w, h = 60, BLADE_LEN + 20
+    rod = line(w / 2, 6, w / 2, h - 30, OUTLINE, 7) + line(w / 2, 6, w / 2, h - 30, IRON_DARK, 3)
+    crescent = path(f"M{w / 2 - 26} {h - 40} Q{w / 2} {h + 6} {w / 2 + 26} {h - 40} Q{w / 2} {h - 18} {w / 2 - 26} {h - 40} Z",
+                    BLADE)
+    crescent += path(f"M{w / 2 - 22} {h - 34} Q{w / 2} {h - 2} {w / 2 + 22} {h - 34}", "none", BLADE_EDGE, 2)
+    pivot = circle(w / 2, 6, 5, IRON, sw=2.5)
+    lib.graphic("s4_blade", w, h, rod + crescent + pivot, origin=(w / 2, 6))
+
+
+# The lever panel's close-up ------------------------------------------------------
+
+PANEL = (110, 90, 740, 470)
+LEVER_W, LEVER_H = 52, 150
+LEVER_STEP = 56
+LEVERS_Y = PANEL[1] + 220
+
+
+def lever_x(i):
+    return PANEL[0] + PANEL[2] / 2 + (i - 6.5) * LEVER_STEP
+
+
+def close_up_art(lib):
+    x0, y0, w, h = PANEL
+    lib.graphic("s4p_dim", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#101018", stroke=None, opacity=0.6))
+    body = rect(3, 3, w - 6, h - 6, STONE_DARK, rx=18, sw=4) + rect(20, 20, w - 40, h - 40, STONE, rx=10, sw=3)
+    body += stones(24, 24, w - 24, h - 24)
+    # The blades over their levers, the same row as in the passage.
+    body += rect(34, 40, w - 68, 12, WOOD_DARK, rx=3, sw=3)
+    for i in range(1, 13):
+        bx = lever_x(i) - x0
+        body += line(bx, 48, bx, 104, OUTLINE, 5) + path(f"M{bx - 14} 100 Q{bx} 126 {bx + 14} 100 Q{bx} 112 {bx - 14} 100 Z",
+                                                       BLADE, sw=2.5)
+    body += rect(30, LEVERS_Y - y0 + 70, w - 60, 24, IRON_DARK, rx=4, sw=3)
+    body += rect(60, h - 120, w - 120, 54, P["parchment"], rx=12, sw=3)
+    lib.graphic("s4p_panel", w, h, body)
+    lib.graphic("s4p_glow", w - 40, h - 40, rect(2, 2, w - 44, h - 44, P["go"], rx=12, sw=4, opacity=0.3))
+
+    def lever(up):
+        end_y = 10 if up else LEVER_H - 30
+        b = rect(8, LEVER_H - 58, LEVER_W - 16, 56, "#c8bfa8", rx=6, sw=3)
+        b += rect(LEVER_W / 2 - 6, LEVER_H - 66, 12, 30, IRON_DARK, rx=3, sw=2.5)
+        b += line(LEVER_W / 2, LEVER_H - 50, LEVER_W / 2, end_y + 10 if up else end_y, OUTLINE, 12)
+        b += line(LEVER_W / 2, LEVER_H - 50, LEVER_W / 2, end_y + 10 if up else end_y, IRON, 6)
+        b += circle(LEVER_W / 2, end_y + 10 if up else end_y, 13, P["warm"] if up else P["go"], sw=3)
+        return b
+
+    lib.graphic("s4p_lever_up", LEVER_W, LEVER_H, lever(True), origin=(LEVER_W / 2, LEVER_H / 2))
+    lib.graphic("s4p_lever_pulled", LEVER_W, LEVER_H, lever(False), origin=(LEVER_W / 2, LEVER_H / 2))
+
+
+# Classes ----------------------------------------------------------------------------
+
+def still(lib, cls, graphic, **fields):
+    lib.clip(cls, layers=[layer("picture", key(1, graphic=graphic, **fields))])
+
+
+def props(lib):
+    still(lib, "ROPE", "s4_rope")
+    still(lib, "S4_SPEAR", "s4_spear")
+    still(lib, "S4_PUZZLE_LEVERS", "s4_lever_panel")
+    # The rope tied to the bell: hangs still on frame 1; pulled, it jerks down
+    # and comes back up, and rests.
+    lib.clip("S4_BELL_ROPE", frames=8, actions={1: "stop", 8: "stop"},
+             layers=[layer("rope", key(1, graphic="s4_bellrope_rest"), key(3, graphic="s4_bellrope_pulled"),
+                           key(6, graphic="s4_bellrope_rest"))])
+
+
+def guard_class(lib):
+    pose = layer("pose", key(1, graphic="s4_guard_stand"), key(2, graphic="s4_guard_walk1"),
+                 key(4, graphic="s4_guard_walk2"), key(6, graphic="s4_guard_stand"), key(7, graphic="s4_guard_lookup"))
+    marks = layer("mark", key(1), key(6, graphic="s4_mark_puzzled", x=-4, y=-182),
+                  key(7, graphic="s4_mark_alarm", x=-20, y=-186))
+    lib.clip("GUARD_SCENE_04", frames=7, labels={"stand": 1, "walk": 2, "question": 6, "exclaim": 7},
+             actions={1: "stop", 5: {"goto_and_play": "walk"}, 6: "stop", 7: "stop"}, layers=[pose, marks])
+
+
+def lift_classes(lib):
+    lib.clip("LIFT", frames=5, actions={1: "stop", 5: {"goto_and_play": 2}},
+             layers=[layer("car", key(1, graphic="s4_lift"), key(2, graphic="s4_lift_moving"),
+                           key(4, graphic="s4_lift"))])
+    up, down = GALLERY, FLOOR
+    lift = tweened("s4_lift", "LIFT", [(1, LIFT_X, up), (2, LIFT_X, up), (25, LIFT_X, down), (55, LIFT_X, down),
+                                        (56, LIFT_X, down), (80, LIFT_X, up)])
+    # The guard rides down, waits at the gate (30), walks out through an open
+    # one to look up at the hero (55); sent back up, the lift leaves him there.
+    rider = tweened("s4_guard", "GUARD_SCENE_04", [
+        (1, LIFT_GUARD_X, up), (2, LIFT_GUARD_X, up), (25, LIFT_GUARD_X, down), (31, LIFT_GUARD_X, down),
+        (55, GUARD_SEES_X, down), (56, LIFT_GUARD_X, down), (80, LIFT_GUARD_X, down)])
+    lib.clip("S4_LIFT_ANIM", frames=80, labels={"no_action": 1, "action1": 2, "action3": 31, "action5": 56},
+             actions={1: "stop"}, layers=[layer("lift", *lift), layer("guard", *rider)])
+
+
+def hero_class(lib):
+    fx, fy = STAIR_FOOT
+    tx, ty = STAIR_TOP
+    points = [
+        (1, HERO_START, FLOOR), (2, HERO_START, FLOOR), (16, HERO_AT_BELL, FLOOR),           # to the bell
+        (17, HERO_AT_BELL, FLOOR), (32, HERO_START, FLOOR),                                 # back
+        (33, HERO_START, FLOOR), (37, fx, fy), (43, tx, ty), (46, HERO_AT_KEY, GALLERY),    # up past the guard
+        (65, HERO_AT_KEY, GALLERY),
+        (66, HERO_AT_KEY, GALLERY), (70, HERO_AT_KEY, GALLERY), (75, HERO_BEFORE_BLADES, GALLERY),  # the door
+        (76, HERO_BEFORE_BLADES, GALLERY), (85, HERO_BEYOND, GALLERY),                      # past the blades
+        (86, HERO_BEYOND, GALLERY), (100, EXIT_WALK, GALLERY), (105, EXIT_WALK, GALLERY - 6, {"alpha": 0.2}),
+    ]
+    lib.clip("SCENE04_HERO_ANIM", frames=105,
+             labels={"no_action": 1, "action1": 2, "action2": 16, "action4": 32, "action5": 33, "action7": 65,
+                     "action8": 66, "action10": 75, "action11": 76, "action12": 85, "action13": 86},
+             actions={1: "stop"}, layers=[layer("hero", *tweened("hero", "HERO", points))])
+
+
+def loose_block_class(lib):
+    bx, by = BLOCK
+    head = GALLERY - 160
+    fall = [(1, bx, by), (2, bx, by), (5, bx + 2, head, {"rotation": 20}), (7, bx + 40, GALLERY - 60,
+                                                                             {"rotation": 60}),
+            (9, bx + 56, GALLERY - 20, {"rotation": 90})]
+    block_keys = [key(p[0], graphic="s4_block", x=p[1], y=p[2], **(p[3] if len(p) > 3 else {})) for p in fall]
+    for k, nxt in zip(block_keys, block_keys[1:]):
+        if nxt["frame"] > k["frame"] + 1:
+            k["tween"] = True
+    block_keys[0]["rotation"] = block_keys[1]["rotation"] = 4
+    block_keys.append(key(10, graphic="s4_block", x=bx, y=by, rotation=4))
+    lib.clip("S4_LOOSE_BLOCK", frames=10, labels={"no_action": 1, "action1": 2, "end": 9, "exclaim": 10},
+             actions={10: "stop"},
+             layers=[layer("hole", key(1), key(2, graphic="s4_block_hole", x=bx, y=by), key(10)),
+                     layer("cracks", key(1, graphic="s4_block_cracks", x=bx, y=by), key(2),
+                           key(10, graphic="s4_block_cracks", x=bx, y=by)),
+                     layer("guard", key(1, graphic="s4_guard_stand", x=GUARD2_X, y=GALLERY),
+                           key(6, graphic="s4_guard_knocked", x=GUARD2_X, y=GALLERY),
+                           key(10, graphic="s4_guard_stand", x=GUARD2_X, y=GALLERY)),
+                     layer("block", *block_keys),
+                     layer("mark", key(1), key(10, graphic="s4_mark_alarm", x=GUARD2_X + 54, y=GALLERY - 116))])
+
+
+def blades_class(lib):
+    frames = 2 + SWING * len(SEQUENCE)
+    layers = []
+    for blade in range(1, 13):
+        start = 2 + SEQUENCE.index(blade) * SWING
+        x = BLADE_X0 + (blade - 1) * BLADE_STEP
+        swing = [(1, 0), (start, 0), (start + 2, 52), (start + 5, -48), (start + 8, 22), (start + SWING, 0)]
+        keys = []
+        for i, (f, r) in enumerate(swing):
+            k = key(f, graphic="s4_blade", x=x, y=BLADE_PIVOT, rotation=r)
+            if 0 < i < len(swing) - 1:
+                k["tween"] = True
+            keys.append(k)
+        layers.append(layer(f"blade {blade}", *keys))
+    lib.clip("S4_BLADES_ANIM", frames=frames, labels={"no_action": 1}, actions={frames: "stop"}, layers=layers)
+
+
+def crate_throw_class(lib):
+    s = CRATE_SCALE
+    # Lifted over the hero's head and thrown down into the hall behind him.
+    path_ = [(1, 0, 0), (2, 0, 0), (4, -20, -70), (7, -90, -120, {"rotation": -120}),
+             (11, -150, FLOOR - GALLERY - 40, {"rotation": -330}), (12, -150, FLOOR - GALLERY, {"rotation": -360})]
+    keys = []
+    for i, p in enumerate(path_):
+        k = inst(p[0], "s4_throwcrate", "CRATE", x=p[1], y=p[2], scale=s)
+        k.update(p[3] if len(p) > 3 else {})
+        if 0 < i < len(path_) - 1:
+            k["tween"] = True
+        keys.append(k)
+    lib.clip("S4_CRATE_THROW_ANIM", frames=12, labels={"no_action": 1, "action1": 2, "end": 12},
+             actions={1: "stop", 12: "stop"}, layers=[layer("crate", *keys)])
+
+
+def close_up_class(lib):
+    x0, y0, w, h = PANEL
+    layers = [layer("dim", key(1, graphic="s4p_dim")),
+              layer("panel", key(1, graphic="s4p_panel", x=x0, y=y0)),
+              layer("glow", key(1), key(2, graphic="s4p_glow", x=x0 + 20, y=y0 + 20))]
+    for i in range(1, 13):
+        layers.append(layer(f"lever {i}", inst(1, f"s4_lever{i}", "S4_LEVER", x=lever_x(i), y=LEVERS_Y)))
+    layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + w - 34, y=y0 + 34)))
+    message = dict(x=x0 + 70, y=y0 + h - 112, width=w - 140, height=38, size=26, align="center", bold=True)
+    layers.append(layer("message", text_key(1, "s4_puzzle_order_message", **message)))
+    layers.append(layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=x0 + w - 70, y=y0 + h - 88)))
+    lib.clip("S4_LEVER", frames=2, actions={1: "stop", 2: "stop"},
+             layers=[layer("lever", key(1, graphic="s4p_lever_up"), key(2, graphic="s4p_lever_pulled"))])
+    lib.clip("S4_PUZZLE", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
+
+
+def zone(name, x, y, w, h):
+    return layer(name, inst(F, name, "HP_ZONE", x=x, y=y, scale=[round(w / ZONE, 3), round(h / ZONE, 3)]), key(F + 1))
+
+
+def scene(lib):
+    def placed(name, cls, x=0, y=0, **fields):
+        return layer(name, inst(F, name, cls, x=x, y=y, **fields), key(F + 1))
+
+    bx, by = BELL
+    lx, ly = LEVERS_PANEL
+    sx, sy = SWITCH1
+    layers = [
+        layer("entrance", key(F, graphic="s4_entrance"), key(F + 1)),
+        placed("s4_blades_anim", "S4_BLADES_ANIM"),
+        placed("s4_puzzle_levers", "S4_PUZZLE_LEVERS", lx, ly),
+        placed("s4_door1", "S03_DOOR1", DOOR_X, GALLERY),
+        placed("s4_key", "KEY1", KEY_X, GALLERY + 2),
+        placed("s4_spear", "S4_SPEAR", SPEAR_X, GALLERY),
+        placed("s4_looseblock_anim", "S4_LOOSE_BLOCK"),
+        placed("s4_switch2", "S3_SWITCH", SWITCH2[0], SWITCH2[1]),
+        placed("s4_switch1", "S3_SWITCH", sx, sy),
+        placed("s4_irongate1", "IRON_BAR_DOOR_UP_AND_DOWN", GATE_X - GATE_W / 2, SLAB_BOTTOM,
+               scale=[1, round((FLOOR - SLAB_BOTTOM) / GATE_H, 3)]),
+        placed("s4_bell", "BELL", bx, by, scale=0.8),
+        placed("s4_bellrope", "S4_BELL_ROPE"),
+        placed("s4_rope", "ROPE", ROPE_X, FLOOR + 2),
+        placed("s4_crate", "CRATE", CRATE_X, FLOOR + 4),
+        placed("s4_lift_anim", "S4_LIFT_ANIM"),
+    ]
+    for n, x in enumerate(CRATES, start=1):
+        layers.append(placed(f"s4_crate{n}_throw_anim", "S4_CRATE_THROW_ANIM", x, GALLERY + 2))
+    layers += [
+        placed("s4_hero_anim", "SCENE04_HERO_ANIM"),
+        zone("ha_s4_rope", ROPE_X - 44, FLOOR - 44, 88, 52),
+        zone("ha_s4_key", KEY_X - 36, GALLERY - 50, 72, 56),
+        zone("ha_s4_spear", SPEAR_X - 30, GALLERY - 190, 64, 190),
+        zone("ha_s4_switch1", sx - 34, sy - 70, 68, 100),
+        zone("ha_s4_switch2", SWITCH2[0] - 34, SWITCH2[1] - 70, 68, 100),
+        zone("ha_s4_bell", bx - 40, by - 10, 80, 86),
+        zone("ha_s4_bellrope", PULL_X - 42, 150, 60, 150),
+        zone("ha_s4_guard2", GUARD2_X - 42, GALLERY - 176, 84, 176),
+        zone("ha_s4_exit", EXIT[0] - 10, EXIT[1] - 30, EXIT[2] + 20, EXIT[3] + 30),
+    ]
+    lib.extend["GameTimeline"] = {"layers": layers}
+
+
+def main():
+    lib = Library(MOVIE, FOLDER)
+    for draw in (entrance, rope_art, spear_art, guard_poses, block_art, lift_art, bellrope_art, lever_panel_art,
+                 blade_art, close_up_art):
+        draw(lib)
+    for build in (props, guard_class, lift_classes, hero_class, loose_block_class, blades_class, crate_throw_class,
+                  close_up_class, scene):
+        build(lib)
+    lib.write("parts/scene04.json")
+
+
+if __name__ == "__main__":
+    main()
