@@ -10,6 +10,7 @@
 #include "automation/headless_host.hpp"
 #include "engine/movie_loader.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "platform/imaging/image_decoder.hpp"
 #ifdef HRX_HAVE_SDL
 #include "platform/sdl/display_probe.hpp"
 #include "platform/sdl/sdl_app.hpp"
@@ -36,6 +37,17 @@ int run_script(Driver& driver, const std::string& script) {
     return driver.run(in, script);
 }
 
+// Every picture decoded once, as drawing would: a file can pass the loader
+// and still draw nothing (random bytes for an SVG).
+std::vector<std::string> undrawable_pictures(const Movie& m) {
+    std::vector<std::string> faults;
+    for (auto& [id, g] : m.graphics) {
+        std::string error;
+        if (!can_decode(g, error)) faults.push_back((fs::path(m.dir) / "library.json").string() + ": graphic " + id + ": " + error);
+    }
+    return faults;
+}
+
 // The art check: the movie's code is registered, then the movie is loaded
 // and started, so that every mismatch of art and code shows.
 int check_art(const AppOptions& o, const AppSetup& setup, const std::string& assets) {
@@ -56,6 +68,7 @@ int check_art(const AppOptions& o, const AppSetup& setup, const std::string& ass
         return exit_script_error;
     }
     auto faults = rt.take_faults();
+    for (auto& f : undrawable_pictures(rt.movie(dir.filename().string())->movie())) faults.push_back(f);
     for (auto& f : faults) std::cerr << f << '\n';
     if (!faults.empty()) return exit_script_error;
     std::cout << dir.string() << ": the art is complete\n";

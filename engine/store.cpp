@@ -161,7 +161,11 @@ std::optional<std::string> KeyValueStore::get(const std::string& key) const {
 
 void KeyValueStore::set(const std::string& key, std::string value) { values_[key] = std::move(value); }
 
-bool KeyValueStore::flush() { return backend_.write(name_, values_); }
+bool KeyValueStore::flush() {
+    if (!backend_.write(name_, values_)) return false;
+    read_fault_.clear();
+    return true;
+}
 
 fs::path FileStoreBackend::file_of(const std::string& store) const {
     // Store names come from code, but keep them to one plain file name.

@@ -19,7 +19,8 @@ class KeyValueStore {
     bool flush();
     const std::string& name() const { return name_; }
     // Why the saved data could not be read whole when the store was opened;
-    // "" when it was read whole (or there was none).
+    // "" when it was read whole, there was none, or a flush has since
+    // written it anew.
     const std::string& read_fault() const { return read_fault_; }
 
   private:

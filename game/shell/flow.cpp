@@ -105,7 +105,9 @@ void main_menu(Game& g) {
         if (Clip* button = g.clip(b.name)) g.set_text(*button, "label", g.ui(b.text));
     g.set_text(*g.timeline, "game_title", g.ui("game_title"));
     DisplayObject* load_btn = g.object("load_game_btn");
-    if (!g.rt.open_store("HRX").get("save_game_state")) {
+    KeyValueStore& so = g.rt.open_store("HRX");
+    g.set_text(*g.timeline, "save_note", so.read_fault().empty() ? "" : g.ui("save_unreadable"));
+    if (!so.get("save_game_state")) {
         if (load_btn) load_btn->set_visible(false);
         new_game_variables_populate(g);
     } else {
@@ -189,6 +191,7 @@ void declare_art(MovieCode& code) {
         code.need_text(b.cls, "label");
     }
     code.need_text(root, "game_title");
+    code.need_text(root, "save_note");
     code.need_child(root, "mute_btn", "PLAIN_BTN");
     code.need_child(root, "mute_icon", "MUTE_ICON");
     code.need_label("MUTE_ICON", "on");
@@ -251,12 +254,14 @@ void next_intro(Game& g) {
     if (label == "intro8") g.goto_label("gui_stuff");
 }
 
-void save_game(Game& g) {
+bool save_game(Game& g) {
     g.game_state = "saved";
     KeyValueStore& so = g.rt.open_store("HRX");
     so.set("save_game_state", *g.game_state);
     so.set("save_scene_name", g.scene_name.value_or(""));
-    if (!so.flush()) g.rt.report_fault("the saved game could not be written to the store HRX");
+    if (so.flush()) return true;
+    g.rt.report_fault("the saved game could not be written to the store HRX");
+    return false;
 }
 
 void load_game_variables_populate(Game& g) {

@@ -20,7 +20,8 @@ void declare_flow(MovieCode& code, Game& g);
 
 void navigate(Game& g, DisplayObject& tapped);
 void next_intro(Game& g);
-void save_game(Game& g);
+// False, with a fault reported, when the store could not be written.
+bool save_game(Game& g);
 void load_game_variables_populate(Game& g);
 void new_game_variables_populate(Game& g);
 void mutestatus(Game& g);

@@ -97,6 +97,7 @@ void declare_screens(MovieCode& code, Game& g) {
     code.need_label("INSTRUCTIONS_SCREEN", "up");
     code.need_child("LOSE_PANEL", "retry_btn", "TEXT_BTN");
     code.need_text("LOSE_PANEL", "lose_title");
+    code.need_text("SCENE_CONNECTION_SCREEN", "save_note");
     code.need_child("WIN_PANEL", "next_scene_btn", "TEXT_BTN");
     code.need_text("WIN_PANEL", "win_title");
     code.need_text("TEXT_BTN", "label");
@@ -122,10 +123,11 @@ void create_scene_screens(Game& g) {
 }
 
 void show_start_scene_screen(Game& g) {
-    save_game(g);
+    bool saved = save_game(g);
     Clip& screen = *g.scene_connection_screen;
     const std::string id = show_scene_screen(g, g.scene_connection_screen, "start_scene_title");
     g.set_text(screen, "start_scene_message", g.text(g.scene_objectives_array, "scene_objectives_array", id));
+    g.set_text(screen, "save_note", saved ? "" : g.ui("save_failed"));
     g.set_text(screen, "tap_to_continue", g.ui("tap_to_continue"));
     screen.bind_tap("close_start_scene_screen", [&g](DisplayObject&) { close_start_scene_screen(g); });
 }

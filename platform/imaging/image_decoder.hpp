@@ -20,4 +20,8 @@ SDL_Surface* decode_picture(const std::string& path, int width, int height, std:
 // The alpha channel of the graphic at its nominal size.
 std::optional<AlphaMask> decode_alpha_mask(const GraphicAsset& g);
 
+// Decodes the graphic once at its nominal size, as drawing would; false with
+// `error` set when it cannot be drawn.
+bool can_decode(const GraphicAsset& g, std::string& error);
+
 }  // namespace hrx

@@ -97,7 +97,8 @@ const Keys kUiKeys = {
     "intro3", "intro4", "intro5", "intro6", "intro7", "intro8", "how_to_play_text",
     "tap_to_continue", "hint_main_menu", "hint_back_to_game", "lose_title", "retry", "win_title",
     "next_scene", "last_message_1", "last_message_2", "last_message_3", "ending_missing",
-    "back_to_menu", "inventory_title", "inventory_empty_slot", "pickup_title", "close", "ok"};
+    "back_to_menu", "inventory_title", "inventory_empty_slot", "pickup_title", "close", "ok",
+    "save_unreadable", "save_failed"};
 
 struct TableExpectation {
     std::string name;

@@ -193,6 +193,9 @@ def intro2_davrel(lib):
 
 # Screens -------------------------------------------------------------------
 
+WARNING_TEXT = "#9a2a1a"
+
+
 def dim():
     return rect(0, 0, STAGE_W, STAGE_H, "#10121c", stroke=None, opacity=0.6)
 
@@ -206,6 +209,9 @@ def screens(lib):
         layer("title", text_key(1, "start_scene_title", 160, 118, 640, 50, size=34, align="center", bold=True)),
         layer("message", text_key(1, "start_scene_message", 180, 196, 560, 270, size=27)),
         layer("tap", text_key(1, "tap_to_continue", 160, 494, 640, 34, size=23, align="center", color=P["text_soft"])),
+        # Told only when the save made on entering the scene failed.
+        layer("save_note", text_key(1, "save_note", 160, 452, 640, 34, size=23, align="center", bold=True,
+                                    color=WARNING_TEXT)),
     ])
 
     hint_btn = panels.button_body(260, 70)
@@ -299,6 +305,9 @@ def game_timeline(lib):
              layers=[
                  layer("backdrop", *graphics),
                  on_menu("title", text_key(4, "game_title", 90, 44, 780, 64, size=50, align="center", bold=True)),
+                 # Told only when the saved game could not be read.
+                 on_menu("save_note", text_key(4, "save_note", 240, 578, 480, 34, size=23, align="center", bold=True,
+                                                  color=P["parchment"])),
                  *menu,
                  on_menu("mute_btn", inst(4, "mute_btn", "PLAIN_BTN", x=880, y=566)),
                  on_menu("mute_icon", inst(4, "mute_icon", "MUTE_ICON", x=880, y=566)),
