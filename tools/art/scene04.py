@@ -57,9 +57,9 @@ BELL = (926, 338)
 HERO_AT_BELL = 900
 GUARD2_X = 108
 BLOCK = (108, 96)
-HERO_AT_KEY = 160
-SPEAR_X = 196
-KEY_X = 236
+HERO_AT_KEY = 212
+SPEAR_X = 172
+KEY_X = 262
 DOOR_X = 262
 HERO_BEFORE_BLADES = 322
 LEVERS_PANEL = (344, 86)
@@ -470,7 +470,6 @@ def scene(lib):
         placed("s4_puzzle_levers", "S4_PUZZLE_LEVERS", lx, ly),
         placed("s4_door1", "S03_DOOR1", DOOR_X, GALLERY),
         placed("s4_key", "KEY1", KEY_X, GALLERY + 2),
-        placed("s4_spear", "S4_SPEAR", SPEAR_X, GALLERY),
         placed("s4_looseblock_anim", "S4_LOOSE_BLOCK"),
         placed("s4_switch2", "S3_SWITCH", SWITCH2[0], SWITCH2[1]),
         placed("s4_switch1", "S3_SWITCH", sx, sy),
@@ -486,6 +485,8 @@ def scene(lib):
         layers.append(placed(f"s4_crate{n}_throw_anim", "S4_CRATE_THROW_ANIM", x, GALLERY + 2))
     layers += [
         placed("s4_hero_anim", "SCENE04_HERO_ANIM"),
+        # The guard's spear fell against the gallery's edge, in front of the way past him.
+        placed("s4_spear", "S4_SPEAR", SPEAR_X, GALLERY + 8),
         zone("ha_s4_rope", ROPE_X - 44, FLOOR - 44, 88, 52),
         zone("ha_s4_key", KEY_X - 36, GALLERY - 50, 72, 56),
         zone("ha_s4_spear", SPEAR_X - 30, GALLERY - 190, 64, 190),

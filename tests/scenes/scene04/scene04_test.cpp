@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "game/scenes/castle/scene03.hpp"
 #include "game/scenes/castle/scene04.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -375,6 +376,21 @@ TEST_F(Scene4, BeyondTheBladesTheRopeAndTheCratesWaitForTheHeroAndForEachOther) 
     EXPECT_EQ(dialogue(), said("out_of_reach")) << "crate 3 is still in the way";
     EXPECT_EQ(s.label("s4_lift_anim"), "action1");
     EXPECT_EQ(s.field("inventory_items_array"), (Strings{"s4spear"}));
+}
+
+TEST(Scenes3And4, PlayInARowFromScene3sWinPanelToScene5sStartScreen) {
+    GameFixtureOptions both = scene_4_from_save();
+    both.scenes = {scene_03_unit(), scene_04_unit()};
+    both.save["save_scene_name"] = "scene_03";
+    GameFixture s(both);
+    s.run_file(HRX_SOURCE_DIR "/tests/scenes/scene03/from_save.txt");
+    s.run_file(HRX_SOURCE_DIR "/tests/scenes/scene03/win_path.txt");
+    s.run("tap win_panel.next_scene_btn");
+    EXPECT_EQ(s.stored("save_scene_name"), scene(4)) << "scene 4's start screen saves";
+    s.run_file(kHere / "win_path.txt");
+    s.run("tap win_panel.next_scene_btn");
+    EXPECT_EQ(s.field("scene_name"), scene(5));
+    EXPECT_TRUE(s.on_stage("scene_connection_screen"));
 }
 
 }  // namespace
