@@ -13,6 +13,7 @@
 #include "platform/imaging/image_decoder.hpp"
 #ifdef HRX_HAVE_SDL
 #include "platform/sdl/display_probe.hpp"
+#include "app/window_host.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #endif
 

@@ -2,8 +2,8 @@
 
 // The real platform: SDL2 window, renderer, mouse and touch, SDL_mixer sound,
 // saves under SDL_GetPrefPath. The app builds a Runtime on an SdlPlatform,
-// starts its movie, then plays it in an SdlWindow (or hands an SdlWindowHost
-// to the automation driver).
+// starts its movie, then plays it in an SdlWindow (or hands the automation
+// driver the window's host, app/window_host.hpp).
 
 #include <cstdint>
 #include <filesystem>
@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "automation/driver_host.hpp"
 #include "engine/platform.hpp"
 #include "engine/runtime.hpp"
 #include "platform/sdl/sdl_asset_files.hpp"
@@ -135,20 +134,6 @@ class SdlWindow {
   private:
     explicit SdlWindow(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
-};
-
-// The driver's host when a script plays in a window: player input is off so
-// the replay stays exact; screenshots come from render_screenshot.
-class SdlWindowHost : public DriverHost {
-  public:
-    SdlWindowHost(SdlWindow& window, const SdlPlatform& platform);
-    bool advance_to(Runtime& rt, Nanos t) override;
-    bool screenshot(Runtime& rt, const std::string& path, std::string& error) override;
-    std::vector<std::string> opened_urls() const override { return platform_.opened_urls(); }
-
-  private:
-    SdlWindow& window_;
-    const SdlPlatform& platform_;
 };
 
 // Draws the stage with the window's drawing code on SDL's software renderer,

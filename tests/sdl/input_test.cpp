@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/headless/headless_platform.hpp"
+#include "app/window_host.hpp"
 #include "tests/sdl/sdl_fixture.hpp"
 
 namespace hrx::test {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/window_host.hpp"
 #include "automation/driver.hpp"
 #include "automation/headless_host.hpp"
 #include "platform/headless/headless_platform.hpp"

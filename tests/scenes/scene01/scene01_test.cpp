@@ -14,7 +14,7 @@ namespace {
 using Strings = std::vector<std::string>;
 using nlohmann::json;
 
-const std::filesystem::path kScripts = HRX_SCENE01_SCRIPTS;
+const std::filesystem::path kScripts = HRX_SCENE_DIR;
 
 // Everything the rules read and bind, of every object of the scene.
 json scene_state(GameFixture& s) {
