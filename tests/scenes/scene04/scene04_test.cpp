@@ -154,6 +154,18 @@ TEST(Scene4Loses, EveryAlarmShowsTheLosePanel1500MsLaterAndTheRetriedSceneIsWon)
              t.past_the_blades();
          },
          "tap s4_crate1_throw_anim", "s4_lift_anim.s4_guard", "exclaim"},
+        {"the lift's guard tapped at the gate once the exit is open",
+         [](Entrance& t) {
+             t.to_the_blades();
+             t.past_the_blades();
+             t.s.script("tap s4_bellrope\nuntil s4_lift_anim frame 30 within 4000\n");
+             for (int n = 1; n <= 3; ++n)
+                 t.s.script("tap s4_crate" + std::to_string(n) + "_throw_anim\nuntil s4_crate" + std::to_string(n) +
+                            "_throw_anim label end within 2000\n");
+             t.s.script(kSelect + "tap s4_switch2\nuntil s4_lift_anim frame 80 within 4000\n");
+             EXPECT_TRUE(t.s.get("ha_s4_exit")["visible"]);
+         },
+         "tap s4_lift_anim.s4_guard", "s4_lift_anim.s4_guard", "exclaim"},
         {"the gate left open as the lift comes",
          [](Entrance& t) {
              t.to_the_blades(false);
@@ -176,6 +188,7 @@ TEST(Scene4Loses, EveryAlarmShowsTheLosePanel1500MsLaterAndTheRetriedSceneIsWon)
         EXPECT_FALSE(t.timer_runs());
         EXPECT_FALSE(t.s.get("s4_rope")["visible"]) << "only the push shows the rope";
         EXPECT_EQ(t.s.get("s4_bellrope")["frame"], 1);
+        EXPECT_FALSE(t.s.get("ha_s4_exit")["visible"]);
         EXPECT_EQ(t.s.get("s4_crate")["x"], 190.0);
         t.play_on_to_the_win();
     }
