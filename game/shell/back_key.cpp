@@ -1,6 +1,7 @@
 #include "game/shell/back_key.hpp"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/shell/game.hpp"
@@ -28,18 +29,16 @@ std::vector<Overlay> overlays(Game& g) {
     return out;
 }
 
-// The topmost of the shell's overlays on the display, and its control.
-DisplayObject* topmost_control(Game& g, bool& found) {
+// The control of the topmost shell overlay on the display (nullptr when it
+// has none); nothing when no overlay is shown.
+std::optional<DisplayObject*> topmost_control(Game& g) {
     const auto known = overlays(g);
     auto& kids = g.timeline->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         for (const Overlay& o : known)
-            if (*o.clip && *o.clip == *it && (*it)->visible()) {
-                found = true;
+            if (*o.clip && *o.clip == *it && (*it)->visible())
                 return *o.control ? (*o.clip)->find(o.control) : o.clip->get();
-            }
-    found = false;
-    return nullptr;
+    return std::nullopt;
 }
 
 // Runs the tap handlers a finger on `control` would reach, as they stand now.
@@ -70,12 +69,10 @@ void back_pressed(Game& g) {
     if (g.rt.exit_requested() || !g.timeline) return;
     const std::string label = g.timeline->current_label();
     if (label == "main_screen") return g.rt.exit();
-    bool found = false;
-    DisplayObject* control = topmost_control(g, found);
     // An overlay whose control takes no tap right now (a screen still
     // dropping) keeps Back from reaching what lies below it.
-    if (found) {
-        if (control) tap_handlers_of(g, *control);
+    if (auto control = topmost_control(g)) {
+        if (*control) tap_handlers_of(g, **control);
         return;
     }
     if (g.is_scene_frame(label)) return open_hint_screen(g);
