@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -128,6 +129,16 @@ class SdlWindow {
     bool save_window_picture(const std::string& png, std::string& error);
     std::int64_t frames_presented() const;
     SDL_Window* sdl_window() const;
+
+    // Each pass of the loop that ran a frame tick or presented a picture.
+    struct FrameWork {
+        Nanos game_time;
+        double work_ms;       // from waking to going back to sleep
+        bool presented;
+        double redrawn_share; // of the stage's pixels, in the last redraw
+    };
+    using FrameObserver = std::function<void(const FrameWork&)>;
+    void observe_frames(FrameObserver observer);
 
     struct Impl;
 

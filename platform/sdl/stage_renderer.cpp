@@ -9,6 +9,7 @@
 #include <iostream>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "platform/imaging/image_decoder.hpp"
 #include "platform/sdl/sdl_asset_files.hpp"
@@ -17,12 +18,14 @@ namespace hrx {
 
 namespace {
 
-// Rasterised pictures and rendered texts unused for this many draws are
-// dropped; graphics also once their pixels pass the budget. Texts that change
-// every frame (a counter) would otherwise pile up.
+// Rendered texts unused for this many draws are dropped: texts that change
+// every frame (a counter) would otherwise pile up. Pictures of a movie's
+// timeline go once it leaves the frame that drew them (a scene that was
+// left); pictures of what code put over the timeline (panels) stay for this
+// many draws unused; all unused ones go once the pixels pass the budget.
 constexpr std::int64_t kKeepUnusedGraphicDraws = 240;
 constexpr std::int64_t kKeepUnusedTextDraws = 24;
-constexpr std::int64_t kGraphicPixelBudget = 24 * 1024 * 1024;
+constexpr std::int64_t kGraphicPixelBudget = 8 * 1024 * 1024;
 // A pressed object's colours are scaled by this, out of 255. An invisible
 // tap target (a hit zone over drawn art) shows its press as a shadow instead.
 constexpr std::uint8_t kPressedShade = 170;
@@ -74,63 +77,132 @@ std::string font_path_for(const Runtime& rt) {
     return HRX_FONT_FALLBACK;
 }
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, std::string font_path, bool exact_sizes)
+StageRenderer::StageRenderer(SDL_Renderer* renderer, std::string font_path, bool exact_sizes, int worker_threads,
+                             std::function<void()> on_picture)
     : renderer_(renderer), font_path_(std::move(font_path)), exact_sizes_(exact_sizes) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
         max_texture_ = std::min({max_texture_, info.max_texture_width, info.max_texture_height});
+    if (worker_threads > 0) workers_ = std::make_unique<PictureWorkers>(worker_threads, std::move(on_picture));
 }
 
 StageRenderer::~StageRenderer() {
+    workers_.reset();
     forget_textures();
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
 void StageRenderer::forget_textures() {
-    for (auto& [key, t] : graphics_) SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : graphics_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     graphics_.clear();
     texts_.clear();
 }
 
+bool same_look(const DrawItem& a, const DrawItem& b) {
+    if (a.picture != b.picture) return false;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex &p = a.corners[i], &q = b.corners[i];
+        if (p.position.x != q.position.x || p.position.y != q.position.y || p.tex_coord.x != q.tex_coord.x ||
+            p.tex_coord.y != q.tex_coord.y || p.color.r != q.color.r || p.color.g != q.color.g ||
+            p.color.b != q.color.b || p.color.a != q.color.a)
+            return false;
+    }
+    return true;
+}
+
 void StageRenderer::draw(Runtime& rt) {
-    ++draw_count_;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    output_scale_ = std::max(sx, sy);
+    double output_scale = std::max(sx, sy);
+    Walk walk{nullptr, output_scale, 1, {}};
+    DrawList list;
+    for (;;) {
+        list = {};
+        walk.out = &list;
+        collect_all(rt, walk);
+        if (list.complete) break;
+        wait_for_pictures();
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    draw_items(list.items, nullptr);
+}
+
+DrawList StageRenderer::collect(Runtime& rt, double pixels_per_unit) {
+    DrawList list;
+    Walk walk{&list, pixels_per_unit, pixels_per_unit, {}};
+    collect_all(rt, walk);
+    return list;
+}
+
+void StageRenderer::collect_all(Runtime& rt, Walk& walk) {
+    ++draw_count_;
+    take_finished_pictures();
     pressed_ = rt.pressed_object();
     pressed_shade_ = pressed_ && pressed_->alpha() <= 0 ? 0 : kPressedShade;
-    draw_object(rt.stage(), Matrix{}, 1);
+    Matrix root{walk.vertex_scale, 0, 0, walk.vertex_scale, 0, 0};
+    collect_object(rt.stage(), root, 1, walk);
     evict_unused();
 }
 
-double StageRenderer::pixel_scale(double tree_scale) const {
-    return (exact_sizes_ ? tree_scale : snap_scale(tree_scale)) * output_scale_;
+void StageRenderer::wait_for_pictures() {
+    if (workers_) workers_->wait_idle();
 }
 
-void StageRenderer::draw_object(const DisplayObject& obj, const Matrix& parent, double parent_alpha) {
+void StageRenderer::draw_items(const std::vector<DrawItem>& items, const SDL_Rect* clip) {
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    if (clip) SDL_RenderSetClipRect(renderer_, clip);
+    for (const DrawItem& item : items)
+        if (!clip || SDL_HasIntersection(&item.bounds, clip))
+            SDL_RenderGeometry(renderer_, item.texture, item.corners, 4, indices, 6);
+    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+double StageRenderer::snapped(double tree_scale, const Walk& walk) const {
+    return (exact_sizes_ ? tree_scale : snap_scale(tree_scale)) * walk.pixel_scale;
+}
+
+// A movie's root clip: what its timeline places is that movie's page on the
+// root's current frame; what code adds over it belongs to no page.
+static bool is_movie_root(const Clip& clip) { return clip.class_name() == clip.movie().movie().root_class; }
+
+void StageRenderer::collect_object(const DisplayObject& obj, const Matrix& parent, double parent_alpha, Walk& walk) {
     if (!obj.visible()) return;
     double alpha = parent_alpha * std::clamp(obj.alpha(), 0.0, 1.0);
     if (alpha <= 0 && &obj == pressed_) alpha = parent_alpha * kPressedZoneAlpha;
     if (alpha <= 0) return;
     Matrix m = parent * obj.local_matrix();
     switch (obj.kind()) {
-        case ObjectKind::Graphic: draw_graphic(static_cast<const Graphic&>(obj), m, alpha); break;
-        case ObjectKind::Text: draw_text(static_cast<const TextField&>(obj), m, alpha); break;
-        case ObjectKind::Clip:
-            for (auto& child : static_cast<const Clip&>(obj).children()) draw_object(*child, m, alpha);
+        case ObjectKind::Graphic: collect_graphic(static_cast<const Graphic&>(obj), m, alpha, walk); break;
+        case ObjectKind::Text: collect_text(static_cast<const TextField&>(obj), m, alpha, walk); break;
+        case ObjectKind::Clip: {
+            const auto& clip = static_cast<const Clip&>(obj);
+            Page outer = walk.page;
+            bool root = is_movie_root(clip);
+            for (auto& child : clip.children()) {
+                if (root) {
+                    walk.page = child->layer() >= 0
+                                    ? Page{std::static_pointer_cast<const Clip>(clip.shared_from_this()),
+                                           clip.current_frame()}
+                                    : Page{};
+                }
+                collect_object(*child, m, alpha, walk);
+            }
+            walk.page = outer;
             break;
+        }
     }
 }
 
-void StageRenderer::draw_graphic(const Graphic& g, const Matrix& m, double alpha) {
+void StageRenderer::collect_graphic(const Graphic& g, const Matrix& m, double alpha, Walk& walk) {
     const GraphicAsset& a = g.asset();
     int w = 0, h = 0;
     if (is_svg(a.path)) {
-        double kx = pixel_scale(std::hypot(m.a, m.b));
-        double ky = pixel_scale(std::hypot(m.c, m.d));
+        double kx = snapped(std::hypot(m.a, m.b) / walk.vertex_scale, walk);
+        double ky = snapped(std::hypot(m.c, m.d) / walk.vertex_scale, walk);
         w = std::clamp(static_cast<int>(std::ceil(a.width * kx - 1e-6)), 1, max_texture_);
         h = std::clamp(static_cast<int>(std::ceil(a.height * ky - 1e-6)), 1, max_texture_);
     } else {
@@ -138,31 +210,70 @@ void StageRenderer::draw_graphic(const Graphic& g, const Matrix& m, double alpha
         w = std::clamp(static_cast<int>(std::ceil(a.width)), 1, max_texture_);
         h = std::clamp(static_cast<int>(std::ceil(a.height)), 1, max_texture_);
     }
-    if (const Texture* t = graphic_texture(a, w, h))
-        draw_quad(t->texture, m, -a.origin_x, -a.origin_y, a.width - a.origin_x, a.height - a.origin_y, 0, 0, 1, 1,
-                  alpha, shade_of(g));
+    Texture* t = graphic_texture(a, w, h, walk.page);
+    if (!t) {
+        walk.out->complete = false;
+        return;
+    }
+    if (t->texture)
+        add_quad(walk, g, *t, m, -a.origin_x, -a.origin_y, a.width - a.origin_x, a.height - a.origin_y, 0, 0, 1, 1,
+                 alpha, shade_of(g));
 }
 
-const StageRenderer::Texture* StageRenderer::graphic_texture(const GraphicAsset& asset, int width, int height) {
+StageRenderer::Texture* StageRenderer::graphic_texture(const GraphicAsset& asset, int width, int height,
+                                                       const Page& page) {
     GraphicKey key{&asset, width, height};
     auto it = graphics_.find(key);
     if (it == graphics_.end()) {
+        if (workers_) {
+            if (!pending_.count(key)) {
+                std::uint64_t job = next_picture_++;
+                pending_[key] = job;
+                jobs_[job] = key;
+                workers_->submit({job, asset.path, width, height});
+            }
+            return nullptr;
+        }
         std::string error;
         SDL_Surface* s = decode_picture(asset.path, width, height, error);
-        if (!s) {
-            report_once(error + " (graphic \"" + asset.id + "\" is not drawn)");
-            return nullptr;
-        }
-        Texture t{to_texture(renderer_, s), width, height, 0};
-        SDL_FreeSurface(s);
-        if (!t.texture) {
-            report_once("cannot make a texture of " + asset.path + ": " + SDL_GetError());
-            return nullptr;
-        }
-        it = graphics_.emplace(key, t).first;
+        if (!s) report_once(error + " (graphic \"" + asset.id + "\" is not drawn)");
+        it = graphics_.find(store_picture(key, s));
     }
-    it->second.last_used = draw_count_;
-    return &it->second;
+    Texture& t = it->second;
+    t.last_used = draw_count_;
+    t.page = page.root;
+    t.page_frame = page.frame;
+    t.shell = !page.root;
+    return &t;
+}
+
+void StageRenderer::take_finished_pictures() {
+    if (!workers_) return;
+    for (PictureWorkers::Done& d : workers_->take_done()) {
+        auto job = jobs_.find(d.id);
+        if (job == jobs_.end()) {
+            SDL_FreeSurface(d.surface);
+            continue;
+        }
+        GraphicKey key = job->second;
+        jobs_.erase(job);
+        pending_.erase(key);
+        if (!d.surface) report_once(d.error + " (graphic \"" + std::get<0>(key)->id + "\" is not drawn)");
+        store_picture(key, d.surface);
+    }
+}
+
+// Takes the surface (nullptr: a picture that cannot be read, kept as such so
+// it is not read again every frame).
+StageRenderer::GraphicKey StageRenderer::store_picture(const GraphicKey& key, SDL_Surface* s) {
+    Texture t{nullptr, std::get<1>(key), std::get<2>(key), next_picture_++, draw_count_, {}, 0, true};
+    if (s) {
+        t.texture = to_texture(renderer_, s);
+        if (!t.texture) report_once("cannot make a texture of " + std::get<0>(key)->path + ": " + SDL_GetError());
+        SDL_FreeSurface(s);
+    }
+    graphics_[key] = t;
+    return key;
 }
 
 _TTF_Font* StageRenderer::font(int px, bool bold) {
@@ -180,10 +291,10 @@ _TTF_Font* StageRenderer::font(int px, bool bold) {
     return fonts_.emplace(key, f).first->second;
 }
 
-void StageRenderer::draw_text(const TextField& t, const Matrix& m, double alpha) {
+void StageRenderer::collect_text(const TextField& t, const Matrix& m, double alpha, Walk& walk) {
     if (t.text().empty()) return;
     const TextStyle& st = t.style();
-    double k = pixel_scale(std::hypot(m.c, m.d));
+    double k = snapped(std::hypot(m.c, m.d) / walk.vertex_scale, walk);
     int font_px = std::max(1, static_cast<int>(std::lround(st.size * k)));
     double px_per_unit = font_px / st.size;  // the font's real scale after rounding
     int wrap_px = std::max(1, static_cast<int>(std::floor(st.width * px_per_unit)));
@@ -195,10 +306,10 @@ void StageRenderer::draw_text(const TextField& t, const Matrix& m, double alpha)
     double x0 = std::max(left, 0.0), x1 = std::min(left + tw, st.width);
     double y1 = std::min(th, st.height);
     if (x1 <= x0 || y1 <= 0) return;
-    draw_quad(tex->texture, m, x0, 0, x1, y1, (x0 - left) / tw, 0, (x1 - left) / tw, y1 / th, alpha, shade_of(t));
+    add_quad(walk, t, *tex, m, x0, 0, x1, y1, (x0 - left) / tw, 0, (x1 - left) / tw, y1 / th, alpha, shade_of(t));
 }
 
-const StageRenderer::Texture* StageRenderer::text_texture(const TextField& t, int font_px, int wrap_px) {
+StageRenderer::Texture* StageRenderer::text_texture(const TextField& t, int font_px, int wrap_px) {
     const TextStyle& st = t.style();
     std::string key = std::to_string(font_px) + '/' + std::to_string(wrap_px) + '/' + std::to_string(st.color) + '/' +
                       std::to_string(static_cast<int>(st.align)) + '/' + (st.bold ? "b" : "r") + '/' + t.text();
@@ -212,7 +323,7 @@ const StageRenderer::Texture* StageRenderer::text_texture(const TextField& t, in
             report_once("cannot draw the text \"" + t.text() + "\": " + TTF_GetError());
             return nullptr;
         }
-        Texture tex{to_texture(renderer_, s), s->w, s->h, 0};
+        Texture tex{to_texture(renderer_, s), s->w, s->h, next_picture_++, 0, {}, 0, true};
         SDL_FreeSurface(s);
         if (!tex.texture) return nullptr;
         it = texts_.emplace(std::move(key), tex).first;
@@ -221,42 +332,57 @@ const StageRenderer::Texture* StageRenderer::text_texture(const TextField& t, in
     return &it->second;
 }
 
-void StageRenderer::draw_quad(SDL_Texture* tex, const Matrix& m, double x0, double y0, double x1, double y1, double u0,
-                              double v0, double u1, double v1, double alpha, std::uint8_t shade) {
+void StageRenderer::add_quad(Walk& walk, const DisplayObject& obj, const Texture& tex, const Matrix& m, double x0,
+                             double y0, double x1, double y1, double u0, double v0, double u1, double v1,
+                             double alpha, std::uint8_t shade) {
     SDL_Color c{shade, shade, shade, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
     auto vertex = [&](double x, double y, double u, double v) {
         Point p = m.apply({x, y});
         return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, c,
                           {static_cast<float>(u), static_cast<float>(v)}};
     };
-    const SDL_Vertex v[4] = {vertex(x0, y0, u0, v0), vertex(x1, y0, u1, v0), vertex(x1, y1, u1, v1),
-                             vertex(x0, y1, u0, v1)};
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+    DrawItem item{&obj, tex.texture, tex.id,
+                  {vertex(x0, y0, u0, v0), vertex(x1, y0, u1, v0), vertex(x1, y1, u1, v1), vertex(x0, y1, u0, v1)},
+                  {}};
+    float left = item.corners[0].position.x, right = left, top = item.corners[0].position.y, bottom = top;
+    for (const SDL_Vertex& v : item.corners) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    // A pixel of margin: filtering and the rasteriser's rounding stay inside.
+    int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+    item.bounds = {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
+    walk.out->items.push_back(item);
 }
 
+// A pressed object's items change colour, so the damage finder redraws them.
 std::uint8_t StageRenderer::shade_of(const DisplayObject& obj) const {
     return pressed_ && obj.is_under(*pressed_) ? pressed_shade_ : 255;
 }
 
 void StageRenderer::evict_unused() {
-    auto unused_for = [this](std::int64_t draws) {
-        return [this, draws](const Texture& t) { return draw_count_ - t.last_used > draws; };
-    };
     auto drop = [](auto& cache, auto pred) {
         for (auto it = cache.begin(); it != cache.end();)
             if (pred(it->second)) {
-                SDL_DestroyTexture(it->second.texture);
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 it = cache.erase(it);
             } else {
                 ++it;
             }
     };
-    drop(texts_, unused_for(kKeepUnusedTextDraws));
+    auto unused = [this](const Texture& t) { return t.last_used < draw_count_; };
+    drop(texts_, [this](const Texture& t) { return draw_count_ - t.last_used > kKeepUnusedTextDraws; });
     std::int64_t pixels = 0;
     for (auto& [key, t] : graphics_) pixels += static_cast<std::int64_t>(t.width) * t.height;
-    if (pixels > kGraphicPixelBudget) drop(graphics_, [this](const Texture& t) { return t.last_used < draw_count_; });
-    else drop(graphics_, unused_for(kKeepUnusedGraphicDraws));
+    if (pixels > kGraphicPixelBudget) return drop(graphics_, unused);
+    drop(graphics_, [&](const Texture& t) {
+        if (!unused(t)) return false;
+        if (t.shell) return draw_count_ - t.last_used > kKeepUnusedGraphicDraws;
+        auto root = t.page.lock();
+        return !root || root->current_frame() != t.page_frame || !root->on_stage();
+    });
 }
 
 }  // namespace hrx

@@ -2,17 +2,22 @@
 
 // Draws the display tree on an SDL renderer: graphics rasterised for the
 // pixel size they are drawn at and kept as textures, text through SDL_ttf.
-// Used by the window and by screenshots, so both show the same picture.
+// Used by the window (through StageCanvas) and by screenshots, so both show
+// the same picture.
+
+#include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/runtime.hpp"
+#include "platform/sdl/picture_workers.hpp"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 struct _TTF_Font;
 
 namespace hrx {
@@ -21,51 +26,106 @@ namespace hrx {
 // copy when a movie lives elsewhere (the test movie).
 std::string font_path_for(const Runtime& rt);
 
+// One textured quad of the stage as it will be drawn. Everything that decides
+// its pixels is here (picture, corners, texture coordinates, colour), so two
+// equal items draw equal pixels: the damage finder compares them.
+struct DrawItem {
+    const DisplayObject* object = nullptr;  // matches an item across frames
+    SDL_Texture* texture = nullptr;
+    std::uint64_t picture = 0;  // same picture id, same texels
+    SDL_Vertex corners[4];
+    SDL_Rect bounds{};  // every pixel the quad can touch
+};
+
+bool same_look(const DrawItem& a, const DrawItem& b);
+
+// The stage's items bottom to top; `complete` is false while a picture they
+// need is still being rasterised (an item is then missing).
+struct DrawList {
+    std::vector<DrawItem> items;
+    bool complete = true;
+};
+
 class StageRenderer {
   public:
     // `exact_sizes`: rasterise at the very size drawn, for one-off pictures
     // on a renderer that samples without filtering (the software one).
-    StageRenderer(SDL_Renderer* renderer, std::string font_path, bool exact_sizes = false);
+    // `worker_threads` > 0 rasterises pictures off the caller's thread;
+    // `on_picture` then runs on a worker as each picture is ready.
+    StageRenderer(SDL_Renderer* renderer, std::string font_path, bool exact_sizes = false, int worker_threads = 0,
+                  std::function<void()> on_picture = {});
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
-    // Clears the target and draws the stage; the caller presents.
+    // Clears the current target and draws the whole stage in the renderer's
+    // own (logical) coordinates, waiting for every picture; the caller presents.
     void draw(Runtime& rt);
+
+    // The items of the stage with their corners in pixels, `pixels_per_unit`
+    // pixels a stage unit, on a target drawn without render scale.
+    DrawList collect(Runtime& rt, double pixels_per_unit);
+    // Draws the items that touch `clip` (all of them for nullptr), clipped to it.
+    void draw_items(const std::vector<DrawItem>& items, const SDL_Rect* clip);
+    // Blocks until the pictures asked for so far are rasterised.
+    void wait_for_pictures();
+
     // Textures die with a lost render device (Android): build them anew.
     void forget_textures();
 
   private:
     struct Texture {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // nullptr: a picture that cannot be read
         int width = 0;
         int height = 0;
+        std::uint64_t id = 0;
         std::int64_t last_used = 0;
+        // The page that drew it last: a movie root clip on one of its frames,
+        // or the shell: what code added over the timeline (panels).
+        std::weak_ptr<const Clip> page;
+        int page_frame = 0;
+        bool shell = true;
     };
     using GraphicKey = std::tuple<const GraphicAsset*, int, int>;
+    struct Page {
+        std::shared_ptr<const Clip> root;
+        int frame = 0;
+    };
+    struct Walk {
+        DrawList* out;
+        double pixel_scale;   // output pixels per unit, for rasterising
+        double vertex_scale;  // corner units per stage unit
+        Page page;
+    };
 
-    void draw_object(const DisplayObject& obj, const Matrix& parent, double parent_alpha);
-    void draw_graphic(const Graphic& g, const Matrix& m, double alpha);
-    void draw_text(const TextField& t, const Matrix& m, double alpha);
-    const Texture* graphic_texture(const GraphicAsset& asset, int width, int height);
-    const Texture* text_texture(const TextField& t, int font_px, int wrap_px);
+    void collect_all(Runtime& rt, Walk& walk);
+    void collect_object(const DisplayObject& obj, const Matrix& parent, double parent_alpha, Walk& walk);
+    void collect_graphic(const Graphic& g, const Matrix& m, double alpha, Walk& walk);
+    void collect_text(const TextField& t, const Matrix& m, double alpha, Walk& walk);
+    Texture* graphic_texture(const GraphicAsset& asset, int width, int height, const Page& page);
+    Texture* text_texture(const TextField& t, int font_px, int wrap_px);
+    void take_finished_pictures();
+    GraphicKey store_picture(const GraphicKey& key, SDL_Surface* s);
     _TTF_Font* font(int px, bool bold);
-    void draw_quad(SDL_Texture* tex, const Matrix& m, double x0, double y0, double x1, double y1, double u0, double v0,
-                   double u1, double v1, double alpha, std::uint8_t shade);
+    void add_quad(Walk& walk, const DisplayObject& obj, const Texture& tex, const Matrix& m, double x0, double y0,
+                  double x1, double y1, double u0, double v0, double u1, double v1, double alpha, std::uint8_t shade);
     std::uint8_t shade_of(const DisplayObject& obj) const;
     void evict_unused();
-    double pixel_scale(double tree_scale) const;
+    double snapped(double tree_scale, const Walk& walk) const;
 
     SDL_Renderer* renderer_;
     std::string font_path_;
     bool exact_sizes_;
-    double output_scale_ = 1;  // screen pixels per stage pixel
     int max_texture_ = 4096;
     std::int64_t draw_count_ = 0;
+    std::uint64_t next_picture_ = 1;
     std::map<GraphicKey, Texture> graphics_;
     std::map<std::string, Texture> texts_;
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     bool font_failed_ = false;
+    std::map<GraphicKey, std::uint64_t> pending_;  // being rasterised, by job id
+    std::map<std::uint64_t, GraphicKey> jobs_;
+    std::unique_ptr<PictureWorkers> workers_;
     const DisplayObject* pressed_ = nullptr;  // drawn darker while a finger holds it
     std::uint8_t pressed_shade_ = 255;
 };

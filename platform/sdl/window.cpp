@@ -10,6 +10,7 @@
 #include "platform/sdl/display_probe.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/session_recorder.hpp"
+#include "platform/sdl/stage_canvas.hpp"
 #include "platform/sdl/stage_renderer.hpp"
 
 namespace hrx {
@@ -54,7 +55,9 @@ struct SdlWindow::Impl {
     SDL_Renderer* renderer = nullptr;
     bool ttf = false;
     std::unique_ptr<StageRenderer> stage;
+    std::unique_ptr<StageCanvas> canvas;
     SessionRecorder recorder;
+    FrameObserver frame_observer;
 
     bool closed = false;
     bool player_input = true;
@@ -62,6 +65,7 @@ struct SdlWindow::Impl {
     bool active = true;
     bool background = false;
     bool redraw = true;
+    bool stale = true;  // the target is behind the game
     std::int64_t frames_presented = 0;
     std::int64_t frame_last_checked = -1;
 
@@ -72,6 +76,7 @@ struct SdlWindow::Impl {
 
     explicit Impl(Runtime& r) : rt(r) {}
     ~Impl() {
+        canvas.reset();
         stage.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -106,16 +111,30 @@ struct SdlWindow::Impl {
     // The picture changes at the game's frame rate: what input or a timer
     // changed shows with the next frame tick, so a drag's hundred pointer
     // events a second cost no hundred redraws. Window events redraw at once.
-    void present_if_needed() {
+    // While new pictures are rasterised the last picture stays up; the
+    // first picture, and one asked for by the window, waits for them.
+    // Returns whether a picture was presented.
+    bool present_if_needed() {
         bool frame_passed = rt.frame_count() != frame_last_checked;
         frame_last_checked = rt.frame_count();
-        if (background) return;
-        if (!redraw && !(frame_passed && rt.take_dirty())) return;
-        rt.take_dirty();
-        stage->draw(rt);
+        if (background) return false;
+        if ((frame_passed || redraw) && rt.take_dirty()) stale = true;
+        if (!stale && !redraw) return false;
+        if (stale) {
+            if (!canvas->update(rt, redraw || !canvas->has_picture())) return false;
+            stale = false;
+        }
+        canvas->show();
         SDL_RenderPresent(renderer);
         ++frames_presented;
         redraw = false;
+        return true;
+    }
+
+    void lose_picture() {
+        canvas->lose_target();
+        stale = true;
+        redraw = true;
     }
 
     void wait_for_events(Nanos until) {
@@ -158,9 +177,9 @@ struct SdlWindow::Impl {
             case SDL_APP_LOWMEMORY:  // cached pictures come back as they are drawn
             case SDL_RENDER_DEVICE_RESET:
                 stage->forget_textures();
-                redraw = true;
+                lose_picture();
                 return;
-            case SDL_RENDER_TARGETS_RESET: redraw = true; return;
+            case SDL_RENDER_TARGETS_RESET: lose_picture(); return;
             default: break;
         }
         if (player_input) handle_input(e);
@@ -177,8 +196,9 @@ struct SdlWindow::Impl {
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: redraw = true; break;
+            case SDL_WINDOWEVENT_RESTORED: redraw = true; break;
+            // A new size needs a target of its size, drawn whole.
+            case SDL_WINDOWEVENT_SIZE_CHANGED: lose_picture(); break;
             default: break;
         }
     }
@@ -219,15 +239,38 @@ struct SdlWindow::Impl {
         limit = t;
         rebase();
         for (;;) {
+            auto woke = Clock::now();
+            std::int64_t frames_before = rt.frame_count();
             catch_up();
             if (finished()) return false;
-            present_if_needed();
+            bool presented = present_if_needed();
+            if (frame_observer && (presented || rt.frame_count() != frames_before))
+                frame_observer({rt.now(), std::chrono::duration<double, std::milli>(Clock::now() - woke).count(),
+                                presented, canvas->last_update().share});
             if (rt.now() >= t) return true;
             wait_for_events(std::min(t, rt.next_event_time()));
             if (finished()) return false;
         }
     }
 };
+
+namespace {
+
+// Wakes the loop when a picture is rasterised; an event type of our own.
+void wake_loop() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    if (type == static_cast<Uint32>(-1)) return;
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
+
+int picture_threads() {
+    int cores = SDL_GetCPUCount();
+    return std::clamp(cores - 1, 1, 3);
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, const WindowOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -257,7 +300,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, const WindowOptions& opt
         error = std::string("cannot start the text renderer: ") + TTF_GetError();
         return nullptr;
     }
-    impl->stage = std::make_unique<StageRenderer>(impl->renderer, font_path_for(rt));
+    impl->stage = std::make_unique<StageRenderer>(impl->renderer, font_path_for(rt), false, picture_threads(), wake_loop);
+    impl->canvas = std::make_unique<StageCanvas>(impl->renderer, *impl->stage);
     if (!options.record_path.empty() && !impl->recorder.open(options.record_path, options.seed, error))
         return nullptr;
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
@@ -275,30 +319,16 @@ void SdlWindow::run_until_exit() {
 }
 
 bool SdlWindow::closed() const { return impl_->closed; }
+void SdlWindow::observe_frames(FrameObserver observer) { impl_->frame_observer = std::move(observer); }
 void SdlWindow::set_player_input(bool on) { impl_->player_input = on; }
 std::int64_t SdlWindow::frames_presented() const { return impl_->frames_presented; }
 SDL_Window* SdlWindow::sdl_window() const { return impl_->window; }
 
-// The stage's area in output pixels, rounded as SDL rounds it when it fits a
-// logical size into the window; SDL_RenderReadPixels reads exactly this much.
-static SDL_Rect letterbox_in_pixels(SDL_Renderer* renderer, int out_w, int out_h) {
-    int logical_w = 0, logical_h = 0;
-    SDL_RenderGetLogicalSize(renderer, &logical_w, &logical_h);
-    if (logical_w <= 0 || logical_h <= 0 || out_w <= 0 || out_h <= 0) return {0, 0, out_w, out_h};
-    float want = static_cast<float>(logical_w) / logical_h, real = static_cast<float>(out_w) / out_h;
-    if (std::fabs(want - real) < 0.0001f) return {0, 0, out_w, out_h};
-    if (want > real) {
-        float scale = static_cast<float>(out_w) / logical_w;
-        return {0, 0, out_w, static_cast<int>(std::floor(logical_h * scale))};
-    }
-    float scale = static_cast<float>(out_h) / logical_h;
-    return {0, 0, static_cast<int>(std::floor(logical_w * scale)), out_h};
-}
-
 bool SdlWindow::save_window_picture(const std::string& png, std::string& error) {
     Impl& w = *impl_;
     // The back buffer is undefined after a present: draw, read, then present.
-    w.stage->draw(w.rt);
+    if (w.canvas->update(w.rt, true)) w.stale = false;
+    w.canvas->show();
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(w.renderer, &out_w, &out_h);
     SDL_Rect read = letterbox_in_pixels(w.renderer, out_w, out_h);

@@ -1,0 +1,67 @@
+#include "platform/sdl/picture_workers.hpp"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "platform/imaging/image_decoder.hpp"
+
+namespace hrx {
+
+PictureWorkers::PictureWorkers(int threads, std::function<void()> on_done) : on_done_(std::move(on_done)) {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+}
+
+PictureWorkers::~PictureWorkers() {
+    {
+        std::lock_guard guard(lock_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+    for (Done& d : done_) SDL_FreeSurface(d.surface);
+}
+
+void PictureWorkers::submit(Job job) {
+    {
+        std::lock_guard guard(lock_);
+        queue_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+std::vector<PictureWorkers::Done> PictureWorkers::take_done() {
+    std::lock_guard guard(lock_);
+    return std::exchange(done_, {});
+}
+
+void PictureWorkers::wait_idle() {
+    std::unique_lock guard(lock_);
+    idle_.wait(guard, [this] { return queue_.empty() && busy_ == 0; });
+}
+
+void PictureWorkers::work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock guard(lock_);
+            wake_.wait(guard, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+            ++busy_;
+        }
+        Done d{job.id, nullptr, {}};
+        d.surface = decode_picture(job.path, job.width, job.height, d.error);
+        {
+            std::lock_guard guard(lock_);
+            done_.push_back(std::move(d));
+            --busy_;
+        }
+        idle_.notify_all();
+        if (on_done_) on_done_();
+    }
+}
+
+}  // namespace hrx

@@ -1,0 +1,58 @@
+#pragma once
+
+// Rasterises pictures on worker threads, so that a screen full of new art
+// does not stall the frame that needs it: the window keeps showing the last
+// whole picture and draws the new one once its pictures are in.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace hrx {
+
+class PictureWorkers {
+  public:
+    struct Job {
+        std::uint64_t id = 0;  // the caller's name for the picture
+        std::string path;
+        int width = 0;
+        int height = 0;
+    };
+    struct Done {
+        std::uint64_t id = 0;
+        SDL_Surface* surface = nullptr;  // owned by the taker; nullptr on failure
+        std::string error;
+    };
+
+    // `on_done` runs on a worker thread after each job (to wake the loop).
+    PictureWorkers(int threads, std::function<void()> on_done);
+    ~PictureWorkers();  // waits for the running jobs, frees what nobody took
+    PictureWorkers(const PictureWorkers&) = delete;
+    PictureWorkers& operator=(const PictureWorkers&) = delete;
+
+    void submit(Job job);
+    std::vector<Done> take_done();
+    // Blocks until every submitted job is done (they are then in take_done()).
+    void wait_idle();
+
+  private:
+    void work();
+
+    std::function<void()> on_done_;
+    std::mutex lock_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> queue_;
+    std::vector<Done> done_;
+    int busy_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace hrx
