@@ -139,6 +139,9 @@ class SdlWindow {
     };
     using FrameObserver = std::function<void(const FrameWork&)>;
     void observe_frames(FrameObserver observer);
+    // The picture shown against the same stage drawn whole: "" when every
+    // pixel is the same, else what differs.
+    std::string check_picture();
 
     struct Impl;
 

@@ -69,14 +69,14 @@ bool StageCanvas::ensure_target() {
     return true;
 }
 
-bool StageCanvas::update(Runtime& rt, bool wait) {
+StageCanvas::Result StageCanvas::update(Runtime& rt, bool wait) {
     SDL_SetRenderTarget(renderer_, nullptr);
-    if (!ensure_target()) return false;
+    if (!ensure_target()) return Result::Pending;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     DrawList list = stage_.collect(rt, sx);
     while (!list.complete) {
-        if (!wait) return false;
+        if (!wait) return Result::Pending;
         stage_.wait_for_pictures();
         list = stage_.collect(rt, sx);
     }
@@ -99,6 +99,10 @@ bool StageCanvas::update(Runtime& rt, bool wait) {
         }
     }
     drawn_ = std::move(list.items);
+    if (!whole_next_ && regions.empty()) {
+        last_ = {false, 0, 0};
+        return Result::Unchanged;
+    }
     if (whole_next_ || pixels > kWholeShare * area(all)) {
         redraw_whole();
         last_ = {true, 0, 1};
@@ -108,7 +112,7 @@ bool StageCanvas::update(Runtime& rt, bool wait) {
     }
     whole_next_ = false;
     SDL_SetRenderTarget(renderer_, nullptr);
-    return true;
+    return Result::Changed;
 }
 
 void StageCanvas::redraw_whole() {
@@ -128,8 +132,13 @@ void StageCanvas::redraw_regions(const std::vector<SDL_Rect>& regions) {
 
 void StageCanvas::show() {
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    // Bands beside the stage only when the window's shape leaves them.
+    if (!target_ || width_ != out_w || height_ != out_h) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     if (target_) SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
 }
 

@@ -24,8 +24,9 @@ class StageCanvas {
 
     // Brings the target up to the stage as it is now. While a picture it
     // needs is still being rasterised, leaves the target as it was and
-    // returns false, unless `wait` (then it waits for the pictures).
-    bool update(Runtime& rt, bool wait);
+    // answers Pending, unless `wait` (then it waits for the pictures).
+    enum class Result { Pending, Unchanged, Changed };
+    Result update(Runtime& rt, bool wait);
     // Copies the target into the window's back buffer, bands around it black.
     void show();
     // The target's contents are gone (device reset, targets reset): the next

@@ -121,8 +121,11 @@ struct SdlWindow::Impl {
         if ((frame_passed || redraw) && rt.take_dirty()) stale = true;
         if (!stale && !redraw) return false;
         if (stale) {
-            if (!canvas->update(rt, redraw || !canvas->has_picture())) return false;
+            auto result = canvas->update(rt, redraw || !canvas->has_picture());
+            if (result == StageCanvas::Result::Pending) return false;
             stale = false;
+            // Changes that leave every pixel as it was need no new picture.
+            if (result == StageCanvas::Result::Unchanged && !redraw) return false;
         }
         canvas->show();
         SDL_RenderPresent(renderer);
@@ -320,6 +323,7 @@ void SdlWindow::run_until_exit() {
 
 bool SdlWindow::closed() const { return impl_->closed; }
 void SdlWindow::observe_frames(FrameObserver observer) { impl_->frame_observer = std::move(observer); }
+std::string SdlWindow::check_picture() { return impl_->canvas->compare_with_full_redraw(); }
 void SdlWindow::set_player_input(bool on) { impl_->player_input = on; }
 std::int64_t SdlWindow::frames_presented() const { return impl_->frames_presented; }
 SDL_Window* SdlWindow::sdl_window() const { return impl_->window; }
@@ -327,7 +331,7 @@ SDL_Window* SdlWindow::sdl_window() const { return impl_->window; }
 bool SdlWindow::save_window_picture(const std::string& png, std::string& error) {
     Impl& w = *impl_;
     // The back buffer is undefined after a present: draw, read, then present.
-    if (w.canvas->update(w.rt, true)) w.stale = false;
+    if (w.canvas->update(w.rt, true) != StageCanvas::Result::Pending) w.stale = false;
     w.canvas->show();
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(w.renderer, &out_w, &out_h);

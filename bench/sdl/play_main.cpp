@@ -1,0 +1,212 @@
+// The game in its window, in real time: the win path of every scene that has
+// one (tests/scenes/*/win_path.txt, in folder order, each scene's win panel
+// leading to the next), from the main menu through the intro; or one screen
+// at rest. Reports per part of the run: CPU per second of play, the frame
+// work's median, 99th percentile and maximum, and the longest frame of the
+// first three seconds of each scene; then start-up to the first frame and
+// peak memory.
+//
+// Usage: bench_sdl_play play [--check]      the win paths
+//        bench_sdl_play rest menu|scene SECONDS
+// --check compares every presented picture with a whole redraw instead of
+// timing (slower; figures then mean nothing).
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "automation/driver.hpp"
+#include "bench/sdl/bench_clock.hpp"
+#include "game/shell/game_setup.hpp"
+#include "platform/sdl/sdl_app.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+constexpr hrx::Nanos kEntryWindow = 3'000'000'000;
+
+bool starts_with(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+// The scenes' win paths joined into one script; screenshots are left out.
+std::string win_paths_script() {
+    std::vector<fs::path> scripts;
+    for (auto& dir : fs::directory_iterator(HRX_SOURCE_DIR "/tests/scenes"))
+        if (fs::exists(dir.path() / "win_path.txt")) scripts.push_back(dir.path() / "win_path.txt");
+    std::sort(scripts.begin(), scripts.end());
+    std::ostringstream out;
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        if (i > 0) out << "tap win_panel.next_scene_btn\n";
+        std::ifstream in(scripts[i]);
+        for (std::string line; std::getline(in, line);) {
+            auto first = line.find_first_not_of(" \t");
+            if (first != std::string::npos && !starts_with(line.substr(first), "screenshot")) out << line << '\n';
+        }
+    }
+    return out.str();
+}
+
+std::string rest_script(const std::string& where, double seconds) {
+    std::string wait = "advance " + std::to_string(static_cast<long long>(seconds * 1000)) + "\n";
+    std::string menu = "until GameTimeline label main_screen within 2000\n";
+    if (where == "menu") return menu + wait;
+    return menu +
+           "tap load_game_btn\nuntil scene_connection_screen on_stage within 2000\n"
+           "tap scene_connection_screen\n" +
+           wait;
+}
+
+std::string part_of(const std::string& label) {
+    if (label.empty()) return "start";
+    if (label == "main_screen") return "menu";
+    if (starts_with(label, "intro") || label == "gui_stuff") return "intro";
+    return label;
+}
+
+struct Part {
+    std::string name;
+    hrx::Nanos game_start = 0, game_end = 0;
+    double cpu_start = 0, cpu_end = 0;
+    std::vector<double> work;
+    double entry_max = 0;
+    long long presented = 0;
+    double redrawn = 0;  // sum of the shares of the stage redrawn
+};
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
+}
+
+long peak_kib() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    hrx::bench::Report report;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool rest = !args.empty() && args[0] == "rest";
+    bool check = std::find(args.begin(), args.end(), "--check") != args.end();
+    if (args.empty() || (rest && args.size() < 3)) {
+        std::cerr << "usage: bench_sdl_play play [--check] | rest menu|scene SECONDS\n";
+        return 2;
+    }
+    std::string script = rest ? rest_script(args[1], std::atof(args[2].c_str())) : win_paths_script();
+
+    fs::path store = fs::temp_directory_path() / ("hrx_bench_play_" + std::to_string(getpid()));
+    fs::create_directories(store);
+    if (rest && args[1] == "scene")
+        std::ofstream(store / "HRX.store.json") << R"({"save_game_state":"saved","save_scene_name":"scene_01"})";
+
+    hrx::SdlPlatform platform(hrx::SdlPlatform::Options{store, {}});
+    std::unique_ptr<hrx::Runtime> rt;
+    std::unique_ptr<hrx::SdlWindow> window;
+    std::unique_ptr<hrx::SdlWindowHost> window_host;
+    std::shared_ptr<hrx::Clip> root;
+    std::vector<Part> parts;
+    std::string mismatch;
+    long long checked = 0;
+    bool first = true;
+
+    auto observe = [&](const hrx::SdlWindow::FrameWork& f) {
+        if (f.presented && first) {
+            report.first_frame();
+            first = false;
+        }
+        std::string name = part_of(root->current_label());
+        double cpu = hrx::bench::cpu_ms();
+        if (parts.empty() || parts.back().name != name) {
+            if (!parts.empty()) {
+                parts.back().game_end = f.game_time;
+                parts.back().cpu_end = cpu;
+            }
+            parts.push_back({name, f.game_time, 0, cpu, 0, {}, 0, 0});
+        }
+        Part& p = parts.back();
+        p.work.push_back(f.work_ms);
+        p.presented += f.presented;
+        if (f.presented) p.redrawn += f.redrawn_share;
+        if (f.game_time - p.game_start < kEntryWindow) p.entry_max = std::max(p.entry_max, f.work_ms);
+        if (check && f.presented) {
+            ++checked;
+            std::string diff = window->check_picture();
+            if (!diff.empty() && mismatch.empty())
+                mismatch = "at " + std::to_string(f.game_time / 1'000'000) + " ms (" + name + "): " + diff;
+        }
+    };
+
+    // The driver's host, made once the driver starts the game.
+    struct Host : hrx::DriverHost {
+        std::unique_ptr<hrx::SdlWindowHost>* inner;
+        bool advance_to(hrx::Runtime& r, hrx::Nanos t) override { return (*inner)->advance_to(r, t); }
+        bool screenshot(hrx::Runtime& r, const std::string& path, std::string& error) override {
+            return (*inner)->screenshot(r, path, error);
+        }
+        std::vector<std::string> opened_urls() const override { return (*inner)->opened_urls(); }
+    } host;
+    host.inner = &window_host;
+    hrx::Inspector* inspector = nullptr;
+    auto start = [&](std::uint64_t seed) {
+        rt = std::make_unique<hrx::Runtime>(platform, HRX_SOURCE_DIR "/assets", seed);
+        inspector = &hrx::game::register_game(*rt);
+        root = rt->start_movie("HRX_Android");
+        std::string error;
+        window = hrx::SdlWindow::open(*rt, {}, error);
+        if (!window) throw std::runtime_error(error);
+        window->observe_frames(observe);
+        window_host = std::make_unique<hrx::SdlWindowHost>(*window, platform);
+        return hrx::DrivenGame{rt.get(), root, inspector};
+    };
+    std::ostringstream answers;
+    hrx::Driver driver(host, start, 1, answers, std::cerr);
+    std::istringstream in(script);
+    auto began = Clock::now();
+    int code = driver.run(in, rest ? "rest" : "win paths");
+    double wall = std::chrono::duration<double>(Clock::now() - began).count();
+    if (!parts.empty()) {
+        parts.back().game_end = rt->now();
+        parts.back().cpu_end = hrx::bench::cpu_ms();
+    }
+    window.reset();
+    fs::remove_all(store);
+    if (code != 0) return code;
+
+    std::printf("%-10s %8s %10s %9s %9s %9s %9s %9s %10s\n", "part", "play s", "CPU ms/s", "median", "p99", "max",
+                "frames", "redrawn", "entry max");
+    for (const Part& p : parts) {
+        double seconds = (p.game_end - p.game_start) / 1e9;
+        if (seconds <= 0) continue;
+        bool scene = starts_with(p.name, "scene_");
+        std::printf("%-10s %8.1f %10.1f %9.2f %9.2f %9.2f %9lld %8.0f%% %10s\n", p.name.c_str(), seconds,
+                    (p.cpu_end - p.cpu_start) / seconds, percentile(p.work, 0.5), percentile(p.work, 0.99),
+                    percentile(p.work, 1), p.presented, p.presented ? 100 * p.redrawn / p.presented : 0.0,
+                    scene ? (std::to_string(static_cast<int>(p.entry_max + 0.5)) + " ms").c_str() : "-");
+    }
+    std::printf("startup %.1f ms to the first frame; run %.1f s wall; peak memory %.1f MiB\n", report.startup_ms, wall,
+                peak_kib() / 1024.0);
+    if (check) {
+        if (!mismatch.empty()) {
+            std::printf("pixel check FAILED %s\n", mismatch.c_str());
+            return 1;
+        }
+        std::printf("pixel check: %lld presented pictures equal to a whole redraw\n", checked);
+    }
+    return 0;
+}
