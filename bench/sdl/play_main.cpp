@@ -31,6 +31,7 @@
 #include "bench/sdl/bench_clock.hpp"
 #include "game/shell/game_setup.hpp"
 #include "platform/sdl/sdl_app.hpp"
+#include "tests/support/win_paths.hpp"
 
 namespace {
 
@@ -39,24 +40,6 @@ using Clock = std::chrono::steady_clock;
 constexpr hrx::Nanos kEntryWindow = 3'000'000'000;
 
 bool starts_with(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
-
-// The scenes' win paths joined into one script; screenshots are left out.
-std::string win_paths_script() {
-    std::vector<fs::path> scripts;
-    for (auto& dir : fs::directory_iterator(HRX_SOURCE_DIR "/tests/scenes"))
-        if (fs::exists(dir.path() / "win_path.txt")) scripts.push_back(dir.path() / "win_path.txt");
-    std::sort(scripts.begin(), scripts.end());
-    std::ostringstream out;
-    for (std::size_t i = 0; i < scripts.size(); ++i) {
-        if (i > 0) out << "tap win_panel.next_scene_btn\n";
-        std::ifstream in(scripts[i]);
-        for (std::string line; std::getline(in, line);) {
-            auto first = line.find_first_not_of(" \t");
-            if (first != std::string::npos && !starts_with(line.substr(first), "screenshot")) out << line << '\n';
-        }
-    }
-    return out.str();
-}
 
 std::string rest_script(const std::string& where, double seconds) {
     std::string wait = "advance " + std::to_string(static_cast<long long>(seconds * 1000)) + "\n";
@@ -108,7 +91,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: bench_sdl_play play [--check] | rest menu|scene SECONDS\n";
         return 2;
     }
-    std::string script = rest ? rest_script(args[1], std::atof(args[2].c_str())) : win_paths_script();
+    std::string script = rest ? rest_script(args[1], std::atof(args[2].c_str())) : hrx::test::joined_win_paths(HRX_SOURCE_DIR "/tests/scenes");
 
     fs::path store = fs::temp_directory_path() / ("hrx_bench_play_" + std::to_string(getpid()));
     fs::create_directories(store);

@@ -1,0 +1,254 @@
+// The window's picture, kept up to date by redrawing only what changed, is
+// pixel for pixel the picture a whole redraw gives: after every kind of
+// change on the test movie, and on every frame of the intro and the scenes'
+// win paths. Small changes redraw a small part of the stage.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "automation/driver.hpp"
+#include "game/shell/game_setup.hpp"
+#include "platform/headless/headless_platform.hpp"
+#include "platform/sdl/damage.hpp"
+#include "platform/sdl/stage_canvas.hpp"
+#include "platform/sdl/stage_renderer.hpp"
+#include "tests/support/win_paths.hpp"
+#include "tests/testbed/testbed.hpp"
+
+namespace hrx::test {
+namespace {
+
+// A hidden window's renderer (the one players get) with the window's
+// canvas on it; each check brings the canvas up to date and compares.
+struct Canvas {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<StageRenderer> stage;
+    std::unique_ptr<StageCanvas> canvas;
+    std::string first_difference;
+    int checks = 0;
+
+    Canvas(Runtime& rt, int width = 960, int height = 640) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        EXPECT_EQ(TTF_Init(), 0);
+        window = SDL_CreateWindow("canvas", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+        renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+        EXPECT_TRUE(renderer) << SDL_GetError();
+        SDL_RenderSetLogicalSize(renderer, static_cast<int>(rt.stage_width()), static_cast<int>(rt.stage_height()));
+        stage = std::make_unique<StageRenderer>(renderer, font_path_for(rt), false, 2);
+        canvas = std::make_unique<StageCanvas>(renderer, *stage);
+    }
+    ~Canvas() {
+        canvas.reset();
+        stage.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        TTF_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    // False once a picture differed; the first difference is kept.
+    bool check(Runtime& rt, const std::string& when) {
+        canvas->update(rt, true);
+        ++checks;
+        std::string diff = canvas->compare_with_full_redraw();
+        if (!diff.empty() && first_difference.empty()) first_difference = when + ": " + diff;
+        return diff.empty();
+    }
+};
+
+// The driver's clock stepped frame tick by frame tick, the canvas checked
+// after each tick that changed something, as the window draws.
+class CheckingHost : public DriverHost {
+  public:
+    explicit CheckingHost(Canvas& canvas) : canvas_(canvas) {}
+    bool advance_to(Runtime& rt, Nanos t) override {
+        while (rt.next_event_time() <= t) {
+            Nanos next = rt.next_event_time();
+            std::int64_t frames = rt.frame_count();
+            rt.advance_to(next);
+            if (rt.frame_count() != frames && rt.take_dirty())
+                canvas_.check(rt, "frame " + std::to_string(rt.frame_count()) + " at " +
+                                      std::to_string(rt.now() / 1'000'000) + " ms");
+            if (rt.now() == next && rt.next_event_time() <= next) break;
+        }
+        rt.advance_to(t);
+        return true;
+    }
+    bool screenshot(Runtime&, const std::string&, std::string& error) override {
+        error = "no screenshots here";
+        return false;
+    }
+    std::vector<std::string> opened_urls() const override { return {}; }
+
+  private:
+    Canvas& canvas_;
+};
+
+TEST(IncrementalPicture, EveryFrameOfTheIntroAndTheWinPathsEqualsAWholeRedraw) {
+    HeadlessPlatform platform({}, "x86_64");
+    std::unique_ptr<Runtime> rt;
+    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<CheckingHost> host;
+    std::shared_ptr<Clip> root;
+    struct Deferred : DriverHost {
+        std::unique_ptr<CheckingHost>* inner;
+        bool advance_to(Runtime& r, Nanos t) override { return (*inner)->advance_to(r, t); }
+        bool screenshot(Runtime& r, const std::string& p, std::string& e) override {
+            return (*inner)->screenshot(r, p, e);
+        }
+        std::vector<std::string> opened_urls() const override { return {}; }
+    } deferred;
+    deferred.inner = &host;
+    auto start = [&](std::uint64_t seed) {
+        rt = std::make_unique<Runtime>(platform, HRX_ASSETS, seed);
+        Inspector& inspector = game::register_game(*rt);
+        root = rt->start_movie("HRX_Android");
+        canvas = std::make_unique<Canvas>(*rt);
+        host = std::make_unique<CheckingHost>(*canvas);
+        canvas->check(*rt, "the first frame");
+        return DrivenGame{rt.get(), root, &inspector};
+    };
+    std::ostringstream out, err;
+    Driver driver(deferred, start, 1, out, err);
+    std::istringstream script(joined_win_paths(HRX_SOURCE_DIR "/tests/scenes") + "field win_panel\n");
+    ASSERT_EQ(driver.run(script, "win paths"), 0) << err.str();
+    EXPECT_EQ(canvas->first_difference, "");
+    EXPECT_GT(canvas->checks, 300) << "the paths were drawn frame by frame";
+    EXPECT_NE(out.str().rfind("\"on_stage\":true"), std::string::npos) << "the last scene's win panel is up";
+}
+
+// Changes of every kind on the test movie, a step before each frame tick.
+struct Change {
+    const char* what;
+    int steps;
+    std::function<void(Runtime&, Clip& root, int step)> step;
+};
+
+std::vector<Change> changes() {
+    auto panel = std::make_shared<std::shared_ptr<Clip>>();
+    return {
+        {"the walker dragged over the button", 7,
+         [](Runtime& rt, Clip&, int i) {
+             if (i == 0) rt.press({150, 450});
+             else if (i < 6) rt.move({150.0 + i * 37.5, 450.0 - i * 21});
+             else rt.release({400, 330});
+         }},
+        {"the spinner turns on its tween and moves on", 1, [](Runtime&, Clip& r, int) { r.goto_and_play("play"); }},
+        {"the bell rings through its turned frames", 1, [](Runtime& rt, Clip&, int) { rt.tap({800, 400}); }},
+        {"the ghost fades in", 6, [](Runtime&, Clip& r, int i) { r.clip("ghost")->set_alpha(0.2 * i); }},
+        {"the button scales and turns about its corner", 5,
+         [](Runtime&, Clip& r, int i) {
+             r.clip("button")->set_scale(1 + 0.1 * i, 1 + 0.05 * i);
+             r.clip("button")->set_rotation(7.5 * i);
+         }},
+        {"the status text changes", 3,
+         [](Runtime&, Clip& r, int i) { r.text("status")->set_text("step " + std::to_string(i)); }},
+        {"the button hidden and shown", 4, [](Runtime&, Clip& r, int i) { r.clip("button")->set_visible(i % 2); }},
+        {"the walker put on the button, then each brought to the top in turn", 3,
+         [](Runtime&, Clip& r, int i) {
+             if (i == 0) r.clip("walker")->set_position(100, 100);
+             else r.add_child(r.find_shared(i == 1 ? "button" : "walker"));
+         }},
+        {"a half transparent panel over the moving walker, then taken away", 6,
+         [panel](Runtime& rt, Clip& r, int i) {
+             if (!*panel) {
+                 *panel = rt.create_clip(*rt.movie("test_movie"), "BUTTON");
+                 (*panel)->set_position(120, 380);
+                 (*panel)->set_scale(2.5, 1.5);
+                 (*panel)->set_alpha(0.7);
+             }
+             r.clip("walker")->set_x(100 + 15 * i);
+             if (i == 1) r.add_child(*panel);
+             if (i == 4) r.remove_child(**panel);
+         }},
+        {"the root leaves the spinner behind", 1, [](Runtime&, Clip& r, int) { r.goto_and_stop(9); }},
+    };
+}
+
+TEST(IncrementalPicture, EveryKindOfChangeEqualsAWholeRedraw) {
+    HeadlessPlatform platform({}, "x86_64");
+    TestbedState state;
+    Runtime rt(platform, HRX_TEST_DATA, 3);
+    rt.register_code(make_testbed_code(state));
+    auto root = rt.start_movie("test_movie");
+    Canvas canvas(rt);
+    canvas.check(rt, "at start");
+    for (const Change& change : changes())
+        for (int i = 0; i < change.steps; ++i) {
+            change.step(rt, *root, i);
+            rt.advance_frames(1);
+            for (int tick = 0; tick < 3; ++tick) {
+                EXPECT_TRUE(canvas.check(rt, change.what)) << canvas.first_difference;
+                rt.advance_frames(1);
+            }
+        }
+}
+
+TEST(IncrementalPicture, ASmallMoveRedrawsLittleAndALostTargetRedrawsAll) {
+    HeadlessPlatform platform({}, "x86_64");
+    TestbedState state;
+    Runtime rt(platform, HRX_TEST_DATA, 3);
+    rt.register_code(make_testbed_code(state));
+    auto root = rt.start_movie("test_movie");
+    // 1200 by 800: the stage drawn at 1.25, in a target of that size.
+    Canvas canvas(rt, 1200, 800);
+    ASSERT_TRUE(canvas.check(rt, "at start"));
+    EXPECT_TRUE(canvas.canvas->last_update().whole);
+
+    root->clip("walker")->set_x(110);
+    ASSERT_TRUE(canvas.check(rt, "the walker moved"));
+    const StageCanvas::Update& moved = canvas.canvas->last_update();
+    EXPECT_FALSE(moved.whole);
+    EXPECT_EQ(moved.regions, 1) << "the old and the new place overlap: one region";
+    EXPECT_LT(moved.share, 0.05);
+
+    root->clip("walker")->set_x(110);  // dirty, but no pixel changes
+    EXPECT_EQ(canvas.canvas->update(rt, true), StageCanvas::Result::Unchanged);
+
+    root->clip("button")->set_x(110);
+    root->clip("bell")->set_x(810);
+    ASSERT_TRUE(canvas.check(rt, "two far apart"));
+    EXPECT_EQ(canvas.canvas->last_update().regions, 2);
+
+    canvas.canvas->lose_target();
+    ASSERT_TRUE(canvas.check(rt, "after a lost target"));
+    EXPECT_TRUE(canvas.canvas->last_update().whole);
+    EXPECT_EQ(canvas.first_difference, "");
+}
+
+TEST(DamageRegions, MergeOverlappingAndNearbyKeepFarApartCutToTheStage) {
+    const SDL_Rect stage{0, 0, 960, 640};
+    struct Case {
+        const char* what;
+        std::vector<SDL_Rect> in;
+        std::vector<SDL_Rect> out;
+    };
+    const Case cases[] = {
+        {"overlapping", {{0, 0, 100, 100}, {50, 50, 100, 100}}, {{0, 0, 150, 150}}},
+        {"side by side", {{0, 0, 100, 100}, {100, 0, 100, 100}}, {{0, 0, 200, 100}}},
+        {"far apart", {{0, 0, 50, 50}, {800, 500, 50, 50}}, {{0, 0, 50, 50}, {800, 500, 50, 50}}},
+        {"a chain that merges into one", {{0, 0, 60, 60}, {200, 0, 60, 60}, {50, 0, 160, 60}}, {{0, 0, 260, 60}}},
+        {"off the stage", {{-20, -20, 40, 40}, {2000, 0, 10, 10}}, {{0, 0, 20, 20}}},
+        {"nothing", {}, {}},
+    };
+    auto same = [](const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b); };
+    for (const Case& c : cases) {
+        auto got = merge_regions(c.in, stage);
+        ASSERT_EQ(got.size(), c.out.size()) << c.what;
+        for (const SDL_Rect& want : c.out)
+            EXPECT_TRUE(std::any_of(got.begin(), got.end(), [&](const SDL_Rect& g) { return same(g, want); }))
+                << c.what << ": no region " << want.x << "," << want.y << " " << want.w << "x" << want.h;
+    }
+}
+
+}  // namespace
+}  // namespace hrx::test
