@@ -29,7 +29,9 @@
 
 #include "automation/driver.hpp"
 #include "bench/sdl/bench_clock.hpp"
-#include "game/shell/game_setup.hpp"
+#include "app/scene_units.hpp"
+#include "game/interaction/game_code.hpp"
+#include "game/shell/game.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "tests/support/win_paths.hpp"
 
@@ -146,9 +148,10 @@ int main(int argc, char** argv) {
     } host;
     host.inner = &window_host;
     hrx::Inspector* inspector = nullptr;
+    std::unique_ptr<hrx::game::Game> game;
     auto start = [&](std::uint64_t seed) {
         rt = std::make_unique<hrx::Runtime>(platform, HRX_SOURCE_DIR "/assets", seed);
-        inspector = &hrx::game::register_game(*rt);
+        inspector = &hrx::game::register_game(*rt, game, hrx::scene_units());
         root = rt->start_movie("HRX_Android");
         std::string error;
         window = hrx::SdlWindow::open(*rt, {}, error);

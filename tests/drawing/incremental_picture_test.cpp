@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "automation/driver.hpp"
-#include "game/shell/game_setup.hpp"
+#include "app/scene_units.hpp"
+#include "game/interaction/game_code.hpp"
+#include "game/shell/game.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/sdl/damage.hpp"
 #include "platform/sdl/stage_canvas.hpp"
@@ -95,6 +97,7 @@ class CheckingHost : public DriverHost {
 
 TEST(IncrementalPicture, EveryFrameOfTheIntroAndTheWinPathsEqualsAWholeRedraw) {
     HeadlessPlatform platform({}, "x86_64");
+    std::unique_ptr<game::Game> game;
     std::unique_ptr<Runtime> rt;
     std::unique_ptr<Canvas> canvas;
     std::unique_ptr<CheckingHost> host;
@@ -110,7 +113,7 @@ TEST(IncrementalPicture, EveryFrameOfTheIntroAndTheWinPathsEqualsAWholeRedraw) {
     deferred.inner = &host;
     auto start = [&](std::uint64_t seed) {
         rt = std::make_unique<Runtime>(platform, HRX_ASSETS, seed);
-        Inspector& inspector = game::register_game(*rt);
+        Inspector& inspector = game::register_game(*rt, game, scene_units());
         root = rt->start_movie("HRX_Android");
         canvas = std::make_unique<Canvas>(*rt);
         host = std::make_unique<CheckingHost>(*canvas);
