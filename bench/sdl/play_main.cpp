@@ -1,7 +1,6 @@
 // The game in its window, in real time: the win path of every scene that has
-// one (tests/scenes/*/win_path.txt, in folder order, each scene's win panel
-// leading to the next), from the main menu through the intro; or one screen
-// at rest. Reports per part of the run: CPU per second of play, the frame
+// one (tests/scenes/sceneNN/win_path.txt, in order; tests/support/win_paths.hpp
+// joins them), from the main menu through the intro; or one screen at rest. Reports per part of the run: CPU per second of play, the frame
 // work's median, 99th percentile and maximum, and the longest frame of the
 // first three seconds of each scene; then start-up to the first frame and
 // peak memory.
@@ -82,47 +81,25 @@ long peak_kib() {
     return u.ru_maxrss;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Everything measured over the runs of one program.
+struct Measure {
     hrx::bench::Report report;
-    std::vector<std::string> args(argv + 1, argv + argc);
-    bool rest = !args.empty() && args[0] == "rest";
-    bool check = std::find(args.begin(), args.end(), "--check") != args.end();
-    if (args.empty() || (rest && args.size() < 3)) {
-        std::cerr << "usage: bench_sdl_play play [--check] | rest menu|scene SECONDS\n";
-        return 2;
-    }
-    std::string script = rest ? rest_script(args[1], std::atof(args[2].c_str())) : hrx::test::joined_win_paths(HRX_SOURCE_DIR "/tests/scenes");
-
-    fs::path store = fs::temp_directory_path() / ("hrx_bench_play_" + std::to_string(getpid()));
-    fs::create_directories(store);
-    if (rest && args[1] == "scene")
-        std::ofstream(store / "HRX.store.json") << R"({"save_game_state":"saved","save_scene_name":"scene_01"})";
-
-    hrx::SdlPlatform platform(hrx::SdlPlatform::Options{store, {}});
-    std::unique_ptr<hrx::Runtime> rt;
-    std::unique_ptr<hrx::SdlWindow> window;
-    std::unique_ptr<hrx::SdlWindowHost> window_host;
-    std::shared_ptr<hrx::Clip> root;
+    bool check = false;
+    bool first = true;
     std::vector<Part> parts;
     std::string mismatch;
     long long checked = 0;
-    bool first = true;
 
-    auto observe = [&](const hrx::SdlWindow::FrameWork& f) {
+    void frame(const hrx::SdlWindow::FrameWork& f, hrx::SdlWindow& window, const std::string& label) {
         if (f.presented && first) {
             report.first_frame();
             first = false;
         }
-        std::string name = part_of(root->current_label());
+        std::string name = part_of(label);
         double cpu = hrx::bench::cpu_ms();
-        if (parts.empty() || parts.back().name != name) {
-            if (!parts.empty()) {
-                parts.back().game_end = f.game_time;
-                parts.back().cpu_end = cpu;
-            }
-            parts.push_back({name, f.game_time, 0, cpu, 0, {}, 0, 0});
+        if (parts.empty() || parts.back().name != name || parts.back().cpu_end > 0) {
+            end_part(f.game_time, cpu);
+            parts.push_back({name, f.game_time, 0, cpu, 0, {}, 0, 0, 0});
         }
         Part& p = parts.back();
         p.work.push_back(f.work_ms);
@@ -131,52 +108,87 @@ int main(int argc, char** argv) {
         if (f.game_time - p.game_start < kEntryWindow) p.entry_max = std::max(p.entry_max, f.work_ms);
         if (check && f.presented) {
             ++checked;
-            std::string diff = window->check_picture();
+            std::string diff = window.check_picture();
             if (!diff.empty() && mismatch.empty())
                 mismatch = "at " + std::to_string(f.game_time / 1'000'000) + " ms (" + name + "): " + diff;
         }
-    };
+    }
+    void end_part(hrx::Nanos game_time, double cpu) {
+        if (parts.empty() || parts.back().cpu_end > 0) return;
+        parts.back().game_end = game_time;
+        parts.back().cpu_end = cpu;
+    }
+};
 
-    // The driver's host, made once the driver starts the game.
-    struct Host : hrx::DriverHost {
-        std::unique_ptr<hrx::SdlWindowHost>* inner;
-        bool advance_to(hrx::Runtime& r, hrx::Nanos t) override { return (*inner)->advance_to(r, t); }
-        bool screenshot(hrx::Runtime& r, const std::string& path, std::string& error) override {
-            return (*inner)->screenshot(r, path, error);
-        }
-        std::vector<std::string> opened_urls() const override { return (*inner)->opened_urls(); }
-    } host;
-    host.inner = &window_host;
-    hrx::Inspector* inspector = nullptr;
+// The driver's host, made once the driver starts the game.
+struct DeferredHost : hrx::DriverHost {
+    std::unique_ptr<hrx::SdlWindowHost> inner;
+    bool advance_to(hrx::Runtime& r, hrx::Nanos t) override { return inner->advance_to(r, t); }
+    bool screenshot(hrx::Runtime& r, const std::string& path, std::string& error) override {
+        return inner->screenshot(r, path, error);
+    }
+    std::vector<std::string> opened_urls() const override { return inner->opened_urls(); }
+};
+
+// One run in a game of its own, from a save naming `saved_scene` if set.
+int play(const hrx::test::WinPathRun& run, Measure& m) {
+    fs::path store = fs::temp_directory_path() / ("hrx_bench_play_" + std::to_string(getpid()));
+    fs::remove_all(store);
+    fs::create_directories(store);
+    if (!run.saved_scene.empty())
+        std::ofstream(store / "HRX.store.json")
+            << R"({"save_game_state":"saved","save_scene_name":")" << run.saved_scene << "\"}";
+    hrx::SdlPlatform platform(hrx::SdlPlatform::Options{store, {}});
     std::unique_ptr<hrx::game::Game> game;
+    std::unique_ptr<hrx::Runtime> rt;
+    std::unique_ptr<hrx::SdlWindow> window;
+    std::shared_ptr<hrx::Clip> root;
+    DeferredHost host;
     auto start = [&](std::uint64_t seed) {
         rt = std::make_unique<hrx::Runtime>(platform, HRX_SOURCE_DIR "/assets", seed);
-        inspector = &hrx::game::register_game(*rt, game, hrx::scene_units());
+        hrx::Inspector& inspector = hrx::game::register_game(*rt, game, hrx::scene_units());
         root = rt->start_movie("HRX_Android");
         std::string error;
         window = hrx::SdlWindow::open(*rt, {}, error);
         if (!window) throw std::runtime_error(error);
-        window->observe_frames(observe);
-        window_host = std::make_unique<hrx::SdlWindowHost>(*window, platform);
-        return hrx::DrivenGame{rt.get(), root, inspector};
+        window->observe_frames(
+            [&](const hrx::SdlWindow::FrameWork& f) { m.frame(f, *window, root->current_label()); });
+        host.inner = std::make_unique<hrx::SdlWindowHost>(*window, platform);
+        return hrx::DrivenGame{rt.get(), root, &inspector};
     };
     std::ostringstream answers;
     hrx::Driver driver(host, start, 1, answers, std::cerr);
-    std::istringstream in(script);
-    auto began = Clock::now();
-    int code = driver.run(in, rest ? "rest" : "win paths");
-    double wall = std::chrono::duration<double>(Clock::now() - began).count();
-    if (!parts.empty()) {
-        parts.back().game_end = rt->now();
-        parts.back().cpu_end = hrx::bench::cpu_ms();
-    }
+    std::istringstream in(run.script);
+    int code = driver.run(in, run.saved_scene.empty() ? "win paths" : "win paths from " + run.saved_scene);
+    if (rt) m.end_part(rt->now(), hrx::bench::cpu_ms());
+    host.inner.reset();
     window.reset();
     fs::remove_all(store);
-    if (code != 0) return code;
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Measure m;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool rest = !args.empty() && args[0] == "rest";
+    m.check = std::find(args.begin(), args.end(), "--check") != args.end();
+    if (args.empty() || (rest && args.size() < 3)) {
+        std::cerr << "usage: bench_sdl_play play [--check] | rest menu|scene SECONDS\n";
+        return 2;
+    }
+    std::vector<hrx::test::WinPathRun> runs;
+    if (rest) runs.push_back({args[1] == "scene" ? "scene_01" : "", rest_script(args[1], std::atof(args[2].c_str()))});
+    else runs = hrx::test::win_path_runs(HRX_SOURCE_DIR "/tests/scenes");
+    auto began = Clock::now();
+    for (const auto& run : runs)
+        if (int code = play(run, m)) return code;
+    double wall = std::chrono::duration<double>(Clock::now() - began).count();
 
     std::printf("%-10s %8s %10s %9s %9s %9s %9s %9s %10s\n", "part", "play s", "CPU ms/s", "median", "p99", "max",
                 "frames", "redrawn", "entry max");
-    for (const Part& p : parts) {
+    for (const Part& p : m.parts) {
         double seconds = (p.game_end - p.game_start) / 1e9;
         if (seconds <= 0) continue;
         bool scene = starts_with(p.name, "scene_");
@@ -185,14 +197,14 @@ int main(int argc, char** argv) {
                     percentile(p.work, 1), p.presented, p.presented ? 100 * p.redrawn / p.presented : 0.0,
                     scene ? (std::to_string(static_cast<int>(p.entry_max + 0.5)) + " ms").c_str() : "-");
     }
-    std::printf("startup %.1f ms to the first frame; run %.1f s wall; peak memory %.1f MiB\n", report.startup_ms, wall,
-                peak_kib() / 1024.0);
-    if (check) {
-        if (!mismatch.empty()) {
-            std::printf("pixel check FAILED %s\n", mismatch.c_str());
+    std::printf("startup %.1f ms to the first frame; run %.1f s wall; peak memory %.1f MiB\n", m.report.startup_ms,
+                wall, peak_kib() / 1024.0);
+    if (m.check) {
+        if (!m.mismatch.empty()) {
+            std::printf("pixel check FAILED %s\n", m.mismatch.c_str());
             return 1;
         }
-        std::printf("pixel check: %lld presented pictures equal to a whole redraw\n", checked);
+        std::printf("pixel check: %lld presented pictures equal to a whole redraw\n", m.checked);
     }
     return 0;
 }

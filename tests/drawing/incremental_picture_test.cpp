@@ -6,8 +6,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -95,13 +98,20 @@ class CheckingHost : public DriverHost {
     Canvas& canvas_;
 };
 
-TEST(IncrementalPicture, EveryFrameOfTheIntroAndTheWinPathsEqualsAWholeRedraw) {
-    HeadlessPlatform platform({}, "x86_64");
+// One run of win paths in a fresh game; "" when every picture matched.
+std::string check_run(const WinPathRun& run, int& checks) {
+    std::filesystem::path store =
+        std::filesystem::temp_directory_path() / ("hrx_drawing_" + std::to_string(getpid()) + run.saved_scene);
+    std::filesystem::remove_all(store);
+    std::filesystem::create_directories(store);
+    if (!run.saved_scene.empty())
+        std::ofstream(store / "HRX.store.json")
+            << R"({"save_game_state":"saved","save_scene_name":")" << run.saved_scene << "\"}";
+    HeadlessPlatform platform(store, "x86_64");
     std::unique_ptr<game::Game> game;
     std::unique_ptr<Runtime> rt;
     std::unique_ptr<Canvas> canvas;
     std::unique_ptr<CheckingHost> host;
-    std::shared_ptr<Clip> root;
     struct Deferred : DriverHost {
         std::unique_ptr<CheckingHost>* inner;
         bool advance_to(Runtime& r, Nanos t) override { return (*inner)->advance_to(r, t); }
@@ -114,7 +124,7 @@ TEST(IncrementalPicture, EveryFrameOfTheIntroAndTheWinPathsEqualsAWholeRedraw) {
     auto start = [&](std::uint64_t seed) {
         rt = std::make_unique<Runtime>(platform, HRX_ASSETS, seed);
         Inspector& inspector = game::register_game(*rt, game, scene_units());
-        root = rt->start_movie("HRX_Android");
+        auto root = rt->start_movie("HRX_Android");
         canvas = std::make_unique<Canvas>(*rt);
         host = std::make_unique<CheckingHost>(*canvas);
         canvas->check(*rt, "the first frame");
@@ -122,11 +132,25 @@ TEST(IncrementalPicture, EveryFrameOfTheIntroAndTheWinPathsEqualsAWholeRedraw) {
     };
     std::ostringstream out, err;
     Driver driver(deferred, start, 1, out, err);
-    std::istringstream script(joined_win_paths(HRX_SOURCE_DIR "/tests/scenes") + "field win_panel\n");
-    ASSERT_EQ(driver.run(script, "win paths"), 0) << err.str();
-    EXPECT_EQ(canvas->first_difference, "");
-    EXPECT_GT(canvas->checks, 300) << "the paths were drawn frame by frame";
-    EXPECT_NE(out.str().rfind("\"on_stage\":true"), std::string::npos) << "the last scene's win panel is up";
+    std::istringstream script(run.script + "field win_panel\n");
+    int code = driver.run(script, "win paths");
+    std::string result = code != 0 ? err.str()
+                         : out.str().rfind("\"on_stage\":true") == std::string::npos ? "no win panel at the end"
+                                                                                     : canvas->first_difference;
+    checks += canvas ? canvas->checks : 0;
+    canvas.reset();
+    std::filesystem::remove_all(store);
+    return result;
+}
+
+TEST(IncrementalPicture, EveryFrameOfTheIntroAndTheWinPathsEqualsAWholeRedraw) {
+    auto runs = win_path_runs(HRX_SOURCE_DIR "/tests/scenes");
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.front().saved_scene, "") << "scene 1's path starts at the main menu, the intro on the way";
+    int checks = 0;
+    for (const WinPathRun& run : runs)
+        EXPECT_EQ(check_run(run, checks), "") << "the run from " << (run.saved_scene.empty() ? "a new game" : run.saved_scene);
+    EXPECT_GT(checks, 300) << "the paths were drawn frame by frame";
 }
 
 // Changes of every kind on the test movie, a step before each frame tick.
