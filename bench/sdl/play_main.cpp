@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window_host.hpp"
 #include "automation/driver.hpp"
 #include "bench/sdl/bench_clock.hpp"
 #include "app/scene_units.hpp"
