@@ -5,6 +5,7 @@
 #include "game/scenes/castle/scene03.hpp"
 #include "game/scenes/castle/scene04.hpp"
 #include "game/scenes/castle/scene05.hpp"
+#include "game/scenes/tower/scene06.hpp"
 
 namespace hrx {
 
@@ -15,6 +16,7 @@ const std::vector<game::SceneUnit>& scene_units() {
         game::scene_03_unit(),
         game::scene_04_unit(),
         game::scene_05_unit(),
+        game::scene_06_unit(),
     };
     return units;
 }
