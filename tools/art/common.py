@@ -132,13 +132,14 @@ def star(cx, cy, r_out, r_in, fill, points=5, stroke=OUTLINE, sw=OUTLINE_W):
 # Characters: drawn around the feet at (0, 0), about 170 px tall ------------
 
 def hero(pose="stand"):
-    """Davrel, always in his blue tunic. Poses: stand, walk_a, walk_b, cheer, climb."""
+    """Davrel, always in his blue tunic. Poses: stand, walk_a, walk_b, cheer, climb, hang."""
     legs = {
         "stand": [(-14, 0, -12, -58), (14, 0, 12, -58)],
         "walk_a": [(-26, 0, -10, -58), (22, -4, 10, -58)],
         "walk_b": [(-6, -4, -10, -58), (8, 0, 10, -58)],
         "cheer": [(-18, 0, -12, -58), (18, 0, 12, -58)],
         "climb": [(-16, -14, -12, -58), (14, 0, 12, -58)],
+        "hang": [(-10, 4, -12, -58), (12, -6, 12, -58)],
     }[pose]
     arms = {
         "stand": [(-30, -80, -34, -40), (30, -80, 34, -40)],
@@ -146,6 +147,7 @@ def hero(pose="stand"):
         "walk_b": [(-30, -80, -42, -48), (30, -80, 20, -44)],
         "cheer": [(-30, -84, -52, -130), (30, -84, 52, -130)],
         "climb": [(-30, -84, -36, -128), (30, -84, 36, -112)],
+        "hang": [(-28, -96, -6, -176), (28, -96, 6, -162)],  # both hands on a rope above the head
     }[pose]
     b = ""
     for fx, fy, hx, hy in legs:

@@ -3,7 +3,7 @@
 assets/HRX_Android/parts/hero.json. Its labels are the poses the hero
 clips' frame scripts set: "stand", "walk", "climb" and "hang". Standing and
 walking use the shell's pictures of the hero (hero_stand, hero_walk_a,
-hero_walk_b, hero_cheer); the climb is drawn here.
+hero_walk_b); the climb and the hang from a rope are drawn here.
 
 Run from anywhere: python3 tools/art/hero.py
 """
@@ -31,13 +31,14 @@ def main():
     graphics = {}
     graphic(graphics, "hero_climb_a", group(hero("climb"), FEET_X, FEET_Y))
     graphic(graphics, "hero_climb_b", group(hero("climb"), FEET_X, FEET_Y, flip=True))
+    graphic(graphics, "hero_hang", group(hero("hang"), FEET_X, FEET_Y))
     hero_cls = {
         "frames": 10,
         "labels": {"stand": 1, "walk": 2, "climb": 6, "hang": 10},
         "actions": {"1": "stop", "5": {"goto_and_play": "walk"}, "9": {"goto_and_play": "climb"}, "10": "stop"},
         "layers": [layer("pose", key(1, graphic="hero_stand"), key(2, graphic="hero_walk_a"),
                          key(4, graphic="hero_walk_b"), key(6, graphic="hero_climb_a"),
-                         key(8, graphic="hero_climb_b"), key(10, graphic="hero_cheer"))],
+                         key(8, graphic="hero_climb_b"), key(10, graphic="hero_hang"))],
     }
     out = os.path.join(MOVIE, "parts", "hero.json")
     with open(out, "w", encoding="utf-8") as f:

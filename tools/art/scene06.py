@@ -48,23 +48,23 @@ GROUND_Y = 585
 TOWER_X = (600, 930)
 WINDOW = (720, 175)         # centre of the opening
 WINDOW_W, WINDOW_H = 100, 130
-CLOSET = (862, 210)         # centre of the closet
-BELL_AT = (862, 92)
-DOOR_X = 852
-DOOR_W, DOOR_H = 112, 190
+CLOSET = (862, 262)         # centre of the closet
+BELL_AT = (862, 150)
+DOOR_X = 872
+DOOR_W, DOOR_H = 104, 190
 VINES = (602, 256)
-ROPE_TOP = (656, 246)       # where the arrow sticks under the window
-HORSE_AT = (600, GROUND_Y)
-HORSEGUARD_AT = (742, GROUND_Y)
-ARCHER_AT = (470, GROUND_Y)
-HERO_START = 395
-HERO_AT_KEY = 338
-HERO_AT_TOWER = 712
+ROPE_TOP = (670, 262)       # where the arrow sticks under the window
+HORSE_AT = (620, GROUND_Y)
+HORSEGUARD_AT = (800, GROUND_Y)
+ARCHER_AT = (452, GROUND_Y)
+HERO_START = 375
+HERO_AT_KEY = 334
+HERO_AT_TOWER = 726
 TREE_X = 230
 BIRD_AT = (296, 226)
-KEY_LANDS = (300, 580)
+KEY_LANDS = (292, 580)
 STONE_AT = (205, GROUND_Y + 4)
-WORM_AT = (348, GROUND_Y + 3)
+WORM_AT = (322, GROUND_Y + 3)
 CRATES = {"s6_crate1": (48, GROUND_Y), "s6_crate3": (134, GROUND_Y), "s6_crate2": (91, GROUND_Y - 74)}
 CLIMB = 200                 # how far up the rope the hero hangs at the end
 
@@ -92,7 +92,7 @@ def digits(text, cx, cy, h, colour, sw):
     total = len(text) * w + (len(text) - 1) * gap
     body = ""
     for i, ch in enumerate(text):
-        x0 = cx - total / 2 + i * (w + gap)
+        x0 = cx - total / 2 + i * (w + gap) - (w / 2 if ch == "1" else 0)
         y0, ym, y1 = cy - h / 2, cy, cy + h / 2
         seg = {"a": (x0, y0, x0 + w, y0), "b": (x0 + w, y0, x0 + w, ym), "c": (x0 + w, ym, x0 + w, y1),
                "d": (x0, y1, x0 + w, y1), "e": (x0, ym, x0, y1), "f": (x0, y0, x0, ym), "g": (x0, ym, x0 + w, ym)}
@@ -142,8 +142,8 @@ def backdrop(lib):
     for bx in range(x0 - 6, x1, 48):
         body += rect(bx, 8, 30, 36, STONE_LIGHT, sw=3)
     body += rect(x0 - 10, 40, x1 - x0 + 20, 22, STONE_LIGHT, sw=3)
-    body += poly([(x1 - 36, 300), (x1 - 8, 300), (x1 - 8, 390), (x1 - 22, 374), (x1 - 36, 390)], VIOLET)
-    body += circle(x1 - 22, 328, 8, BRASS, sw=2.5)
+    body += poly([(x0 + 100, 300), (x0 + 128, 300), (x0 + 128, 390), (x0 + 114, 374), (x0 + 100, 390)], VIOLET)
+    body += circle(x0 + 114, 328, 8, BRASS, sw=2.5)
     dx = DOOR_X
     body += path(f"M{dx - DOOR_W / 2 - 12} {GROUND_Y} L{dx - DOOR_W / 2 - 12} {GROUND_Y - DOOR_H + 40} "
                  f"Q{dx} {GROUND_Y - DOOR_H - 36} {dx + DOOR_W / 2 + 12} {GROUND_Y - DOOR_H + 40} "
@@ -297,10 +297,10 @@ def door_pictures(lib):
     leaf += rect(0, 118, w, 10, IRON_DARK, sw=2.5) + rect(0, h - 30, w, 10, IRON_DARK, sw=2.5)
     # The design: three shapes, their corners picked out in white.
     design = rect(12, 50, w - 24, 58, "#2b2150", rx=8, sw=3)
-    design += polygon(32, 80, 16, 5, POINTER_COLOURS["yellow"], sw=2.5)
-    design += polygon(w / 2, 80, 17, 4, POINTER_COLOURS["red"], sw=2.5)
-    design += polygon(w - 32, 82, 17, 3, POINTER_COLOURS["blue"], sw=2.5)
-    lock = rect(w - 28, 140, 16, 24, BRASS, rx=3, sw=2.5) + circle(w - 20, 150, 3, OUTLINE, stroke=None)
+    design += polygon(25, 80, 13, 5, POINTER_COLOURS["yellow"], sw=2.5)
+    design += polygon(w / 2, 80, 14, 4, POINTER_COLOURS["red"], sw=2.5)
+    design += polygon(w - 25, 82, 15, 3, POINTER_COLOURS["blue"], sw=2.5)
+    lock = rect(w - 26, 140, 16, 24, BRASS, rx=3, sw=2.5) + circle(w - 20, 150, 3, OUTLINE, stroke=None)
     lib.graphic("s6_door_locked", w, h, leaf + design + lock, origin=(w / 2, h))
     opened = path(arch, NIGHT) + poly([(0, h), (0, 44), (-16, 36), (-16, h + 4)], VIOLET_DARK, sw=3)
     for kind, name in (("!", "s6_door_guard_exclaim"), ("?", "s6_door_guard_question")):
@@ -308,45 +308,56 @@ def door_pictures(lib):
         lib.graphic(name, w + 40, h + 70, group(body, 24, 64), origin=(w / 2 + 24, h + 64))
 
 
+def horse_head(x, y, angle, awake):
+    """A horse's head about its jaw at (x, y), the muzzle pointing right."""
+    h = path("M-10 -14 Q8 -30 34 -22 L58 -12 Q70 -6 66 6 Q60 14 44 12 L8 12 Q-14 10 -10 -14 Z", HORSE)
+    h += path("M50 -10 Q68 -6 66 6 Q60 14 46 12 Z", HORSE_DARK, sw=2.5) + circle(58, 0, 2.5, OUTLINE, stroke=None)
+    h += poly([(-2, -18), (4, -38), (12, -20)], HORSE, sw=3)
+    if awake:
+        h += circle(18, -12, 6, P["white"], sw=2) + circle(20, -12, 2.5, OUTLINE, stroke=None)
+    else:
+        h += path("M12 -12 Q18 -7 24 -12", "none", sw=2.5)
+    return group(h, x, y, rotate=angle)
+
+
 def horse(pose):
     """The horse: asleep lying down, startled with its head up, or galloping."""
     b = ""
     if pose in ("sleep", "surprised"):
-        b += ellipse(0, -34, 92, 34, HORSE)
-        for lx in (-60, -30, 40, 70):
-            b += ellipse(lx, -6, 20, 8, HORSE_DARK, sw=3)
-        b += path("M-92 -40 Q-122 -30 -128 -2", "none", OUTLINE, 12) + path("M-92 -40 Q-122 -30 -128 -2", "none",
-                                                                              MANE, 6)
+        b += path("M-84 -40 Q-118 -40 -122 -6", "none", OUTLINE, 13) + path("M-84 -40 Q-118 -40 -122 -6", "none",
+                                                                             MANE, 7)
+        b += ellipse(0, -36, 88, 34, HORSE)
+        b += path("M-70 -8 Q-40 2 -10 -4", "none", OUTLINE, 16) + path("M-70 -8 Q-40 2 -10 -4", "none", HORSE_DARK, 9)
+        b += path("M30 -8 Q70 2 100 -2", "none", OUTLINE, 16) + path("M30 -8 Q70 2 100 -2", "none", HORSE_DARK, 9)
+        b += ellipse(104, -4, 9, 7, MANE, sw=2.5)
         if pose == "sleep":
-            b += path("M70 -50 Q110 -40 120 -18", "none", OUTLINE, 30) + path("M70 -50 Q110 -40 120 -18", "none",
-                                                                                HORSE, 22)
-            b += ellipse(134, -16, 26, 16, HORSE) + path("M126 -22 Q132 -18 138 -22", "none", sw=2.5)
-            b += path("M70 -64 Q96 -60 110 -40", "none", MANE, 8)
-            for i, (zx, zy) in enumerate(((150, -60), (170, -86), (194, -112))):
-                s = 10 + 4 * i
-                b += path(f"M{zx} {zy} l{s} 0 l{-s} {s} l{s} 0", "none", P["white"], 3)
+            neck = "M56 -56 Q92 -60 104 -30"
+            b += path(neck, "none", OUTLINE, 34) + path(neck, "none", HORSE, 26)
+            b += path("M50 -70 Q88 -76 104 -48", "none", MANE, 8)
+            b += horse_head(104, -22, 18, False)
+            for i, (zx, zy) in enumerate(((112, -78), (126, -104), (112, -134))):
+                size = 9 + 3 * i
+                b += path(f"M{zx} {zy} l{size} 0 l{-size} {size} l{size} 0", "none", P["white"], 3)
         else:
-            b += path("M66 -50 Q92 -90 104 -120", "none", OUTLINE, 30) + path("M66 -50 Q92 -90 104 -120", "none",
-                                                                                HORSE, 22)
-            b += ellipse(122, -126, 28, 16, HORSE) + circle(116, -132, 6, P["white"], sw=2) + circle(
-                117, -132, 2.5, OUTLINE, stroke=None)
-            b += poly([(96, -140), (102, -162), (110, -140)], HORSE, sw=3)
-            b += path("M64 -70 Q86 -110 96 -136", "none", MANE, 8)
-            b += group(mark("!"), 150, -150, scale=0.8)
+            neck = "M54 -54 Q80 -90 88 -118"
+            b += path(neck, "none", OUTLINE, 34) + path(neck, "none", HORSE, 26)
+            b += path("M46 -66 Q70 -100 78 -128", "none", MANE, 8)
+            b += horse_head(86, -124, -10, True)
+            b += group(mark("!"), 60, -170, scale=0.8)
     else:
         step = pose == "run_a"
-        b += ellipse(0, -96, 88, 32, HORSE)
+        b += path("M-84 -104 Q-120 -110 -128 -72", "none", OUTLINE, 13) + path("M-84 -104 Q-120 -110 -128 -72",
+                                                                                 "none", MANE, 7)
         legs = [(-56, -70, -84, -8), (-40, -70, -20, -4), (46, -70, 76, -6), (60, -70, 40, -4)] if step else \
             [(-56, -70, -50, -4), (-40, -70, -34, -4), (46, -70, 40, -4), (60, -70, 70, -4)]
         for x0, y0, x1, y1 in legs:
             b += line(x0, y0, x1, y1, OUTLINE, 16) + line(x0, y0, x1, y1, HORSE_DARK, 9)
-        b += path("M70 -110 Q96 -140 112 -150", "none", OUTLINE, 30) + path("M70 -110 Q96 -140 112 -150", "none",
-                                                                              HORSE, 22)
-        b += ellipse(132, -150, 28, 16, HORSE) + circle(126, -156, 3, OUTLINE, stroke=None)
-        b += path("M66 -126 Q90 -156 104 -166", "none", MANE, 8)
-        b += path("M-88 -104 Q-120 -110 -132 -74", "none", OUTLINE, 12) + path("M-88 -104 Q-120 -110 -132 -74",
-                                                                                 "none", MANE, 6)
-    return b
+        b += ellipse(0, -96, 86, 32, HORSE)
+        neck = "M60 -110 Q84 -134 96 -150"
+        b += path(neck, "none", OUTLINE, 34) + path(neck, "none", HORSE, 26)
+        b += path("M52 -124 Q76 -150 86 -164", "none", MANE, 8)
+        b += horse_head(96, -150, 20, True)
+    return group(b, scale=0.88)
 
 
 def horse_pictures(lib):
@@ -371,8 +382,8 @@ def bird(with_worm):
 def small_things(lib):
     lib.graphic("s6_bird_key", 130, 100, group(bird(False), 54, 60), origin=(54, 60))
     lib.graphic("s6_bird_worm", 130, 100, group(bird(True), 54, 60), origin=(54, 60))
-    key_ = circle(-14, 0, 10, BRASS, sw=3) + circle(-14, 0, 4, OUTLINE, stroke=None)
-    key_ += rect(-4, -3.5, 28, 7, BRASS, sw=2.5) + rect(16, 2, 5, 8, BRASS, sw=2) + rect(8, 2, 5, 6, BRASS, sw=2)
+    key_ = circle(-14, 0, 10, P["grass"], sw=3) + circle(-14, 0, 4, OUTLINE, stroke=None)
+    key_ += rect(-4, -3.5, 28, 7, P["grass"], sw=2.5) + rect(16, 2, 5, 8, P["grass"], sw=2) + rect(8, 2, 5, 6, P["grass"], sw=2)
     lib.graphic("s6_key", 60, 30, group(key_, 30, 15), origin=(30, 15))
     worm = path("M-26 0 Q-18 -14 -8 -2 Q2 10 12 -2 Q20 -12 26 -2", "none", OUTLINE, 11)
     worm += path("M-26 0 Q-18 -14 -8 -2 Q2 10 12 -2 Q20 -12 26 -2", "none", "#e48a9a", 6)
@@ -451,9 +462,9 @@ def arrow_pictures(lib):
     drop = GROUND_Y - ROPE_TOP[1]
     rope = ""
     for y in range(10, drop - 10, 22):
-        rope += ellipse(0, y, 5, 11, "#8fb060", sw=2.5)
-    stuck = line(-30, -2, 0, 0, OUTLINE, 6) + line(-30, -2, 0, 0, WOOD, 3)
-    stuck += poly([(-30, -2), (-40, -10), (-36, -2), (-40, 8)], P["white"], sw=2)
+        rope += ellipse(0, y, 6, 12, "#c2d46a", sw=2.5)
+    stuck = line(-34, -2, 0, 0, OUTLINE, 7) + line(-34, -2, 0, 0, WOOD, 3)
+    stuck += poly([(-34, -2), (-46, -12), (-40, -2), (-46, 10)], P["white"], sw=2)
     lib.graphic("s6_arrow_rope", 60, drop + 10, group(rope + stuck, 44, 4), origin=(44, 4))
 
 
@@ -577,14 +588,15 @@ def lock_art(lib):
         plate += circle(cx, cy, DIAL_R - 2, "#f3eefc", sw=3)
         for n in range(1, 11):
             a = math.radians((n - 1) * 36)
-            mx, my = cx + (DIAL_R - 14) * math.sin(a), cy - (DIAL_R - 14) * math.cos(a)
-            nx, ny = cx + (DIAL_R - 36) * math.sin(a), cy - (DIAL_R - 36) * math.cos(a)
+            mx, my = cx + (DIAL_R - 11) * math.sin(a), cy - (DIAL_R - 11) * math.cos(a)
+            nx, ny = cx + (DIAL_R - 32) * math.sin(a), cy - (DIAL_R - 32) * math.cos(a)
             plate += circle(round(mx, 1), round(my, 1), 4, OUTLINE, stroke=None)
             plate += digits(str(n), round(nx, 1), round(ny, 1), 18, OUTLINE, 3.5)
         plate += circle(dial_x(i) - x0, BUTTON_Y - y0, BUTTON / 2 + 8, "#3a3f78", sw=2.5)
     lib.graphic("s6p_plate", w, h, plate)
     for colour, fill in POINTER_COLOURS.items():
-        needle = poly([(-7, 10), (0, -(DIAL_R - 22)), (7, 10)], fill, sw=3) + circle(0, 0, 12, fill, sw=3)
+        needle = poly([(-9, 8), (-9, -30), (-16, -30), (0, -(DIAL_R - 46)), (16, -30), (9, -30), (9, 8)], fill, sw=3)
+        needle += circle(0, 0, 14, fill, sw=3)
         needle += circle(0, 0, 4, OUTLINE, stroke=None)
         lib.graphic(f"s6p_pointer_{colour}", 40, DIAL_R + 10, group(needle, 20, DIAL_R - 12), origin=(20, DIAL_R - 12))
         r = BUTTON / 2
@@ -609,11 +621,12 @@ def lock_classes(lib):
                                                          x=dial_x(i), y=DIAL_Y)))
         layers.append(layer(f"s6_{colour}_btn", inst(1, f"s6_{colour}_btn", f"S6_{colour.upper()}_BTN",
                                                      x=dial_x(i), y=BUTTON_Y)))
-    layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + w - 26, y=y0 + 26)))
+    # Solved, the lock is left only through its OK button.
+    layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + w - 26, y=y0 + 26), key(2)))
     layers.append(layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=x0 + w / 2, y=y0 + h - 52)))
     caption = dict(x=x0 + 40, y=y0 + 34, width=w - 120, height=36, size=26, align="center", color=P["parchment"],
                    bold=True)
-    layers.append(layer("caption", text_key(1, "s6p_hint", value="Each pointer counts the corners of its shape.",
+    layers.append(layer("caption", text_key(1, "s6p_hint", value="Count the corners of the shapes on the door.",
                                             **caption),
                         text_key(2, "s6p_open", value="The closet's lock is open!", **caption)))
     lib.clip("S6_PUZZLE", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
@@ -647,8 +660,8 @@ def scene(lib):
         placed("s6_horse_anim", "S6_HORSE_ANIM", *HORSE_AT),
         placed("s6_horseguard_anim", "S6_HORSEGUARD_ANIM", *HORSEGUARD_AT),
         placed("s6_archer", "S6_ARCHER", *ARCHER_AT),
-        placed("s6_hero_anim", "S6_HERO_ANIM", HERO_START, GROUND_Y),
         placed("s6_arrow_anim", "S6_ARROW_ANIM", ARCHER_AT[0] + 100, ARCHER_AT[1] - 150),
+        placed("s6_hero_anim", "S6_HERO_ANIM", HERO_START, GROUND_Y),
         # Hit zones, where the drawing is smaller than a finger.
         zone("ha_s6_worm", WORM_AT[0], WORM_AT[1] - 12, 80, 60),
         zone("ha_s6_bird", bx + 6, by - 4, 100, 80),
