@@ -250,7 +250,7 @@ def archer(pose):
 
 def characters(lib):
     feet(lib, "s6_guard_doze", guard_dozing())
-    feet(lib, "s6_guard_alarm", guard() + group(mark("!"), 0, -196))
+    feet(lib, "s6_guard_alarm", guard() + group(mark("!"), 0, -196), h=280)
     feet(lib, "s6_guard_run_a", guard_running(True))
     feet(lib, "s6_guard_run_b", guard_running(False))
     lib.graphic("s6_dagger", 130, 50, group(dagger(), 70, 36), origin=(70, 36))
