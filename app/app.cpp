@@ -98,6 +98,40 @@ int run_headless(const AppOptions& o, const AppSetup& setup, const std::string& 
     return run_script(driver, *o.script);
 }
 
+// Each run of the monkey on a platform of its own, saves in memory, so that
+// its replay script starts from what the run started from.
+int run_monkey_app(const AppOptions& o, const AppSetup& setup, const std::string& assets) {
+    if (!setup.monkey) {
+        std::cerr << setup.program << ": this program has no monkey\n";
+        return exit_usage;
+    }
+    struct Game {
+        std::unique_ptr<HeadlessPlatform> platform;
+        std::unique_ptr<HeadlessHost> host;
+        std::unique_ptr<Runtime> rt;
+    };
+    Game game;
+    NewDriver new_driver = [&](std::ostream& answers, std::ostream& errors) {
+        game.rt.reset();
+        game.platform = std::make_unique<HeadlessPlatform>(fs::path(), o.arch.empty() ? build_arch_name() : o.arch);
+        game.host = std::make_unique<HeadlessHost>(*game.platform);
+        auto start = [&](std::uint64_t seed) {
+            game.rt = std::make_unique<Runtime>(*game.platform, assets, seed);
+            Inspector& inspector = setup.register_code(*game.rt);
+            auto root = game.rt->start_movie(setup.movie);
+            return DrivenGame{game.rt.get(), root, &inspector};
+        };
+        return std::make_unique<Driver>(*game.host, start, o.seed, answers, errors);
+    };
+    MonkeyOptions m{o.monkey_events, o.seed, o.monkey_scene, setup.program};
+    try {
+        return run_monkey(m, new_driver, *setup.monkey, std::cout, std::cerr);
+    } catch (const MovieError& e) {
+        print_faults(e);
+        return exit_usage;
+    }
+}
+
 #ifdef HRX_HAVE_SDL
 // The window exists only once the seed is known, so the driver reaches it
 // through this host.
@@ -191,6 +225,7 @@ int run_app(int argc, char** argv, const AppSetup& setup) {
     }
     std::string assets = o.assets_dir.empty() ? setup.assets_dir : o.assets_dir;
     if (o.check_art) return check_art(o, setup, assets);
+    if (o.monkey_events) return run_monkey_app(o, setup, assets);
     if (o.headless) return run_headless(o, setup, assets);
     return run_window(o, setup, assets);
 }

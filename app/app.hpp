@@ -4,8 +4,10 @@
 // script headless or in a window, or check a movie's art against its code.
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "app/monkey.hpp"
 #include "engine/inspect.hpp"
 #include "engine/runtime.hpp"
 
@@ -18,6 +20,8 @@ struct AppSetup {
     // Registers the code of every movie the program may load and returns the
     // Inspector through which the driver reads the game's fields.
     std::function<Inspector&(Runtime&)> register_code;
+    // What the monkey knows of the game; a program without it has no monkey.
+    std::optional<MonkeyHooks> monkey;
 };
 
 // Exit codes beyond the driver's: bad command line, or a game that cannot

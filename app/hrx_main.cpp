@@ -4,6 +4,7 @@
 #include "app/assets_location.hpp"
 #include "app/scene_units.hpp"
 #include "game/interaction/game_code.hpp"
+#include "game/reliability/invariants.hpp"
 #include "game/shell/game.hpp"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,14 @@ int main(int argc, char** argv) {
     setup.assets_dir = hrx::game_assets_dir(HRX_INSTALLED_ASSETS, HRX_GAME_ASSETS);
     setup.register_code = [&game](hrx::Runtime& rt) -> hrx::Inspector& {
         return hrx::game::register_game(rt, game, hrx::scene_units());
+    };
+    setup.monkey = hrx::MonkeyHooks{
+        .menu_label = "main_screen",
+        .enter_scene = [](const std::string& id) { return std::vector<std::string>{"goto gui_stuff", "goto " + id}; },
+        .scene_ids = [&game] { return hrx::game::played_scene_ids(*game); },
+        .broken_invariant = [&game] { return hrx::game::broken_invariant(*game); },
+        .inventory_opener = "inv_icon_btn",
+        .inventory_panel = "inventory_panel",
     };
     return hrx::run_app(argc, argv, setup);
 }

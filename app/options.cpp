@@ -14,6 +14,15 @@ std::uint64_t parse_seed(const std::string& v) {
     return seed;
 }
 
+// The monkey's events: the clock and the counts bound what a run can do.
+long long parse_count(const std::string& v) {
+    long long n = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n < 1 || n > 1'000'000'000)
+        throw UsageError("--monkey needs a count of events from 1 to 1000000000, not '" + v + "'");
+    return n;
+}
+
 }  // namespace
 
 AppOptions parse_options(const std::vector<std::string>& args) {
@@ -34,12 +43,18 @@ AppOptions parse_options(const std::vector<std::string>& args) {
         else if (a == "--assets") o.assets_dir = value();
         else if (a == "--record") o.record_path = value();
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--monkey") o.monkey_events = parse_count(value());
+        else if (a == "--scene") o.monkey_scene = value();
         else if (a == "--check-art") {
             o.check_art = true;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.check_dir = args[++i];
         } else throw UsageError("unknown option '" + a + "'");
     }
-    if (o.headless && !o.script && !o.check_art) throw UsageError("--headless needs --script FILE (or - for standard input)");
+    if (o.monkey_events && (!o.headless || o.script || o.check_art))
+        throw UsageError("--monkey EVENTS runs headless, without --script or --check-art");
+    if (!o.monkey_scene.empty() && !o.monkey_events) throw UsageError("--scene ID goes with --monkey EVENTS");
+    if (o.headless && !o.script && !o.check_art && !o.monkey_events)
+        throw UsageError("--headless needs --script FILE (or - for standard input)");
     if (o.keep_going && !o.script) throw UsageError("--keep-going goes with --script");
     if (o.headless && !o.record_path.empty()) throw UsageError("--record records a player in a window, not --headless");
     return o;
@@ -58,6 +73,8 @@ std::string usage_text(const std::string& program) {
            "  --check-art [DIR]     check a movie folder against the game's code and exit\n"
            "  --record FILE         write the player's inputs to FILE as a driver script\n"
            "  --fullscreen          start in full screen\n"
+           "  --monkey EVENTS       headless: send EVENTS random inputs, checking the game after each\n"
+           "  --scene ID            with --monkey: start in this scene (default: the menu, then every scene)\n"
            "  --help                show this text\n"
            "exit codes: 0 done, 1 a script command failed or the art is incomplete, 2 bad options or the game "
            "could not start\n";

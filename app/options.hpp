@@ -21,6 +21,8 @@ struct AppOptions {
     std::string check_dir;  // empty: the program's own movie
     std::string record_path;
     bool fullscreen = false;
+    long long monkey_events = 0;  // 0: no monkey
+    std::string monkey_scene;     // "": the main menu and every scene
 };
 
 class UsageError : public std::runtime_error {

@@ -184,6 +184,12 @@ void Runtime::stop_timer(TimerId id) {
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [id](auto& t) { return t.id == id; }), timers_.end());
 }
 
+std::vector<TimerId> Runtime::running_timers() const {
+    std::vector<TimerId> ids;
+    for (auto& t : timers_) ids.push_back(t.id);
+    return ids;
+}
+
 bool Runtime::timer_running(TimerId id) const {
     return std::any_of(timers_.begin(), timers_.end(), [id](auto& t) { return t.id == id; });
 }

@@ -85,6 +85,7 @@ class Runtime {
     TimerId start_timer(double delay_ms, std::function<void(TimerId)> on_tick);
     void stop_timer(TimerId id);
     bool timer_running(TimerId id) const;
+    std::vector<TimerId> running_timers() const;
 
     // Input in stage coordinates.
     DisplayObject* hit_test(Point stage) const;
