@@ -100,7 +100,10 @@ std::vector<std::string> MovieCode::check(const Movie& movie) const {
     for (auto& [cls_name, needs] : needs_) {
         const ClipClass* cls = movie.find_class(cls_name);
         const std::string& cls_file = cls && !cls->file.empty() ? cls->file : file;
-        auto fault = [&](const std::string& what) { out.push_back(cls_file + ": class " + cls_name + ": " + what); };
+        // Named again for the lambda: clang before 16 captures no structured binding.
+        auto fault = [&, &name = cls_name](const std::string& what) {
+            out.push_back(cls_file + ": class " + name + ": " + what);
+        };
         if (!cls) {
             fault("missing");
             continue;
