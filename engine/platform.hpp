@@ -54,6 +54,9 @@ class Platform {
     virtual void request_exit() = 0;
     // Where the movies, texts and settings are read from.
     virtual const AssetFiles& asset_files() const { return local_files(); }
+    // Where a fault of the running game is told: standard error, or the
+    // device's log.
+    virtual void report_fault(const std::string& text);
 };
 
 }  // namespace hrx

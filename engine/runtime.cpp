@@ -410,9 +410,11 @@ void Runtime::set_volume(double v) {
 std::vector<std::string> Runtime::take_sound_log() { return std::exchange(sound_log_, {}); }
 
 void Runtime::report_fault(const std::string& text) {
-    std::cerr << "hrx: " << text << '\n';
+    platform_.report_fault(text);
     faults_.push_back(text);
 }
+
+void Platform::report_fault(const std::string& text) { std::cerr << "hrx: " << text << '\n'; }
 
 std::vector<std::string> Runtime::take_faults() { return std::exchange(faults_, {}); }
 

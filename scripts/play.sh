@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DHRX_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target hrx hrx-free
-exec build/app/hrx "$@"
+# A build folder of its own, so that playing never disturbs the tests' builds.
+cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DHRX_BENCH=OFF >/dev/null
+cmake --build build-play -j"$(nproc)" --target hrx hrx-free
+exec build-play/app/hrx "$@"

@@ -13,5 +13,8 @@ run_suite() {
   xvfb-run -a -s "-screen 0 1280x800x24" ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
 export SDL_AUDIODRIVER=dummy
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ASAN_OPTIONS=detect_leaks=0 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHRX_SANITIZE=ON -DHRX_BENCH=OFF
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHRX_WERROR=ON
+# Leaks are checked; what the system's libraries leak once is named in the
+# suppressions file.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0 \
+  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHRX_SANITIZE=ON -DHRX_BENCH=OFF -DHRX_WERROR=ON

@@ -71,6 +71,8 @@ class SdlPlatform : public Platform {
     std::optional<AlphaMask> decode_mask(const GraphicAsset& g) override;
     void request_exit() override { exit_requested_ = true; }
     const AssetFiles& asset_files() const override { return files_; }
+    // SDL's log: standard error on a desktop, the system log on a phone.
+    void report_fault(const std::string& text) override;
 
     SdlAudio& sdl_audio() { return audio_; }
     const std::vector<std::string>& opened_urls() const { return urls_; }

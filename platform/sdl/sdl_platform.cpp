@@ -156,4 +156,8 @@ void SdlPlatform::open_url(const std::string& url) {
 
 std::optional<AlphaMask> SdlPlatform::decode_mask(const GraphicAsset& g) { return decode_alpha_mask(g); }
 
+void SdlPlatform::report_fault(const std::string& text) {
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "hrx: %s", text.c_str());
+}
+
 }  // namespace hrx
