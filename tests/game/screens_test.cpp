@@ -26,25 +26,25 @@ long on_display(GameFixture& s, const std::shared_ptr<Clip>& c) {
 TEST(StartScreen, ShowsTitleAndGoalsPlaysTheDialogueSoundAndClosesOnATap) {
     GameFixture s{{.stand_in_scenes = true}};
     s.script("until GameTimeline label main_screen within 1000\nsounds\n");
-    s.game().scene_name = "scene_05";
+    s.game().scene_name = scene(5);
     auto a = s.script("goto gui_stuff\nsounds\nget scene_connection_screen.start_scene_title\n"
                       "get scene_connection_screen.start_scene_message\n");
     EXPECT_EQ(a[1]["sounds"], nlohmann::json::array({"HIGHLIGHT"}));
     EXPECT_EQ(a[2]["text"], "Scene 5: Inside the dungeon");
-    EXPECT_EQ(a[3]["text"], s.game().scene_objectives_array.get("scene_05"));
+    EXPECT_EQ(a[3]["text"], s.game().scene_objectives_array.get(scene(5)));
     s.script("tap scene_connection_screen\n");
     EXPECT_FALSE(s.shown(s.game().scene_connection_screen));
 }
 
 TEST(HintScreen, ZonesCloseToTheGameOrToTheMainMenu) {
     GameFixture s{{.stand_in_scenes = true}};
-    in_scene(s, "scene_03");
+    in_scene(s, scene(3));
     show_hint_screen(s.game());
     auto a = s.script("get hint_screen.ha_main_menu\nget hint_screen.hint_message\ntap hint_screen.ha_back_to_game\n");
     EXPECT_EQ(a[0]["alpha"], 0.0);
-    EXPECT_EQ(a[1]["text"], s.game().hints_array.get("scene_03"));
+    EXPECT_EQ(a[1]["text"], s.game().hints_array.get(scene(3)));
     EXPECT_FALSE(s.shown(s.game().hint_screen));
-    EXPECT_EQ(s.label(), "scene_03");
+    EXPECT_EQ(s.label(), scene(3));
     show_hint_screen(s.game());
     s.script("tap hint_screen.ha_main_menu\n");
     EXPECT_EQ(s.label(), "main_screen");
@@ -52,7 +52,7 @@ TEST(HintScreen, ZonesCloseToTheGameOrToTheMainMenu) {
 
 TEST(HintScreen, OpensOnlyWhileHintsArePossible) {
     GameFixture s{{.stand_in_scenes = true}};
-    in_scene(s, "scene_01");
+    in_scene(s, scene(1));
     s.game().hint_possible = "no";
     show_hint_screen(s.game());
     EXPECT_FALSE(s.shown(s.game().hint_screen));
@@ -61,7 +61,7 @@ TEST(HintScreen, OpensOnlyWhileHintsArePossible) {
 
 TEST(InstructionsScreen, TapsDoNothingWhileItDropsAndOneTapRollsItUp) {
     GameFixture s{{.stand_in_scenes = true}};
-    in_scene(s, "scene_03");
+    in_scene(s, scene(3));
     show_instructions_screen(s.game(), "s3_exit_puzzle");
     auto& screen = *s.game().instructions_screen;
     s.script("advance_frames 3\n");
@@ -82,7 +82,7 @@ TEST(InstructionsScreen, TapsDoNothingWhileItDropsAndOneTapRollsItUp) {
 
 TEST(InstructionsScreen, ClosingRunsOncePerDropInSceneThirteen) {
     GameFixture s{{.stand_in_scenes = true}};
-    in_scene(s, "scene_13");
+    in_scene(s, scene(13));
     show_instructions_screen(s.game(), "s13_battle_how_to");
     s.script("until instructions_screen frame 9 within 2000\ntap instructions_screen\nadvance_frames 2\n");
     auto taps = s.script("get instructions_screen\n")[0]["taps"];
@@ -98,7 +98,7 @@ TEST(InstructionsScreen, ClosingRunsOncePerDropInSceneThirteen) {
 TEST(LoseAndWin, PanelsAppearAfterTheirDelayOnceWithOneBindingFromTwoCalls) {
     for (bool lose : {true, false}) {
         GameFixture s{{.stand_in_scenes = true}};
-        in_scene(s, "scene_02");
+        in_scene(s, scene(2));
         auto panel = lose ? s.game().lose_panel : s.game().win_panel;
         std::string button = lose ? "lose_panel.retry_btn" : "win_panel.next_scene_btn";
         auto show = lose ? show_lose_screen : show_win_screen;
@@ -124,36 +124,36 @@ TEST(LoseAndWin, PanelsAppearAfterTheirDelayOnceWithOneBindingFromTwoCalls) {
 
 TEST(LoseAndWin, RetryRerunsTheInitialiserWithoutStartScreenOrSave) {
     GameFixture s{{.stand_in_scenes = true}};
-    in_scene(s, "scene_06");
+    in_scene(s, scene(6));
     std::string saved = s.stored("save_scene_name");
     show_lose_screen(s.game(), 1500);
     s.script("advance 1500\ntap lose_panel.retry_btn\n");
-    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise scene_06"}));
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise " + scene(6)}));
     EXPECT_FALSE(s.shown(s.game().lose_panel));
     EXPECT_FALSE(s.shown(s.game().scene_connection_screen));
-    EXPECT_EQ(s.label(), "scene_06");
+    EXPECT_EQ(s.label(), scene(6));
     EXPECT_EQ(s.stored("save_scene_name"), saved);
     EXPECT_TRUE(s.game().lose_panel->clip("retry_btn")->taps().empty());
 }
 
 TEST(LoseAndWin, WinPanelLeadsFromSceneTwelveToThirteenAndNoFurther) {
     GameFixture s{{.stand_in_scenes = true}};
-    in_scene(s, "scene_12");
+    in_scene(s, scene(12));
     show_win_screen(s.game(), 200);
     s.script("advance 200\ntap win_panel.next_scene_btn\n");
-    EXPECT_EQ(s.label(), "scene_13");
-    EXPECT_EQ(s.stored("save_scene_name"), "scene_13");
+    EXPECT_EQ(s.label(), scene(13));
+    EXPECT_EQ(s.stored("save_scene_name"), scene(13));
     s.script("tap scene_connection_screen\n");
     s.calls.clear();
     show_win_screen(s.game(), 200);
     s.script("advance 200\ntap win_panel.next_scene_btn\n");
-    EXPECT_EQ(s.label(), "scene_13");
+    EXPECT_EQ(s.label(), scene(13));
     EXPECT_TRUE(s.calls.empty());
 }
 
 TEST(LoseAndWin, LeavingForTheMainMenuDropsPendingPanels) {
     GameFixture s{{.stand_in_scenes = true}};
-    in_scene(s, "scene_04");
+    in_scene(s, scene(4));
     show_lose_screen(s.game(), 1500);
     show_win_screen(s.game(), 1500);
     show_hint_screen(s.game());

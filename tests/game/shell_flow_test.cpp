@@ -48,17 +48,17 @@ TEST(ShellFlow, ScreenFlowTableRowByRow) {
 
     s.script("tap new_game_btn\n");
     EXPECT_EQ(s.label(), "intro1");
-    EXPECT_EQ(s.game().scene_name, "scene_01");
+    EXPECT_EQ(s.game().scene_name, scene(1));
     play_intro(s);
     // intro8 -> gui_stuff -> the scene frame at once, back at 12 frames a second.
-    EXPECT_EQ(s.label(), "scene_01");
+    EXPECT_EQ(s.label(), scene(1));
     EXPECT_EQ(s.rt().frame_rate(), 12);
-    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise scene_01"}));
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise " + scene(1)}));
 
     // win panel -> the next scene; hint's main-menu zone -> main menu.
     show_win_screen(s.game(), 200);
     s.script("advance 200\ntap scene_connection_screen\ntap win_panel.next_scene_btn\n");
-    EXPECT_EQ(s.label(), "scene_02");
+    EXPECT_EQ(s.label(), scene(2));
     s.script("tap scene_connection_screen\n");
     show_hint_screen(s.game());
     s.script("tap hint_screen.ha_main_menu\n");
@@ -66,37 +66,37 @@ TEST(ShellFlow, ScreenFlowTableRowByRow) {
 
     // load -> gui_stuff -> the saved scene
     s.script("tap load_game_btn\n");
-    EXPECT_EQ(s.label(), "scene_02");
+    EXPECT_EQ(s.label(), scene(2));
 }
 
 TEST(ShellFlow, FirstLaunchHidesTheLoadButton) {
     GameFixture s{{.stand_in_scenes = true}};
     to_main_menu(s);
     EXPECT_NE(s.failing("tap load_game_btn").find("is hidden"), std::string::npos);
-    EXPECT_EQ(s.game().scene_name, "scene_01");
+    EXPECT_EQ(s.game().scene_name, scene(1));
     EXPECT_EQ(s.stored("save_game_state"), "(none)");
 }
 
 TEST(ShellFlow, NewGameKeepsTheOldSaveUntilSceneOnesStartScreen) {
-    GameFixture s({.stand_in_scenes = true, .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_07"}}});
+    GameFixture s({.stand_in_scenes = true, .save = {{"save_game_state", "saved"}, {"save_scene_name", scene(7)}}});
     to_main_menu(s);
     s.script("tap new_game_btn\n");
     for (int n = 1; n <= 8; ++n) {
-        EXPECT_EQ(s.stored("save_scene_name"), "scene_07") << "intro" << n;
+        EXPECT_EQ(s.stored("save_scene_name"), scene(7)) << "intro" << n;
         s.script("until intro_next_btn shown within 20000\ntap intro_next_btn\n");
     }
-    EXPECT_EQ(s.label(), "scene_01");
-    EXPECT_EQ(s.stored("save_scene_name"), "scene_01");
+    EXPECT_EQ(s.label(), scene(1));
+    EXPECT_EQ(s.stored("save_scene_name"), scene(1));
     EXPECT_EQ(s.stored("save_game_state"), "saved");
 }
 
 TEST(ShellFlow, LoadingSceneThirteenGoesStraightThereThroughGuiStuff) {
-    GameFixture s({.stand_in_scenes = true, .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_13"}}});
+    GameFixture s({.stand_in_scenes = true, .save = {{"save_game_state", "saved"}, {"save_scene_name", scene(13)}}});
     to_main_menu(s);
     s.game().item_loaded = "axe";
     s.script("tap load_game_btn\n");
-    EXPECT_EQ(s.label(), "scene_13");
-    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise scene_13"}));
+    EXPECT_EQ(s.label(), scene(13));
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise " + scene(13)}));
     // gui_stuff drew the icon from item_loaded and bound the inventory.
     auto icon = s.script("get inv_icon_btn.inv_icon\nget inv_icon_btn\n");
     EXPECT_EQ(icon[0]["label"], "axe");
@@ -107,15 +107,15 @@ TEST(ShellFlow, SavesExactlyOnEnteringASceneFrameNeverOnRetry) {
     GameFixture s{{.stand_in_scenes = true}};
     to_main_menu(s);
     s.script("goto gui_stuff\n");  // scene_name is scene_01 from the menu
-    EXPECT_EQ(s.stored("save_scene_name"), "scene_01");
+    EXPECT_EQ(s.stored("save_scene_name"), scene(1));
     // The start screen is the first thing a scene frame shows, so it saves
     // before the scene's set-up runs.
-    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise scene_01"}));
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise " + scene(1)}));
     s.platform().stores().write("HRX", {{"save_scene_name", "marker"}});
     show_lose_screen(s.game(), 1500);
     s.script("advance 1500\ntap scene_connection_screen\ntap lose_panel.retry_btn\n");
     EXPECT_EQ(s.stored("save_scene_name"), "marker");
-    EXPECT_EQ(s.calls.back(), "initialise scene_01");
+    EXPECT_EQ(s.calls.back(), "initialise " + scene(1));
     EXPECT_EQ(s.calls.size(), 2u);
     EXPECT_FALSE(s.shown(s.game().scene_connection_screen)) << "retry shows no start screen";
 }
@@ -123,12 +123,12 @@ TEST(ShellFlow, SavesExactlyOnEnteringASceneFrameNeverOnRetry) {
 TEST(ShellFlow, SceneFrameExtrasRunAroundTheInitialiserOnlyOnEntry) {
     GameFixture s{{.stand_in_scenes = true}};
     to_main_menu(s);
-    s.game().scene_name = "scene_04";
+    s.game().scene_name = scene(4);
     s.script("goto gui_stuff\n");
-    s.game().scene_name = "scene_08";
+    s.game().scene_name = scene(8);
     s.script("goto gui_stuff\n");
-    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise scene_04", "after scene_04", "before scene_08",
-                                                 "initialise scene_08"}));
+    EXPECT_EQ(s.calls, (std::vector<std::string>{"initialise " + scene(4), "after " + scene(4), "before " + scene(8),
+                                                 "initialise " + scene(8)}));
 }
 
 TEST(ShellFlow, MusicRestartsOnEveryMainMenuEntry) {
