@@ -121,9 +121,10 @@ GameFixture::GameFixture(GameFixtureOptions o) : options_(std::move(o)), dir_(fr
 }
 
 GameFixture::~GameFixture() {
+    // The runtime's handlers hold the game: the runtime goes first.
     driver_.reset();
-    game_.reset();
     rt_.reset();
+    game_.reset();
     std::error_code ec;
     fs::remove_all(dir_, ec);
 }
