@@ -52,7 +52,8 @@ const Placement* find_named(const ClipClass& cls, const std::string& name) {
     return nullptr;
 }
 
-// The class of the object at `path` below `root`, or a reason it has none.
+// The class of the object at `path` below `root`, or a reason it has none;
+// a path that ends in a text field has no class and no reason.
 const ClipClass* walk_path(const Movie& movie, const std::string& root, const std::string& path, std::string& why) {
     const ClipClass* at = movie.find_class(root);
     if (!at) {
@@ -64,6 +65,7 @@ const ClipClass* walk_path(const Movie& movie, const std::string& root, const st
         std::size_t dot = path.find('.', start);
         std::string name = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         const Placement* p = find_named(*at, name);
+        if (p && p->kind == Placement::Kind::Text && dot == std::string::npos) return nullptr;
         if (!p || p->kind != Placement::Kind::Instance) {
             why = "class " + at->name + " has no child clip \"" + name + "\"";
             return nullptr;
@@ -83,6 +85,7 @@ std::string path_fault(const Movie& movie, const MovieCode::PathNeed& need) {
     std::string why;
     const ClipClass* cls = walk_path(movie, need.root_cls, need.path, why);
     const std::string what = need.path.empty() ? need.root_cls : "\"" + need.path + "\"";
+    if (!cls && why.empty() && (!need.label.empty() || need.frame)) return what + " is a text field";
     if (!cls) return why;
     if (!need.label.empty() && !cls->frame_of(need.label))
         return what + " (" + cls->name + ") has no label \"" + need.label + "\"";

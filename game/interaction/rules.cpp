@@ -20,6 +20,7 @@ using Kind = Name::Kind;
 
 Ref self() { return Ref(Ref::Base::self, ""); }
 Ref own(std::string child_path) { return Ref(Ref::Base::self, std::move(child_path)); }
+Ref part(std::string child_path) { return Ref(Ref::Base::puzzle, std::move(child_path)); }
 
 namespace {
 
@@ -30,7 +31,34 @@ std::vector<std::string> split_path(const std::string& path) {
     return parts;
 }
 
-std::string describe(const Ref& r) { return r.base == Ref::Base::self ? "self." + r.path : r.path; }
+std::string describe(const Ref& r) {
+    switch (r.base) {
+        case Ref::Base::self: return "self." + r.path;
+        case Ref::Base::puzzle: return "puzzle." + r.path;
+        case Ref::Base::timeline: return r.path;
+    }
+    return r.path;
+}
+
+// The hosted clip that holds `obj`, or is it.
+DisplayObject* hosted_clip_holding(const Game& g, DisplayObject& obj) {
+    for (DisplayObject* at = &obj; at; at = at->parent()) {
+        if (at->kind() != ObjectKind::Clip) continue;
+        const std::string& cls = static_cast<Clip*>(at)->class_name();
+        for (auto& [field, hosted] : interaction(g).hosted)
+            if (hosted.cls == cls) return at;
+    }
+    return nullptr;
+}
+
+DisplayObject* base_of(const Act& a, const Ref& r) {
+    switch (r.base) {
+        case Ref::Base::self: return &a.self;
+        case Ref::Base::puzzle: return hosted_clip_holding(a.g, a.self);
+        case Ref::Base::timeline: return a.g.timeline.get();
+    }
+    return nullptr;
+}
 
 std::string joined(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
@@ -42,7 +70,7 @@ std::string joined(const std::string& a, const std::string& b) {
 
 DisplayObject* resolve(const Act& a, const Ref& r) {
     std::vector<std::string> parts = split_path(r.path);
-    DisplayObject* at = r.base == Ref::Base::self ? &a.self : a.g.timeline.get();
+    DisplayObject* at = base_of(a, r);
     std::size_t i = 0;
     // A first name that is no child of GameTimeline may be a field holding a clip.
     if (r.base == Ref::Base::timeline && !parts.empty() && at && !static_cast<Clip*>(at)->find(parts[0]))
@@ -346,6 +374,17 @@ Effect move_by(Ref obj, double dx) {
 
 Effect move_to(Ref obj, double x, double y) {
     return on_object(obj, [x, y](Act&, DisplayObject& o) { o.set_position(x, y); });
+}
+
+Effect set_text(Ref text_field, std::string text) {
+    return set_text(std::move(text_field), [text](const Game&) { return text; });
+}
+
+Effect set_text(Ref text_field, std::function<std::string(const Game&)> text) {
+    return on_object(text_field, [text](Act& a, DisplayObject& o) {
+        if (o.kind() == ObjectKind::Text) static_cast<TextField&>(o).set_text(text(a.g));
+        else a.g.rt.report_fault("scene rule: \"" + o.name() + "\" is not a text field");
+    });
 }
 
 Effect set_field(std::string field, std::string value) {

@@ -10,9 +10,10 @@
 //
 // Objects are named by a Ref: a dotted path from GameTimeline
 // ("s3_crate_anim.s3_crate1"; the first name may be a field of GameTimeline
-// holding a clip, "s3_puzzle.s3p_btn1"), or self() / own("hero") for the
+// holding a clip, "s3_puzzle.s3p_btn1"), self() / own("hero") for the
 // tapped object, the clip whose frame script runs, or the clip a tick
-// handler is bound to.
+// handler is bound to, or part("s3p_btn1") for a part of the puzzle or
+// close-up clip that holds self (or is self).
 //
 // Every condition, effect and handler records the names it reads or acts
 // on (objects, labels, frames, text keys, items, state fields, sounds,
@@ -50,7 +51,7 @@ struct Act {
 
 // An object named from GameTimeline, or from Act::self.
 struct Ref {
-    enum class Base { timeline, self };
+    enum class Base { timeline, self, puzzle };
     Base base = Base::timeline;
     std::string path;  // dot-separated child names; "" with Base::self is self itself
 
@@ -60,6 +61,7 @@ struct Ref {
 };
 Ref self();
 Ref own(std::string child_path);
+Ref part(std::string child_path);
 
 // The object named, or nullptr with a fault reported.
 DisplayObject* resolve(const Act& a, const Ref& r);
@@ -182,6 +184,10 @@ Effect not_tappable(Ref obj);
 Effect alpha(Ref obj, double a);
 Effect move_by(Ref obj, double dx);
 Effect move_to(Ref obj, double x, double y);
+// The text of a text field, given or made from the game's state as the
+// effect runs ("8 locks remain").
+Effect set_text(Ref text_field, std::string text);
+Effect set_text(Ref text_field, std::function<std::string(const Game&)> text);
 Effect set_field(std::string field, std::string value);
 Effect set_hint_possible(std::string value);
 Effect set_number(std::string field, long long value);

@@ -18,7 +18,8 @@ using Kind = Name::Kind;
 struct Scope {
     std::string root_cls;
     std::string path;
-    std::string who;  // the unit and the row, for the report
+    std::string who;         // the unit and the row, for the report
+    std::string puzzle_cls;  // what part() names: the puzzle of the row, if any
 };
 
 std::string joined(const std::string& a, const std::string& b) {
@@ -82,6 +83,12 @@ class NameCheck {
     // or below the clip a field of GameTimeline holds.
     void need(const Name& n, const Scope& scope, const std::string& label, int frame) {
         std::string root = scope.root_cls, path = joined(scope.path, n.ref.path);
+        if (n.ref.base == Ref::Base::puzzle) {
+            if (scope.puzzle_cls.empty())
+                return code_.fault(scope.who + ": part \"" + n.ref.path + "\" outside a puzzle");
+            root = scope.puzzle_cls;
+            path = n.ref.path;
+        }
         if (n.ref.base == Ref::Base::timeline) {
             root = kRootClass;
             path = n.ref.path;
@@ -141,9 +148,9 @@ void declare_art(MovieCode& code, const std::vector<Object>& objects, const std:
 }
 
 void declare_frames(MovieCode& code, Game& g, const std::vector<FrameRow>& rows, NameCheck& names,
-                    const std::string& unit) {
+                    const std::string& unit, const std::string& puzzle_cls = "") {
     for (const FrameRow& row : rows) {
-        names.check(names_of(row.effects), {row.cls, "", frame_who(unit, row)});
+        names.check(names_of(row.effects), {row.cls, "", frame_who(unit, row), puzzle_cls});
         Effects effects = row.effects;
         code.frame_script(row.cls, row.frame, [&g, effects](Clip& c) { apply(g, c, effects); });
     }
@@ -169,9 +176,9 @@ void declare_puzzle(MovieCode& code, Game& g, const PuzzleUnit& p, NameCheck& na
     auto first = std::find_if(rows.begin(), rows.end(), [](const FrameRow& r) { return r.frame == 1; });
     if (first == rows.end()) first = rows.insert(rows.end(), FrameRow{p.host.cls, 1, {}});
     first->effects.insert(first->effects.begin(), start_values(p.state, StateField::Reset::initialise));
-    declare_frames(code, g, rows, names, unit);
-    names.check(names_of(p.host.solved), {p.host.cls, "solved_puzzle_btn", who + " solved"});
-    names.check(names_of(p.host.closed), {p.host.cls, "close_btn", who + " closed"});
+    declare_frames(code, g, rows, names, unit, p.host.cls);
+    names.check(names_of(p.host.solved), {p.host.cls, "solved_puzzle_btn", who + " solved", p.host.cls});
+    names.check(names_of(p.host.closed), {p.host.cls, "close_btn", who + " closed", p.host.cls});
     host_puzzle(code, g, p.host);
     g.hosted_clips.push_back({p.host.field, p.host.cls});
 }
