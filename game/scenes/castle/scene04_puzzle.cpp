@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/display.hpp"
-
 namespace hrx::game {
 
 namespace {
@@ -23,36 +21,29 @@ int place_of(int lever) { return static_cast<int>(std::find(kOrder.begin(), kOrd
 
 std::string lever_name(int n) { return "s4_lever" + std::to_string(n); }
 
-// A lever from the clip's frame script (self is the clip, which may not yet
-// be in its field), or from a lever's tap (self is the lever).
-Ref in_frame_script(int n) { return own(lever_name(n)); }
-Ref from_a_lever(int n) { return std::string(kField) + "." + lever_name(n); }
+Ref lever(int n) { return part(lever_name(n)); }
 
-// The message line: a text field of the clip.
-Effect message(Ref field, std::string text) {
-    return [field, text](Act& a) {
-        if (auto* line = dynamic_cast<TextField*>(resolve(a, field))) line->set_text(text);
-    };
-}
+// The message line: a text field of the panel.
+Effect message(std::string text) { return set_text(part(kMessage), std::move(text)); }
 
 // Every lever up, the count and the message line cleared.
-Effects all_up(Ref (*lever)(int), Ref message_line) {
+Effects all_up() {
     Effects e;
     for (int n = 1; n <= kLevers; ++n) e.push_back(to(lever(n), 1));
-    e.push_back(message(message_line, ""));
+    e.push_back(message(""));
     e.push_back(set_number(kCount, 0));
     return e;
 }
 
 Condition all_pulled() {
-    Condition all = at_frame(from_a_lever(1), 2);
-    for (int n = 2; n <= kLevers; ++n) all = all && at_frame(from_a_lever(n), 2);
+    Condition all = at_frame(lever(1), 2);
+    for (int n = 2; n <= kLevers; ++n) all = all && at_frame(lever(n), 2);
     return all;
 }
 
 Effects remove_s4_lever_listeners() {
     Effects e;
-    for (int n = 1; n <= kLevers; ++n) e.push_back(unbind(kPull, from_a_lever(n)));
+    for (int n = 1; n <= kLevers; ++n) e.push_back(unbind(kPull, lever(n)));
     return e;
 }
 
@@ -65,13 +56,12 @@ Effect check_success_s4p() {
 // A pull: right when the lever's place is the new count; else the panel is
 // set up afresh and says so.
 Handler s4levershift(int n) {
-    const Ref line = std::string(kField) + "." + kMessage;
     const int place = place_of(n);
-    Effects wrong = all_up(from_a_lever, line);
-    wrong.push_back(message(line, "Wrong Order"));
+    Effects wrong = all_up();
+    wrong.push_back(message("Wrong Order"));
     return handler(kPull, {to(self(), 2), add_number(kCount, 1),
                            first_of({{number_is(kCount, place),
-                                      {message(line, std::to_string(kLevers - place) + " blades remain")}}},
+                                      {message(std::to_string(kLevers - place) + " blades remain")}}},
                                     wrong),
                            check_success_s4p()});
 }
@@ -79,8 +69,8 @@ Handler s4levershift(int n) {
 // initialise_s4p, on entering frame 1.
 Effects initialise_s4p() {
     Effects e = {stop()};
-    for (Effect& up : all_up(in_frame_script, own(kMessage))) e.push_back(std::move(up));
-    for (int n = 1; n <= kLevers; ++n) e.push_back(bind(s4levershift(n), in_frame_script(n)));
+    for (Effect& up : all_up()) e.push_back(std::move(up));
+    for (int n = 1; n <= kLevers; ++n) e.push_back(bind(s4levershift(n), lever(n)));
     return e;
 }
 

@@ -1,9 +1,7 @@
 #include "game/scenes/castle/scene05_puzzle.hpp"
 
 #include <array>
-#include <functional>
 
-#include "engine/clip.hpp"
 #include "game/shell/game.hpp"
 
 namespace hrx::game {
@@ -35,43 +33,25 @@ const std::array<Lock, 9> kLocks = {{
     {"s5_keyhole9", 7},
 }};
 
-// A part of the door: from the door's own frame script, or from a tap on
-// one of its locks, through the field that holds the door.
-using Part = std::function<Ref(const std::string&)>;
-Ref from_door(const std::string& name) { return own(name); }
-Ref from_field(const std::string& name) { return std::string(kField) + "." + name; }
-
-Clip* door_of(const Act& a) {
-    for (DisplayObject* at = &a.self; at; at = at->parent())
-        if (at->kind() == ObjectKind::Clip && static_cast<Clip*>(at)->class_name() == kClass)
-            return static_cast<Clip*>(at);
-    a.g.rt.report_fault(std::string(kClass) + ": \"" + a.self.name() + "\" is not on the door");
-    return nullptr;
-}
-
 // The message line has no key of the text tables: it is the door's own.
-Effect message(std::string text) {
-    return [text](Act& a) {
-        if (Clip* door = door_of(a)) a.g.set_text(*door, kMessage, text);
-    };
-}
+Effect message(std::string text) { return set_text(part(kMessage), std::move(text)); }
 
 // The number of locks still shut, from the key now offered.
 Effect locks_remain() {
-    return [](Act& a) {
-        if (Clip* door = door_of(a))
-            a.g.set_text(*door, kMessage, std::to_string(kOpen - a.g.numbers[kKeyNo]) + " locks remain");
-    };
+    return set_text(part(kMessage), [](const Game& g) {
+        auto key = g.numbers.find(kKeyNo);
+        return std::to_string(kOpen - (key == g.numbers.end() ? 1 : key->second)) + " locks remain";
+    });
 }
 
 Effects remove_s5_keyhole_listeners() {
     Effects e;
-    for (const Lock& l : kLocks) e.push_back(unbind(kSelect, from_field(l.name)));
+    for (const Lock& l : kLocks) e.push_back(unbind(kSelect, part(l.name)));
     return e;
 }
 
 // Every lock shut and key 1 offered.
-Effects shut_all(const Part& part) {
+Effects shut_all() {
     Effects e;
     for (const Lock& l : kLocks) e.push_back(to(part(l.name), l.shape));
     e.push_back(message("Select the lock that can be opened by the key"));
@@ -82,7 +62,7 @@ Effects shut_all(const Part& part) {
 
 Condition all_open() {
     Condition c = always();
-    for (const Lock& l : kLocks) c = c && at_frame(from_field(l.name), kOpen);
+    for (const Lock& l : kLocks) c = c && at_frame(part(l.name), kOpen);
     return c;
 }
 
@@ -96,18 +76,18 @@ Effects check_success_s5p() {
 // open, shuts them all again. (The set-up's unbinding and binding again of
 // the locks leaves each with this one handler, so the reset keeps it.)
 Handler select_lock(const Lock& lock) {
-    Effects wrong = shut_all(from_field);
+    Effects wrong = shut_all();
     wrong.push_back(message("Wrong pick. All locks reset"));
-    Effects right = {to(self(), kOpen), add_number(kKeyNo, 1), next_frame(from_field(kKey)), locks_remain()};
-    Effects pick = {first_of({{at_frame(from_field(kKey), lock.shape), right}}, wrong)};
+    Effects right = {to(self(), kOpen), add_number(kKeyNo, 1), next_frame(part(kKey)), locks_remain()};
+    Effects pick = {first_of({{at_frame(part(kKey), lock.shape), right}}, wrong)};
     for (const Effect& e : check_success_s5p()) pick.push_back(e);
     return handler(kSelect, pick);
 }
 
 // initialise_s5p, as the door enters frame 1: shut, listening, key 1.
 Effects initialise_s5p() {
-    Effects e = shut_all(from_door);
-    for (const Lock& l : kLocks) e.push_back(bind(select_lock(l), from_door(l.name)));
+    Effects e = shut_all();
+    for (const Lock& l : kLocks) e.push_back(bind(select_lock(l), part(l.name)));
     return e;
 }
 
