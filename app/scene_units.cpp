@@ -6,6 +6,7 @@
 #include "game/scenes/castle/scene04.hpp"
 #include "game/scenes/castle/scene05.hpp"
 #include "game/scenes/tower/scene06.hpp"
+#include "game/scenes/tower/scene07.hpp"
 
 namespace hrx {
 
@@ -17,6 +18,7 @@ const std::vector<game::SceneUnit>& scene_units() {
         game::scene_04_unit(),
         game::scene_05_unit(),
         game::scene_06_unit(),
+        game::scene_07_unit(),
     };
     return units;
 }

@@ -154,8 +154,9 @@ def lockpick():
     return line(20, 96, 84, 32, OUTLINE, 8) + line(20, 96, 84, 32, "#c8cdd2", 3) + path("M84 32 L96 30 L94 20", "none", OUTLINE, 4) + circle(22, 96, 10, P["gold"])
 
 
-def magnifier():
-    return circle(50, 50, 30, "#cfeaf7") + line(72, 72, 104, 104, OUTLINE, 12) + line(72, 72, 104, 104, P["wood"], 6)
+def glass_shard():
+    shard = poly([(38, 20), (84, 34), (100, 98), (60, 104), (22, 62)], "#cfeaf7")
+    return shard + line(46, 38, 66, 86, P["white"], 4) + line(74, 46, 84, 70, P["white"], 3)
 
 
 def candle(color="#f3ead8"):
@@ -269,7 +270,7 @@ PICTURES = {
     "s6dagger": dagger,
     "s7ironbar": lambda: iron_bar(1),
     "s7lockpick": lockpick,
-    "s7glass": magnifier,
+    "s7glass": glass_shard,
     "s9candle": lambda: candle(),
     "s9coal": lambda: lumps("#3a3030") + pips(1, "#3a3030"),
     "s9key": lambda: key_pic(P["tower_blue"], n=0),
