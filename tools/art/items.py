@@ -300,6 +300,23 @@ PICTURES = {
 }
 
 
+# Keys lying in a scene: their item pictures at this size, cut to where a
+# key's shapes lie in its picture (x, y, width, height).
+KEY_SCALE = 0.66
+KEY_BOX = (14, 36, 92, 68)
+
+
+def key_in_scene(lib, graphic, item, on_its_foot):
+    """Draws the key `item` as `graphic` of a scene from its item picture, so
+    the key a player sees in the scene is the one the pick-up panel hands
+    over. On its foot, its origin is the bottom middle, else the top left."""
+    s = KEY_SCALE
+    x0, y0, bw, bh = KEY_BOX
+    w, h = round(bw * s) + 2, round(bh * s) + 2
+    lib.graphic(graphic, w, h, group(PICTURES[item](), 1 - x0 * s, 1 - y0 * s, s),
+                origin=(w / 2, h) if on_its_foot else None)
+
+
 def item_clip(lib, cls, with_slot, with_empty_picture):
     labels = {item: i + 1 for i, item in enumerate(ITEM_IDS)}
     keys = []

@@ -14,7 +14,7 @@ import os
 
 from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, key, layer, line,
                     path, poly, rect, star, text_key)
-from items import PICTURES as ITEM_PICTURES
+from items import key_in_scene
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene02"
@@ -28,7 +28,6 @@ WOOD, WOOD_DARK = P["wood"], P["wood_dark"]
 GATE_DARK = "#2b2a33"
 BRASS = P["gold"]
 SOIL = "#5b3b22"
-KEY_SCALE = 0.66  # the keys' size in the scene against their item pictures
 
 # The lock's colours; the flowers wear the same ones.
 COLOURS = {"grey": "#a7abb2", "yellow": "#f4d22c", "red": "#dc3b2b", "blue": "#2f6fd6"}
@@ -172,13 +171,8 @@ def flower_pot(lib):
 
 
 def keys(lib):
-    # The keys are drawn as their pictures in the inventory, so the key a
-    # player sees in the scene is the one the pick-up panel hands over.
-    s = KEY_SCALE
-    w, h = round(92 * s) + 2, round(68 * s) + 2
-    for item in ("key1", "key2"):
-        lib.graphic("s2_" + item, w, h, group(ITEM_PICTURES[item](), 1 - 14 * s, 1 - 36 * s, s),
-                    origin=(w / 2, h) if item == "key1" else None)
+    key_in_scene(lib, "s2_key1", "key1", on_its_foot=True)
+    key_in_scene(lib, "s2_key2", "key2", on_its_foot=False)
 
 
 def cabinet(lib):

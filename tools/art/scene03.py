@@ -11,8 +11,8 @@ torch, its broken switch and a key behind a shut gate; the store room with
 two crates stacked on an open one and the exit door.
 
 Classes other scenes reuse are drawn here too: the doors (S03_DOOR1), the
-wall switch (S3_SWITCH) and the torch (TORCH). CRATE, LADDER, KEY1 and KEY2
-come from scene 2's file.
+wall switch (S3_SWITCH) and the torch (TORCH). CRATE and LADDER come from
+scene 2's file.
 
 Run from anywhere: python3 tools/art/scene03.py
 """
@@ -21,6 +21,7 @@ import os
 
 from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, key, layer, line,
                     path, poly, rect, text_key)
+from items import key_in_scene
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene03"
@@ -309,6 +310,11 @@ def oilcan_picture(lib):
     lib.graphic("s3_oilcan", w, h, can, origin=(w / 2, h - 4))
 
 
+def key_pictures(lib):
+    key_in_scene(lib, "s3_key1", "s3key1", on_its_foot=True)
+    key_in_scene(lib, "s3_key2", "s3key2", on_its_foot=False)
+
+
 def darkness_picture(lib):
     x0, x1 = DARK_ROOM
     w, h = x1 - x0, UPPER_Y - CEILING_Y
@@ -425,6 +431,8 @@ def props(lib):
     lib.clip("S3_SWORDAXE", frames=2, actions={1: "stop", 2: "stop"},
              layers=[layer("arms", key(1, graphic="s3_swordaxe_both"), key(2, graphic="s3_swordaxe_sword"))])
     lib.clip("OIL_CAN", layers=[layer("can", key(1, graphic="s3_oilcan"))])
+    lib.clip("S3_KEY1", layers=[layer("picture", key(1, graphic="s3_key1"))])
+    lib.clip("S3_KEY2", layers=[layer("picture", key(1, graphic="s3_key2"))])
     lib.clip("S3_DARKNESS", layers=[layer("dark", key(1, graphic="s3_darkness"))])
     # The gates: played from frame 2 each runs to its other end and rests there.
     steps = range(GATE_STEPS + 1)
@@ -489,7 +497,7 @@ def scene(lib):
         # The hall.
         placed("s3_tapestry", "S3_TAPESTRY", tx, ty),
         placed("s3_torch1", "TORCH", tx + 34, 536),
-        placed("s3_key1", "KEY1", tx - 12, 531),
+        placed("s3_key1", "S3_KEY1", tx - 12, 531),
         placed("s3_torch2", "TORCH", *TORCH2),
         placed("s3_torch3", "TORCH", *TORCH3),
         # The gallery.
@@ -497,7 +505,7 @@ def scene(lib):
         placed("s3_switch1", "S3_SWITCH", *SWITCH1),
         placed("s3_door1", "S03_DOOR1", DOOR1_X, UPPER_Y),
         # The dark room, under its darkness.
-        placed("s3_key2", "KEY2", *KEY2_AT),
+        placed("s3_key2", "S3_KEY2", *KEY2_AT),
         placed("s3_irongate2", "S3_IRON_GATE_CLOSED", ALCOVE[0], ALCOVE_TOP),
         placed("s3_torch4", "TORCH", *TORCH4),
         placed("s3_switch2", "S3_SWITCH", *SWITCH2),
@@ -536,7 +544,8 @@ def scene(lib):
 def main():
     lib = Library(MOVIE, FOLDER)
     for draw in (castle, torch_pictures, switch_pictures, door_pictures, exit_door_pictures, gate_pictures,
-                 tapestry_pictures, swordaxe_pictures, oilcan_picture, darkness_picture, characters, lock_art):
+                 tapestry_pictures, swordaxe_pictures, oilcan_picture, key_pictures, darkness_picture, characters,
+                 lock_art):
         draw(lib)
     for build in (shared_props, props, animations, lock_classes, scene):
         build(lib)

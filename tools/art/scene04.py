@@ -20,6 +20,7 @@ import os
 
 from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, key, layer, line,
                     panel_body, path, poly, rect, star, text_key)
+from items import key_in_scene
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene04"
@@ -183,6 +184,10 @@ def rope_art(lib):
     lib.graphic("s4_rope", w, h, coil, origin=(w / 2, h))
 
 
+def key_art(lib):
+    key_in_scene(lib, "s4_key1", "s4key1", on_its_foot=True)
+
+
 def spear_art(lib):
     w, h = 44, 196
     body = line(12, h - 4, 30, 30, OUTLINE, 10) + line(12, h - 4, 30, 30, WOOD, 5)
@@ -329,6 +334,7 @@ def still(lib, cls, graphic, **fields):
 def props(lib):
     still(lib, "ROPE", "s4_rope")
     still(lib, "S4_SPEAR", "s4_spear")
+    still(lib, "S4_KEY1", "s4_key1")
     still(lib, "S4_PUZZLE_LEVERS", "s4_lever_panel")
     # The rope tied to the bell: hangs still on frame 1; pulled, it jerks down
     # and comes back up, and rests.
@@ -469,7 +475,7 @@ def scene(lib):
         placed("s4_blades_anim", "S4_BLADES_ANIM"),
         placed("s4_puzzle_levers", "S4_PUZZLE_LEVERS", lx, ly),
         placed("s4_door1", "S03_DOOR1", DOOR_X, GALLERY),
-        placed("s4_key", "KEY1", KEY_X, GALLERY + 2),
+        placed("s4_key", "S4_KEY1", KEY_X, GALLERY + 2),
         placed("s4_looseblock_anim", "S4_LOOSE_BLOCK"),
         placed("s4_switch2", "S3_SWITCH", SWITCH2[0], SWITCH2[1]),
         placed("s4_switch1", "S3_SWITCH", sx, sy),
@@ -502,7 +508,7 @@ def scene(lib):
 
 def main():
     lib = Library(MOVIE, FOLDER)
-    for draw in (entrance, rope_art, spear_art, guard_poses, block_art, lift_art, bellrope_art, lever_panel_art,
+    for draw in (entrance, rope_art, key_art, spear_art, guard_poses, block_art, lift_art, bellrope_art, lever_panel_art,
                  blade_art, close_up_art):
         draw(lib)
     for build in (props, guard_class, lift_classes, hero_class, loose_block_class, blades_class, crate_throw_class,

@@ -25,6 +25,7 @@ import os
 
 from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, hero, key, layer, line,
                     path, poly, rect, star, text_key)
+from items import key_in_scene
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene05"
@@ -346,6 +347,10 @@ def jail_door(lib):
     lib.graphic("s5_door_open", w, h, opened, origin=(0, h))
 
 
+def key_art(lib):
+    key_in_scene(lib, "s5_key2", "s5key2", on_its_foot=True)
+
+
 def noose(lib):
     length = 96
     hook = rect(-8, -4, 16, 10, IRON_DARK, sw=2.5)
@@ -462,6 +467,7 @@ def props(lib):
     lib.clip("S5_CUPBOARD", frames=2, labels={"closed": 1, "open": 2}, actions={1: "stop", 2: "stop"},
              layers=[layer("picture", key(1, graphic="s5_cupboard_closed"), key(2, graphic="s5_cupboard_open", x=-22))])
     lib.clip("S5_BOWARROW", layers=[layer("picture", key(1, graphic="s5_bowarrow"))])
+    lib.clip("S5_KEY2", layers=[layer("picture", key(1, graphic="s5_key2"))])
     two_labels(lib, "S5_JAIL_DOOR", ["locked", "closed", "open"], ["s5_door_locked", "s5_door_key_in", "s5_door_open"])
     two_labels(lib, "S5_NOOSE", ["noose", "empty", "no_noose"], ["s5_noose", "s5_noose_empty", "s5_noose_tied"])
     lib.clip("S5_EXIT", layers=[layer("area", key(1, graphic="s5_exit_area"))])
@@ -604,7 +610,7 @@ def scene(lib):
         placed("s5_pot", "S5_POT", POT_X, FLOOR + 2),
         placed("s5_cupboard", "S5_CUPBOARD", cx, cy),
         placed("s5_bowarrow", "S5_BOWARROW", cx + 4, cy + 20),
-        placed("s5_key2", "KEY1", KEY2_X, FLOOR + 8),
+        placed("s5_key2", "S5_KEY2", KEY2_X, FLOOR + 8),
         placed("s5_crate", "CRATE", CRATE2[0], CRATE2[1], scale=0.72),
         placed("s5_noose", "S5_NOOSE", NOOSE_X, 26),
         placed("s5_loose_stone", "S5_LOOSE_STONE", LOOSE_X, UP),
@@ -632,7 +638,7 @@ def scene(lib):
 def main():
     lib = Library(MOVIE, FOLDER)
     for draw in (dungeon, window_bars, rope_art, bat_art, stone_art, alarm, guards, archer, pot, cupboard, jail_door,
-                 noose, loose_stone, exit_area, lock_art):
+                 key_art, noose, loose_stone, exit_area, lock_art):
         draw(lib)
     for build in (poses, props, animations, lock_classes, scene):
         build(lib)

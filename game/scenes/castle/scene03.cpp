@@ -212,7 +212,7 @@ SceneUnit scene_03_unit() {
         .objects = {{kHero, "SCENE03_HERO_ANIM"},          {kGuardAnim, "SCENE03_GUARD_ANIM"},
                     {kCrate, "SCENE03_CRATE_ANIM"},        {"s3_oilcan", "OIL_CAN"},
                     {"s3_swordaxe", "S3_SWORDAXE"},        {"s3_tapestry", "S3_TAPESTRY"},
-                    {"s3_key1", "KEY1"},                   {"s3_key2", "KEY2"},
+                    {"s3_key1", "S3_KEY1"},                {"s3_key2", "S3_KEY2"},
                     {"s3_torch1", "TORCH"},                {"s3_torch2", "TORCH"},
                     {"s3_torch3", "TORCH"},                {"s3_torch4", "TORCH"},
                     {"s3_darkness", "S3_DARKNESS"},        {"s3_door1", "S03_DOOR1"},

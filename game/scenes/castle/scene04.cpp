@@ -242,7 +242,7 @@ SceneUnit scene_04_unit() {
         {"s4_rope", "ROPE"},
         {kBlock, "S4_LOOSE_BLOCK"},
         {"s4_spear", "S4_SPEAR"},
-        {"s4_key", "KEY1"},
+        {"s4_key", "S4_KEY1"},
         {"s4_door1", "S03_DOOR1"},
         {kBlades, "S4_BLADES_ANIM"},
         {"s4_puzzle_levers", "S4_PUZZLE_LEVERS"},

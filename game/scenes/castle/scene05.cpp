@@ -245,7 +245,7 @@ std::vector<Object> objects() {
                                {"s5_pot", "S5_POT"},
                                {"s5_cupboard", "S5_CUPBOARD"},
                                {"s5_bowarrow", "S5_BOWARROW"},
-                               {"s5_key2", "KEY1"},
+                               {"s5_key2", "S5_KEY2"},
                                {"s5_ladder", "LADDER"},
                                {"s5_jail_door", "S5_JAIL_DOOR"},
                                {kArcher, "S5_ARCHER_ANIM"},
