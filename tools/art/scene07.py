@@ -380,8 +380,8 @@ def clock_cu_art(lib):
     case += rect(40, 500, w - 80, 90, "#3b2f63", rx=14, sw=3)
     case += group(clock_face(CU_R), w / 2, cy + 10)
     lib.graphic("s7cu_case", w, h, case, origin=(w / 2, 10))
-    hand_graphics(lib, "s7cu_hour", 110, 22, "#2f2850")
-    hand_graphics(lib, "s7cu_minute", 165, 14, "#2f6fd0")
+    hand_graphics(lib, "s7cu_hour", 84, 22, "#2f2850")
+    hand_graphics(lib, "s7cu_minute", 124, 14, "#2f6fd0")
     lib.graphic("s7cu_pin", 30, 30, circle(15, 15, 10, BRASS, sw=3), origin=(15, 15))
 
     def knob(fill):
@@ -505,8 +505,8 @@ def characters(lib):
          inst(15, "s7_red_guard", "RED_GUARD", x=TEA_X, y=FLOOR),
          inst(16, "s7_red_guard", "RED_GUARD", x=POST_X, y=FLOOR),
          inst(17, "s7_red_guard", "RED_GUARD", x=TEA_X, y=FLOOR)]
-    mark = [key(1), key(16, graphic="s7_alarm", x=POST_X, y=FLOOR - 200),
-            key(17, graphic="s7_alarm", x=TEA_X - 4, y=FLOOR - 210)]
+    mark = [key(1), key(16, graphic="s7_alarm", x=POST_X, y=FLOOR - 184),
+            key(17, graphic="s7_alarm", x=TEA_X - 4, y=FLOOR - 194)]
     lib.clip("S7_RED_GUARD_ANIM", frames=17, labels={"no_action": 1, "action1": 2, "action2": 15, "exclaim": 16},
              actions={1: "stop", 16: "stop", 17: "stop"},
              layers=[layer("guard", *g), layer("alarm", *mark)])
