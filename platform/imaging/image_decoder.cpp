@@ -4,12 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <iostream>
-#include <sstream>
 
 #include "engine/file_read.hpp"
+#include "platform/imaging/svg_size.hpp"
 
 namespace hrx {
 
@@ -26,49 +25,13 @@ SDL_Surface* to_rgba(SDL_Surface* s) {
     return out;
 }
 
-// The number an attribute of the root <svg> tag starts with; 0 when it has
-// none, or gives a share of a size it does not know ("100%").
-double svg_attribute(const std::string& tag, const std::string& name, int index = 0) {
-    std::size_t at = 0;
-    while ((at = tag.find(name, at)) != std::string::npos) {
-        bool starts = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
-        std::size_t eq = tag.find_first_not_of(" \t\r\n", at + name.size());
-        at += name.size();
-        if (!starts || eq == std::string::npos || tag[eq] != '=') continue;
-        std::size_t quote = tag.find_first_not_of(" \t\r\n", eq + 1);
-        if (quote == std::string::npos || (tag[quote] != '"' && tag[quote] != '\'')) return 0;
-        std::string value = tag.substr(quote + 1, tag.find(tag[quote], quote + 1) - quote - 1);
-        for (char& c : value)
-            if (c == ',') c = ' ';
-        std::istringstream in(value);
-        double v = 0;
-        for (int i = 0; i <= index; ++i)
-            if (!(in >> v)) return 0;
-        std::string unit;
-        in >> unit;
-        return std::isfinite(v) && (unit.empty() || unit[0] != '%') ? v : 0;
-    }
-    return 0;
-}
-
-// SDL_image's SVG reader keeps the picture it parsed when it finds no size
-// in it, and leaks it; a picture that declares no size is refused first.
-bool svg_declares_size(const std::string& text) {
-    std::size_t start = text.find("<svg");
-    if (start == std::string::npos) return false;
-    std::string tag = text.substr(start, text.find('>', start) - start);
-    bool sized = svg_attribute(tag, "width") > 0 && svg_attribute(tag, "height") > 0;
-    bool boxed = svg_attribute(tag, "viewBox", 2) > 0 && svg_attribute(tag, "viewBox", 3) > 0;
-    return sized || boxed;
-}
-
 SDL_Surface* load_picture(const std::string& path, int width, int height, std::string& why) {
     std::string bytes;
     if (read_file(path, bytes, why) != FileRead::Ok) {
         if (why.empty()) why = "no such file";
         return nullptr;
     }
-    if (is_svg(path) && !svg_declares_size(bytes)) {
+    if (is_svg(path) && !svg_has_size(bytes)) {
         why = "not an SVG picture with a width and height or a viewBox";
         return nullptr;
     }

@@ -4,17 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "tests/reliability/program.hpp"
 
 namespace hrx::test {
 namespace {
 
+// The starts the game offers: the main menu and each scene it builds.
+int starts_of(AssetsCopy& copy) {
+    EXPECT_EQ(copy.run("--headless --monkey 1"), 0) << copy.err;
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(copy.out, m, std::regex(" over (\\d+) starts \\(main_screen, scene_01, "))) << copy.out;
+    return m.empty() ? 0 : std::stoi(m[1]);
+}
+
 TEST(Monkey, EveryBuiltSceneHoldsTogetherUnderRandomInput) {
     AssetsCopy copy("monkey");
-    int code = copy.run("--headless --monkey 18000 --seed 20261224");
-    EXPECT_EQ(code, 0) << copy.err << copy.out;
+    const int events = 3000 * starts_of(copy);
+    ASSERT_GT(events, 0);
+    EXPECT_EQ(copy.run("--headless --monkey " + std::to_string(events) + " --seed 20261224"), 0) << copy.err << copy.out;
     EXPECT_NE(copy.out.find("no fault"), std::string::npos) << copy.out;
-    EXPECT_NE(copy.out.find("scene_01"), std::string::npos) << copy.out;
 }
 
 TEST(Monkey, AnUnknownSceneIsRefusedNamingTheBuiltOnes) {
