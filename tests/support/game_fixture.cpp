@@ -1,5 +1,6 @@
 #include "tests/support/game_fixture.hpp"
 
+#include <cctype>
 #include <fstream>
 #include <random>
 
@@ -177,6 +178,22 @@ std::vector<std::string> GameFixture::commands_of(const fs::path& file) {
         if (std::string command = trimmed_command(line); !command.empty() && !is_screenshot(command))
             out.push_back(command);
     return out;
+}
+
+std::map<int, std::string> GameFixture::numbered_steps(const fs::path& file) {
+    std::ifstream in(file);
+    EXPECT_TRUE(in) << "cannot read " << file;
+    std::map<int, std::string> steps;
+    int step = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# ", 0) == 0 && line.size() > 2 && std::isdigit(static_cast<unsigned char>(line[2]))) {
+            step = std::stoi(line.substr(2));
+            continue;
+        }
+        if (std::string command = trimmed_command(line); step > 0 && !command.empty() && !is_screenshot(command))
+            steps[step] += command + "\n";
+    }
+    return steps;
 }
 
 nlohmann::json GameFixture::scene_state(const SceneUnit& unit) {

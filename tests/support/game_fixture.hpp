@@ -72,6 +72,9 @@ class GameFixture {
     FileAnswers run_file(const fs::path& file);
     // The commands of a script file, leaving out comments and screenshots.
     static std::vector<std::string> commands_of(const fs::path& file);
+    // The commands of a script's numbered steps ("# 3. The crate..."), each
+    // step's as one script; what comes before step 1 is left out.
+    static std::map<int, std::string> numbered_steps(const fs::path& file);
     // Everything the rules read and bind of a unit's objects and their named
     // children, and the inventory: what a retry must bring back.
     nlohmann::json scene_state(const SceneUnit& unit);

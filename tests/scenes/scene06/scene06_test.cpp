@@ -26,20 +26,7 @@ GameFixtureOptions scene_6_from_save() {
 
 // The win path's numbered steps, played from below the tower: its commands
 // without the start screen, the screenshots and the comments.
-std::map<int, std::string> win_path_steps() {
-    std::ifstream in(kHere / "win_path.txt");
-    std::map<int, std::string> steps;
-    int step = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("# ", 0) == 0 && line.size() > 2 && std::isdigit(static_cast<unsigned char>(line[2]))) {
-            step = std::stoi(line.substr(2));
-            continue;
-        }
-        if (step == 0 || line.empty() || line[0] == '#' || line.rfind("screenshot ", 0) == 0) continue;
-        steps[step] += line + "\n";
-    }
-    return steps;
-}
+std::map<int, std::string> win_path_steps() { return GameFixture::numbered_steps(kHere / "win_path.txt"); }
 
 const std::string kUseItemOn = "tap inv_icon_btn\ntap inventory_panel.use_btn\ntap ";
 const char* const kDropInstructions =
