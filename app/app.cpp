@@ -124,12 +124,7 @@ int run_monkey_app(const AppOptions& o, const AppSetup& setup, const std::string
         return std::make_unique<Driver>(*game.host, start, o.seed, answers, errors);
     };
     MonkeyOptions m{o.monkey_events, o.seed, o.monkey_scene, setup.program};
-    try {
-        return run_monkey(m, new_driver, *setup.monkey, std::cout, std::cerr);
-    } catch (const MovieError& e) {
-        print_faults(e);
-        return exit_usage;
-    }
+    return run_monkey(m, new_driver, *setup.monkey, std::cout, std::cerr);
 }
 
 #ifdef HRX_HAVE_SDL

@@ -271,6 +271,10 @@ int run_monkey(const MonkeyOptions& o, const NewDriver& new_driver, const Monkey
     } catch (const Exited&) {
         err << o.program << " monkey: the game exited while starting\n";
         return 1;
+    } catch (const std::exception& e) {
+        // A movie that cannot start: the art does not meet the code.
+        err << o.program << " monkey: the game cannot start: " << e.what() << "\n";
+        return 2;
     }
 }
 

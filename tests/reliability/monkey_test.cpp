@@ -27,10 +27,16 @@ TEST(Monkey, EveryBuiltSceneHoldsTogetherUnderRandomInput) {
     EXPECT_NE(copy.out.find("no fault"), std::string::npos) << copy.out;
 }
 
-TEST(Monkey, AnUnknownSceneIsRefusedNamingTheBuiltOnes) {
+TEST(Monkey, AnUnknownSceneOrABrokenMovieIsRefusedWithOneMessage) {
     AssetsCopy copy("monkey_scene");
     EXPECT_EQ(copy.run("--headless --monkey 10 --scene scene_99"), 2);
     EXPECT_NE(copy.err.find("--scene scene_99: no such scene is built (scene_01, "), std::string::npos) << copy.err;
+
+    fs::remove(copy.assets() / "HRX_Android" / "library.json");
+    fs::create_directory(copy.assets() / "HRX_Android" / "library.json");
+    EXPECT_EQ(copy.run("--headless --monkey 10"), 2);
+    EXPECT_NE(copy.err.find("monkey: the game cannot start: "), std::string::npos) << copy.err;
+    EXPECT_NE(copy.err.find("library.json: cannot be read (is a directory)"), std::string::npos) << copy.err;
 }
 
 }  // namespace
