@@ -38,10 +38,12 @@ def key_pic(color, bow="round", n=0):
 
 
 def keyring():
-    b = circle(60, 40, 18, "none", sw=5)
-    for i, c in enumerate((P["gold"], P["iron"], "#c57b3a")):
-        b += group(key_pic(c), 18 + i * 10, 30 + i * 8, 0.55, rotate=60 + i * 15)
-    return b
+    # Three keys hang from the ring by their bows, fanned out below it.
+    b = ""
+    for turn, c in ((125, P["gold"]), (90, P["iron"]), (55, "#c57b3a")):
+        at = math.radians(turn)
+        b += group(group(key_pic(c), -38, -60), 60 + 18 * math.cos(at), 34 + 18 * math.sin(at), 0.55, rotate=turn)
+    return b + circle(60, 34, 18, "none", sw=5)
 
 
 def axe(head=P["iron"]):
@@ -300,21 +302,36 @@ PICTURES = {
 }
 
 
-# Keys lying in a scene: their item pictures at this size, cut to where a
-# key's shapes lie in its picture (x, y, width, height).
+def in_scene(item, scale, box, foot=None, turn=0, flatten=1):
+    """The picture of `item` as a scene draws it, so that what a player sees
+    lying in the scene is what the pick-up panel hands over: `box` (x, y,
+    width, height) of the picture turned by `turn` degrees about its middle,
+    at `scale`, its origin at the picture's point `foot` (None: top left).
+    A picture seen from above is `flatten`ed to lie on a floor seen from the
+    side; `box` and `foot` are then of the flattened picture.
+    Returns the width, height, body and origin of a graphic."""
+    x0, y0, bw, bh = box
+    w, h = round(bw * scale) + 2, round(bh * scale) + 2
+    body = PICTURES[item]()
+    if turn:
+        body = group(group(body, -SIZE / 2, -SIZE / 2), SIZE / 2, SIZE / 2, rotate=turn)
+    if flatten != 1:
+        body = f'<g transform="scale(1 {flatten})">\n{body}</g>\n'
+    origin = (round(1 + (foot[0] - x0) * scale, 1), round(1 + (foot[1] - y0) * scale, 1)) if foot else None
+    return w, h, group(body, 1 - x0 * scale, 1 - y0 * scale, scale), origin
+
+
+# Keys lying in a scene: their pictures at this size, cut to where a key's
+# shapes lie.
 KEY_SCALE = 0.66
 KEY_BOX = (14, 36, 92, 68)
 
 
 def key_in_scene(lib, graphic, item, on_its_foot):
-    """Draws the key `item` as `graphic` of a scene from its item picture, so
-    the key a player sees in the scene is the one the pick-up panel hands
-    over. On its foot, its origin is the bottom middle, else the top left."""
-    s = KEY_SCALE
-    x0, y0, bw, bh = KEY_BOX
-    w, h = round(bw * s) + 2, round(bh * s) + 2
-    lib.graphic(graphic, w, h, group(PICTURES[item](), 1 - x0 * s, 1 - y0 * s, s),
-                origin=(w / 2, h) if on_its_foot else None)
+    """The key `item` as `graphic` of a scene; on its foot, its origin is its
+    bottom middle, else its top left."""
+    foot = (KEY_BOX[0] + KEY_BOX[2] / 2, KEY_BOX[1] + KEY_BOX[3]) if on_its_foot else None
+    lib.graphic(graphic, *in_scene(item, KEY_SCALE, KEY_BOX, foot))
 
 
 def item_clip(lib, cls, with_slot, with_empty_picture):

@@ -22,6 +22,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import (ASSETS, OUTLINE, OUTLINE_W, P, circle, ellipse, group, guard, hero, key, layer, line,  # noqa: E402
                     linear_gradient, path, poly, rect, svg_graphic, text_key)
+from items import in_scene  # noqa: E402
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene01"
@@ -298,16 +299,9 @@ def draw_characters():
 
 
 def draw_camp():
-    axe = line(-6, -36, 18, -92, OUTLINE, 10) + line(-6, -36, 18, -92, "#c58b4a", 5)
-    axe += path("M10 -104 L38 -112 Q46 -96 38 -80 L12 -84 Z", P["iron"], sw=3)
-    axe += path("M36 -108 Q42 -96 36 -84", "none", "#dfe4e8", 3)
-    graphic("s1_axe", 100, 130, group(axe, 50, 120), origin=(50, 120))
-    bucket = path("M-26 -54 L26 -54 L20 0 L-20 0 Z", WOOD)
-    for x in (-10, 6):
-        bucket += line(x, -52, x * 0.8, -2, WOOD_DARK, 2.5)
-    bucket += rect(-28, -40, 56, 7, P["iron"], rx=3, sw=2.5) + rect(-24, -14, 48, 7, P["iron"], rx=3, sw=2.5)
-    bucket += path("M-24 -54 Q0 -90 24 -54", "none", sw=3.5)
-    graphic("s1_bucket", 70, 100, group(bucket, 35, 94), origin=(35, 94))
+    # The axe and the bucket are their item pictures; the axe stands more upright, its handle's end on the stump.
+    graphic("s1_axe", *in_scene("axe", 0.8, (26, 0, 86, 118), foot=(38, 108), turn=-10))
+    graphic("s1_bucket", *in_scene("empty_bucket", 0.8, (24, 16, 72, 90), foot=(60, 104)))
     logs = line(-36, -6, 36, -18, WOOD_DARK, 14) + line(-36, -18, 36, -6, WOOD_DARK, 14)
     logs += line(-36, -6, 36, -18, WOOD, 8) + line(-36, -18, 36, -6, WOOD, 8)
     stones = "".join(ellipse(x, -4, 10, 7, P["iron"], sw=2.5) for x in (-42, -22, 22, 42))
@@ -482,7 +476,7 @@ def scene_layers():
         inst("bell", "BELL", BELL_X, BELL_Y),
         inst("s1_donkey_anim", "S1_DONKEY_ANIM", DONKEY_X, DONKEY_Y),
         inst("s1_woodcutter_anim", "S1_WOODCUTTER_ANIM", SLEEPER_X, SLEEPER_Y),
-        inst("axe", "AXE", AXE_X, AXE_Y),
+        inst("axe", "AXE", AXE_X, AXE_Y - 34),
         inst("bucket", "BUCKET", BUCKET_X, BUCKET_Y),
         inst("fire_woodcutter", "FIRE_WOODCUTTER", FIRE_X, FIRE_Y),
         inst("s1_hero_anim", "S1_HERO_ANIM", HERO_X, HERO_Y),

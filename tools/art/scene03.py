@@ -21,7 +21,7 @@ import os
 
 from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, key, layer, line,
                     path, poly, rect, text_key)
-from items import key_in_scene
+from items import PICTURES as ITEM_PICTURES, in_scene, key_in_scene
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene03"
@@ -35,7 +35,7 @@ FLOOR, FLOOR_DARK = "#7a6a58", "#64574a"
 WOOD, WOOD_DARK = P["wood"], P["wood_dark"]
 IRON, IRON_DARK = P["iron"], "#4d545b"
 BRASS = P["gold"]
-FLAME, FLAME_CORE = "#f7a428", "#ffe066"
+FLAME_CORE = "#ffe066"
 NICHE = "#3b3540"
 CLOTH, CLOTH_DARK = "#3f7a4a", "#2c5a36"   # the tapestry: the castle's green
 NIGHT = "#0b0b14"
@@ -174,16 +174,11 @@ def castle(lib):
 def torch_pictures(lib):
     w, h = 56, 120
     bracket = rect(w / 2 - 14, 82, 28, 10, IRON_DARK, rx=3, sw=3) + rect(w / 2 - 5, 88, 10, 28, IRON_DARK, sw=3)
-    stick = path(f"M{w / 2 - 6} 50 L{w / 2 + 6} 50 L{w / 2 + 4} 106 L{w / 2 - 4} 106 Z", WOOD)
-    head = rect(w / 2 - 11, 38, 22, 16, "#3a302a", rx=5, sw=3)
-    lib.graphic("s3_torch_unlit", w, h, bracket + stick + head + line(w / 2 - 8, 46, w / 2 + 8, 46, "#6b5a4a", 2),
-                origin=(w / 2, 100))
+    # The torch in its bracket is its item picture, lit or not.
+    unlit, lit = (group(ITEM_PICTURES[item](), w / 2 - 60, -4) for item in ("s3unlittorch", "s3littorch"))
+    lib.graphic("s3_torch_unlit", w, h, bracket + unlit, origin=(w / 2, 100))
     glow = circle(w / 2, 34, 27, FLAME_CORE, stroke=None, opacity=0.35)
-    flame = path(f"M{w / 2} 2 Q{w / 2 + 20} 26 {w / 2 + 14} 42 Q{w / 2} 52 {w / 2 - 14} 42 Q{w / 2 - 20} 24 {w / 2} 2 Z",
-                 FLAME, sw=3)
-    flame += path(f"M{w / 2} 18 Q{w / 2 + 9} 32 {w / 2 + 6} 40 Q{w / 2} 44 {w / 2 - 6} 40 Q{w / 2 - 8} 30 {w / 2} 18 Z",
-                  FLAME_CORE, stroke=None)
-    lib.graphic("s3_torch_lit", w, h, glow + bracket + stick + head + flame, origin=(w / 2, 100))
+    lib.graphic("s3_torch_lit", w, h, glow + bracket + lit, origin=(w / 2, 100))
     lib.graphic("s3_torch_bracket", w, h, bracket, origin=(w / 2, 100))
     lib.graphic("s3_torch_light", 240, 240, circle(120, 120, 100, FLAME_CORE, stroke=None, opacity=0.16),
                 origin=(120, 150))
@@ -291,23 +286,16 @@ def swordaxe_pictures(lib):
         s += rect(-20, -62, 40, 9, BRASS, rx=3, sw=2.5) + rect(-4, -84, 8, 22, WOOD_DARK, sw=2.5)
         return s + circle(0, -88, 6, BRASS, sw=2.5)
 
-    def axe():
-        a = rect(-4, -56, 8, 104, WOOD, rx=3, sw=2.5)
-        a += path("M4 -50 Q32 -56 34 -30 Q32 -8 4 -16 Z", "#c9ced6", sw=3)
-        return a
-
-    both = plaque + group(sword(), w / 2, 66, rotate=40) + group(axe(), w / 2, 66, rotate=-40)
+    # The axe is its item picture, its handle's middle on the plaque's, leaning the other way from the sword.
+    axe = group(group(ITEM_PICTURES["s3axe"](), -57, -63), w / 2, 66, rotate=-6, flip=True)
+    both = plaque + group(sword(), w / 2, 66, rotate=40) + axe
     lib.graphic("s3_swordaxe_both", w, h, both, origin=(w / 2, 66))
     lib.graphic("s3_swordaxe_sword", w, h, plaque + group(sword(), w / 2, 66, rotate=40) +
                 circle(w / 2 - 30, 46, 4, OUTLINE, stroke=None), origin=(w / 2, 66))
 
 
 def oilcan_picture(lib):
-    w, h = 64, 58
-    can = path("M12 22 L44 22 L48 54 L8 54 Z", "#c7362b") + rect(20, 12, 16, 12, "#8b2a22", sw=3)
-    can += path("M44 30 L60 12", "none", OUTLINE, 7) + path("M44 30 L60 12", "none", "#d9d9d9", 3)
-    can += path("M12 30 Q0 34 8 48", "none", OUTLINE, 4) + rect(16, 34, 24, 10, BRASS, rx=2, sw=2)
-    lib.graphic("s3_oilcan", w, h, can, origin=(w / 2, h - 4))
+    lib.graphic("s3_oilcan", *in_scene("s3oilcan", 0.7, (20, 34, 92, 74), foot=(48, 106)))
 
 
 def key_pictures(lib):

@@ -20,7 +20,7 @@ import os
 
 from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, key, layer, line,
                     panel_body, path, poly, rect, star, text_key)
-from items import key_in_scene
+from items import in_scene, key_in_scene
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene04"
@@ -174,14 +174,8 @@ def entrance(lib):
 # Things to take and use -----------------------------------------------------------
 
 def rope_art(lib):
-    w, h = 80, 34
-    coil = ""
-    for i, (rx, ry) in enumerate(((34, 13), (28, 10), (20, 7))):
-        coil += ellipse(w / 2, h - 14 + i * 2, rx, ry, "none", OUTLINE, 9) + ellipse(w / 2, h - 14 + i * 2, rx, ry,
-                                                                                      "none", ROPE, 4)
-    coil += path(f"M{w / 2 + 30} {h - 10} Q{w - 2} {h - 2} {w - 6} {h - 18}", "none", OUTLINE, 9)
-    coil += path(f"M{w / 2 + 30} {h - 10} Q{w - 2} {h - 2} {w - 6} {h - 18}", "none", ROPE, 4)
-    lib.graphic("s4_rope", w, h, coil, origin=(w / 2, h))
+    # Its item picture, a coil seen from above, lying on the floor.
+    lib.graphic("s4_rope", *in_scene("s4rope", 0.9, (16, 11, 88, 32), foot=(60, 43), flatten=0.45))
 
 
 def key_art(lib):
@@ -189,10 +183,8 @@ def key_art(lib):
 
 
 def spear_art(lib):
-    w, h = 44, 196
-    body = line(12, h - 4, 30, 30, OUTLINE, 10) + line(12, h - 4, 30, 30, WOOD, 5)
-    body += poly([(24, 34), (40, 34), (34, 2)], IRON, sw=3) + rect(23, 32, 16, 8, IRON_DARK, rx=2, sw=2)
-    lib.graphic("s4_spear", w, h, body, origin=(12, h - 4))
+    # Its item picture stood nearly upright, its butt on the gallery.
+    lib.graphic("s4_spear", *in_scene("s4spear", 1.3, (46, -15, 36, 148), foot=(53, 128), turn=-38))
 
 
 def mark(kind):

@@ -25,7 +25,7 @@ import os
 
 from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, hero, key, layer, line,
                     path, poly, rect, star, text_key)
-from items import key_in_scene
+from items import PICTURES as ITEM_PICTURES, in_scene, key_in_scene
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene05"
@@ -147,7 +147,8 @@ def window_bars(lib):
     w, h = 60, 84
     opening = rect(8, 6, w - 16, h - 12, "#1d2346", rx=6)
     bars = "".join(line(x, 8, x, h - 8, OUTLINE, 7) + line(x, 8, x, h - 8, IRON, 3) for x in (22, 38))
-    broken = path("M30 8 L30 40 L40 62", "none", OUTLINE, 8) + path("M30 8 L30 40 L40 62", "none", P["warm"], 4)
+    # The loose bar is its item picture, askew between the others.
+    broken = group(group(ITEM_PICTURES["s5ironbar"](), -61, -62), 30, 42, 0.62, rotate=-40)
     lib.graphic("s5_window_barred", w, h, opening + bars + broken)
     lib.graphic("s5_window_open", w, h, opening + line(14, 8, 14, h - 8, IRON, 3) + line(46, 8, 46, h - 8, IRON, 3))
 
@@ -222,7 +223,7 @@ def guard_figure(arms="down", spear=True, ring=False, tilt=0):
     b += path("M-32 -108 L32 -108 L36 -52 L-36 -52 Z", P["enemy"])
     b += rect(-36, -70, 72, 9, "#3b342c", rx=3, sw=3)
     if ring:
-        b += circle(-22, -52, 10, "none", P["gold"], 4) + rect(-26, -46, 6, 14, P["gold"], sw=2)
+        b += group(group(ITEM_PICTURES["s5keyring"](), -60, -34), -22, -62, 0.45)
     b += circle(0, -134, 24, P["skin"])
     b += path("M-28 -140 Q0 -178 28 -140 Z", IRON)
     b += circle(-8, -134, 3, OUTLINE, stroke=None) + circle(9, -134, 3, OUTLINE, stroke=None)
@@ -325,10 +326,7 @@ def cupboard(lib):
     opened = group(inside, d, 0) + poly([(d + 6, 4), (0, 18), (0, h - 18), (d + 6, h - 4)], WOOD, sw=3)
     opened += poly([(d + w - 6, 4), (2 * d + w, 18), (2 * d + w, h - 18), (d + w - 6, h - 4)], WOOD, sw=3)
     lib.graphic("s5_cupboard_open", w + 2 * d, h, opened)
-    bow = path("M14 6 Q50 40 14 74", "none", OUTLINE, 8) + path("M14 6 Q50 40 14 74", "none", WOOD, 4)
-    bow += line(14, 6, 14, 74, OUTLINE, 2) + line(8, 40, 52, 40, OUTLINE, 4) + poly([(50, 34), (60, 40), (50, 46)],
-                                                                                      IRON, sw=2)
-    lib.graphic("s5_bowarrow", 64, 80, bow)
+    lib.graphic("s5_bowarrow", *in_scene("s5bowarrow", 0.6, (14, 4, 106, 112)))
 
 
 def jail_door(lib):
