@@ -58,3 +58,4 @@ read -r before after < <(printf 'until GameTimeline label main_screen within 200
 printf 'advance 1000\nkey back\n' | hrx hrx-free --headless --script - | grep -q '"exited":true' ||
   { echo "FAIL: on ARM the free edition does not leave on Back" >&2; exit 1; }
 echo "ARM: the lifecycle and key handlers are in place"
+echo "ARM64 build and tests: ${SECONDS} s"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, then the
-# same tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# same tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# last the headless ones built for ARM64 under emulation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -18,3 +19,4 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHRX_WERROR=ON
 # suppressions file.
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHRX_SANITIZE=ON -DHRX_BENCH=OFF -DHRX_WERROR=ON
+scripts/arm64.sh
