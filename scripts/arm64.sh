@@ -19,8 +19,9 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHRX_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
 
-# The tests that open a window need a display and run in scripts/test.sh.
-window_tests='^(WindowInput|WindowLoop|SdlWindowOpen|RecordReplay)\.|InAWindow$'
+# The suites whose tests open a window: they need a display, and run in
+# scripts/test.sh. A new suite of window tests is named here too.
+window_tests='^(WindowInput|WindowLoop|SdlWindowOpen|RecordReplay|IncrementalPicture)\.|InAWindow$'
 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
   ctest --test-dir "$build" --output-on-failure -j"$jobs" -E "$window_tests"
 
