@@ -20,6 +20,7 @@ import os
 
 from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, hills, key, layer,
                     line, linear_gradient, path, poly, rect, star, text_key)
+from items import in_scene
 from scene03 import inst, moving
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
@@ -382,27 +383,16 @@ def bird(with_worm):
 def small_things(lib):
     lib.graphic("s6_bird_key", 130, 100, group(bird(False), 54, 60), origin=(54, 60))
     lib.graphic("s6_bird_worm", 130, 100, group(bird(True), 54, 60), origin=(54, 60))
-    key_ = circle(-14, 0, 10, P["grass"], sw=3) + circle(-14, 0, 4, OUTLINE, stroke=None)
-    key_ += rect(-4, -3.5, 28, 7, P["grass"], sw=2.5) + rect(16, 2, 5, 8, P["grass"], sw=2) + rect(8, 2, 5, 6, P["grass"], sw=2)
-    lib.graphic("s6_key", 60, 30, group(key_, 30, 15), origin=(30, 15))
-    worm = path("M-26 0 Q-18 -14 -8 -2 Q2 10 12 -2 Q20 -12 26 -2", "none", OUTLINE, 11)
-    worm += path("M-26 0 Q-18 -14 -8 -2 Q2 10 12 -2 Q20 -12 26 -2", "none", "#e48a9a", 6)
-    worm += circle(26, -3, 3, OUTLINE, stroke=None)
-    lib.graphic("s6_worm", 70, 30, group(worm, 35, 20), origin=(35, 20))
+    # The key, the worm and the crab are their item pictures.
+    lib.graphic("s6_key", *in_scene("s6key", 0.62, (14, 36, 92, 48), foot=(60, 60)))
+    lib.graphic("s6_worm", *in_scene("s6worm", 0.6, (6, 54, 108, 48), foot=(60, 86)))
     stone = path("M-46 0 Q-50 -34 -12 -42 Q30 -46 46 -14 Q50 0 46 0 Z", "#8f93b8")
     stone += path("M-26 -28 Q-10 -36 8 -32", "none", "#b9bcd8", 4)
     lib.graphic("s6_stone", 104, 56, group(stone, 52, 52), origin=(52, 52))
     turned = path("M-46 -2 Q-40 -30 -4 -30 Q36 -30 48 -2 Z", "#7c80a8") + path("M-30 -10 L30 -10", "none",
                                                                                   "#5f6390", 3)
     lib.graphic("s6_stone_turned", 104, 56, group(turned, 52 + 40, 52, scale=0.9), origin=(52, 52))
-    crab = ellipse(0, -12, 22, 14, "#e0533d")
-    for side in (-1, 1):
-        for k in range(3):
-            crab += line(side * 14, -8 + k * 4, side * 30, -2 + k * 5, OUTLINE, 3)
-        crab += path(f"M{side * 18} -20 Q{side * 34} -34 {side * 30} -44", "none", OUTLINE, 4)
-        crab += path(f"M{side * 30} -44 l{side * 8} -6 l{-side * 2} 10 Z", "#e0533d", sw=2.5)
-        crab += line(side * 6, -24, side * 8, -34, OUTLINE, 3) + circle(side * 8, -36, 3, P["white"], sw=1.5)
-    lib.graphic("s6_crab", 90, 60, group(crab, 45, 52), origin=(45, 52))
+    lib.graphic("s6_crab", *in_scene("s6crab", 0.75, (2, 12, 116, 94), foot=(60, 96)))
     vines = ""
     for x, sway in ((10, 8), (30, -6), (46, 6)):
         d = f"M{x} {GROUND_Y - VINES[1]} Q{x + sway} 220 {x - sway} 120 Q{x + sway} 60 {x} 0"
