@@ -2,9 +2,10 @@
 // settings are the app package's assets, read through SDL's file access from
 // the package's root; saves go to SDL's pref path, the app's internal
 // storage; the Back key, and pause and resume as deactivate and activate,
-// come through the window like every other event. What the game reports on
-// the error stream goes to the Android log. Built for the desktop too, where
-// it plays from the current folder, so that it keeps up with the game.
+// come through the window like every other event. Faults reach the Android
+// log through SDL's log; what else is written to the error stream is sent
+// there too. Built for the desktop too, where it plays from the current
+// folder, so that it keeps up with the game.
 
 #include <SDL.h>
 
