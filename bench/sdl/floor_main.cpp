@@ -1,10 +1,12 @@
 // The floor: a bare SDL2 program that presents one full-screen texture at the
-// game's 12 frames a second, paced like the game's loop.
-// Usage: bench_sdl_floor [SECONDS]
+// game's 12 frames a second, paced like the game's loop ("every"), or
+// presents it once and then only wakes at that pace ("once", a still screen).
+// Usage: bench_sdl_floor [SECONDS] [every|once]
 
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "bench/sdl/bench_clock.hpp"
@@ -12,6 +14,7 @@
 int main(int argc, char** argv) {
     hrx::bench::Report report;
     double seconds = argc > 1 ? std::atof(argv[1]) : 10;
+    bool once = argc > 2 && std::strcmp(argv[2], "once") == 0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -26,15 +29,17 @@ int main(int argc, char** argv) {
     Uint64 begin = SDL_GetTicks64(), end = begin + static_cast<Uint64>(seconds * 1000);
     long long frames = 0;
     for (Uint64 next = begin; SDL_GetTicks64() < end; next += frame_ms) {
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
-        if (++frames == 1) report.first_frame();
+        if (!once || frames == 0) {
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+            if (++frames == 1) report.first_frame();
+        }
         SDL_Event e;
         for (Uint64 now = SDL_GetTicks64(); now < next + frame_ms; now = SDL_GetTicks64())
             if (SDL_WaitEventTimeout(&e, static_cast<int>(next + frame_ms - now)) && e.type == SDL_QUIT) end = 0;
     }
-    report.print("floor", frames, seconds);
+    report.print(once ? "floor once" : "floor", frames, seconds);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -1,14 +1,17 @@
 // The game in its window, in real time: the win path of every scene that has
-// one (tests/scenes/sceneNN/win_path.txt, in order; tests/support/win_paths.hpp
-// joins them), from the main menu through the intro; or one screen at rest. Reports per part of the run: CPU per second of play, the frame
-// work's median, 99th percentile and maximum, and the longest frame of the
-// first three seconds of each scene; then start-up to the first frame and
-// peak memory.
+// one (tests/scenes/sceneNN/win_path.txt in order, joined as in
+// tests/support/win_paths.hpp), from the main menu through the intro; or one
+// screen at rest. Reports per part of the run (menu, intro, each scene): its
+// play time, CPU per second of play, the frame work's median, 99th percentile
+// and maximum in ms, pictures presented, the mean share of the stage each
+// redrew, the longest frame work of a scene's first three seconds, the
+// process's peak memory so far, and how long after the part began its first
+// picture was shown; then start-up to the first frame and peak memory.
 //
 // Usage: bench_sdl_play play [--check]      the win paths
 //        bench_sdl_play rest menu|scene SECONDS
-// --check compares every presented picture with a whole redraw instead of
-// timing (slower; figures then mean nothing).
+// --check compares every presented picture with a whole redraw as well
+// (slower; its timings then mean little).
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -60,6 +63,12 @@ std::string part_of(const std::string& label) {
     return label;
 }
 
+long peak_kib() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
 struct Part {
     std::string name;
     hrx::Nanos game_start = 0, game_end = 0;
@@ -68,6 +77,8 @@ struct Part {
     double entry_max = 0;
     long long presented = 0;
     double redrawn = 0;  // sum of the shares of the stage redrawn
+    double peak_mib = 0;  // the process's peak so far, at the part's end
+    double shown_after_ms = -1;  // game time from the part's start to its first picture
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -76,11 +87,6 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
 }
 
-long peak_kib() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
 
 // Everything measured over the runs of one program.
 struct Measure {
@@ -105,6 +111,7 @@ struct Measure {
         Part& p = parts.back();
         p.work.push_back(f.work_ms);
         p.presented += f.presented;
+        if (f.presented && p.shown_after_ms < 0) p.shown_after_ms = (f.game_time - p.game_start) / 1e6;
         if (f.presented) p.redrawn += f.redrawn_share;
         if (f.game_time - p.game_start < kEntryWindow) p.entry_max = std::max(p.entry_max, f.work_ms);
         if (check && f.presented) {
@@ -118,6 +125,7 @@ struct Measure {
         if (parts.empty() || parts.back().cpu_end > 0) return;
         parts.back().game_end = game_time;
         parts.back().cpu_end = cpu;
+        parts.back().peak_mib = peak_kib() / 1024.0;
     }
 };
 
@@ -187,16 +195,17 @@ int main(int argc, char** argv) {
         if (int code = play(run, m)) return code;
     double wall = std::chrono::duration<double>(Clock::now() - began).count();
 
-    std::printf("%-10s %8s %10s %9s %9s %9s %9s %9s %10s\n", "part", "play s", "CPU ms/s", "median", "p99", "max",
-                "frames", "redrawn", "entry max");
+    std::printf("%-10s %8s %10s %9s %9s %9s %9s %9s %10s %9s %8s\n", "part", "play s", "CPU ms/s", "median", "p99",
+                "max", "frames", "redrawn", "entry max", "peak MiB", "shown");
     for (const Part& p : m.parts) {
         double seconds = (p.game_end - p.game_start) / 1e9;
         if (seconds <= 0) continue;
         bool scene = starts_with(p.name, "scene_");
-        std::printf("%-10s %8.1f %10.1f %9.2f %9.2f %9.2f %9lld %8.0f%% %10s\n", p.name.c_str(), seconds,
+        std::printf("%-10s %8.1f %10.1f %9.2f %9.2f %9.2f %9lld %8.0f%% %10s %9.1f %8.0f\n", p.name.c_str(), seconds,
                     (p.cpu_end - p.cpu_start) / seconds, percentile(p.work, 0.5), percentile(p.work, 0.99),
                     percentile(p.work, 1), p.presented, p.presented ? 100 * p.redrawn / p.presented : 0.0,
-                    scene ? (std::to_string(static_cast<int>(p.entry_max + 0.5)) + " ms").c_str() : "-");
+                    scene ? (std::to_string(static_cast<int>(p.entry_max + 0.5)) + " ms").c_str() : "-", p.peak_mib,
+                    p.shown_after_ms);
     }
     std::printf("startup %.1f ms to the first frame; run %.1f s wall; peak memory %.1f MiB\n", m.report.startup_ms,
                 wall, peak_kib() / 1024.0);

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <utility>
 
 #include "platform/imaging/image_decoder.hpp"
@@ -54,6 +58,11 @@ void PictureWorkers::work() {
         }
         Done d{job.id, nullptr, {}};
         d.surface = decode_picture(job.path, job.width, job.height, d.error);
+#ifdef __GLIBC__
+        // The rasteriser's scratch lives in this thread's own heap, which
+        // glibc keeps unless asked: give it back.
+        malloc_trim(0);
+#endif
         {
             std::lock_guard guard(lock_);
             done_.push_back(std::move(d));
