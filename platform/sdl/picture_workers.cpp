@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
-#ifdef __GLIBC__
+// Under AddressSanitizer the heap is the sanitizer's, not glibc's.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define HRX_TRIM_HEAP 1
 #include <malloc.h>
 #endif
 
@@ -58,7 +60,7 @@ void PictureWorkers::work() {
         }
         Done d{job.id, nullptr, {}};
         d.surface = decode_picture(job.path, job.width, job.height, d.error);
-#ifdef __GLIBC__
+#ifdef HRX_TRIM_HEAP
         // The rasteriser's scratch lives in this thread's own heap, which
         // glibc keeps unless asked: give it back.
         malloc_trim(0);
