@@ -214,13 +214,6 @@ def guard_running(step):
     return group(b, rotate=8)
 
 
-def dagger():
-    d = ellipse(0, -6, 46, 12, "#26305a", stroke=None, opacity=0.45)
-    d += poly([(-30, -10), (14, -16), (20, -10), (14, -4)], "#e3e7ee", sw=3)
-    d += rect(-42, -16, 8, 20, BRASS, rx=3, sw=2.5) + rect(-58, -12, 18, 8, WOOD_DARK, rx=3, sw=2.5)
-    return d
-
-
 def archer(pose):
     """The hero's friend: a green hood and a longbow."""
     b = ""
@@ -254,7 +247,10 @@ def characters(lib):
     feet(lib, "s6_guard_alarm", guard() + group(mark("!"), 0, -196), h=280)
     feet(lib, "s6_guard_run_a", guard_running(True))
     feet(lib, "s6_guard_run_b", guard_running(False))
-    lib.graphic("s6_dagger", 130, 50, group(dagger(), 70, 36), origin=(70, 36))
+    # The dropped dagger is its item picture lying on its side, over its shadow.
+    w, h, dropped, (ox, oy) = in_scene("s6dagger", 0.76, (8, 36, 106, 48), foot=(60, 84), turn=90)
+    shadow = ellipse(w / 2, oy - 8, w / 2, 10, "#26305a", stroke=None, opacity=0.45)
+    lib.graphic("s6_dagger", w, h, shadow + dropped, origin=(ox, oy))
     for pose in ("rest", "raise", "draw", "shot"):
         feet(lib, f"s6_archer_{pose}", archer(pose), w=220, fx=90)
 
