@@ -53,8 +53,8 @@ void collect_reactive(const DisplayObject& o, std::vector<DisplayObject*>& out) 
 
 class MonkeyRun {
   public:
-    MonkeyRun(const MonkeyOptions& o, const NewDriver& new_driver, const MonkeyHooks& hooks, std::mt19937_64& random)
-        : o_(o), new_driver_(new_driver), hooks_(hooks), random_(random) {}
+    MonkeyRun(const NewDriver& new_driver, const MonkeyHooks& hooks, std::mt19937_64& random)
+        : new_driver_(new_driver), hooks_(hooks), random_(random) {}
 
     // A fresh game brought to `start`: the main menu, or a scene entered from it.
     void begin(const std::string& start) {
@@ -91,6 +91,8 @@ class MonkeyRun {
     }
 
     const std::vector<std::string>& lines() const { return lines_; }
+    // Every label of the root timeline the game stood on after a check.
+    const std::set<std::string>& labels_seen() const { return labels_seen_; }
     const std::string& start() const { return start_; }
     std::vector<std::string> scene_ids() const { return hooks_.scene_ids ? hooks_.scene_ids() : std::vector<std::string>{}; }
 
@@ -192,7 +194,6 @@ class MonkeyRun {
         send("release_at " + point_text(to));
     }
 
-    const MonkeyOptions& o_;
     const NewDriver& new_driver_;
     const MonkeyHooks& hooks_;
     std::mt19937_64& random_;
@@ -202,9 +203,6 @@ class MonkeyRun {
     std::unique_ptr<NamePaths> paths_;
     std::vector<std::string> lines_;
     std::string start_;
-
-  public:
-    // Every label of the root timeline the game stood on after an event.
     std::set<std::string> labels_seen_;
 };
 
@@ -225,7 +223,7 @@ void print_replay(const MonkeyOptions& o, const MonkeyRun& run, long long event,
 int run_monkey(const MonkeyOptions& o, const NewDriver& new_driver, const MonkeyHooks& hooks, std::ostream& out,
                std::ostream& err) {
     std::mt19937_64 random(o.seed);
-    MonkeyRun run(o, new_driver, hooks, random);
+    MonkeyRun run(new_driver, hooks, random);
     long long in_all = 0, event = 0;
     try {
         run.begin(hooks.menu_label);
@@ -259,7 +257,7 @@ int run_monkey(const MonkeyOptions& o, const NewDriver& new_driver, const Monkey
             << " starts (";
         for (std::size_t i = 0; i < starts.size(); ++i) out << (i ? ", " : "") << starts[i];
         out << "), seed " << o.seed << ": no fault; the game stood on";
-        for (auto& label : run.labels_seen_) out << " " << label;
+        for (auto& label : run.labels_seen()) out << " " << label;
         out << "\n";
         return 0;
     } catch (const Fault& f) {
