@@ -12,8 +12,8 @@
 #include "platform/headless/headless_platform.hpp"
 #include "platform/imaging/image_decoder.hpp"
 #ifdef HRX_HAVE_SDL
-#include "platform/sdl/display_probe.hpp"
 #include "app/window_host.hpp"
+#include "platform/sdl/display_probe.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #endif
 
@@ -44,7 +44,8 @@ std::vector<std::string> undrawable_pictures(const Movie& m) {
     std::vector<std::string> faults;
     for (auto& [id, g] : m.graphics) {
         std::string error;
-        if (!can_decode(g, error)) faults.push_back((fs::path(m.dir) / "library.json").string() + ": graphic " + id + ": " + error);
+        if (!can_decode(g, error))
+            faults.push_back((fs::path(m.dir) / "library.json").string() + ": graphic " + id + ": " + error);
     }
     return faults;
 }

@@ -18,7 +18,10 @@ int main(int argc, char** argv) {
     };
     setup.monkey = hrx::MonkeyHooks{
         .menu_label = "main_screen",
-        .enter_scene = [](const std::string& id) { return std::vector<std::string>{"goto gui_stuff", "goto " + id}; },
+        .enter_scene =
+            [](const std::string& id) {
+                return std::vector<std::string>{"goto gui_stuff", "goto " + id};
+            },
         .scene_ids = [&game] { return hrx::game::played_scene_ids(*game); },
         .broken_invariant = [&game] { return hrx::game::broken_invariant(*game); },
         .inventory_opener = "inv_icon_btn",

@@ -94,7 +94,9 @@ class MonkeyRun {
     // Every label of the root timeline the game stood on after a check.
     const std::set<std::string>& labels_seen() const { return labels_seen_; }
     const std::string& start() const { return start_; }
-    std::vector<std::string> scene_ids() const { return hooks_.scene_ids ? hooks_.scene_ids() : std::vector<std::string>{}; }
+    std::vector<std::string> scene_ids() const {
+        return hooks_.scene_ids ? hooks_.scene_ids() : std::vector<std::string>{};
+    }
 
   private:
     void send(const std::string& line) {
@@ -114,8 +116,8 @@ class MonkeyRun {
     void check() {
         const Clip& root = *game_->root;
         auto& labels = root.clip_class().labels;
-        bool labelled = std::any_of(labels.begin(), labels.end(),
-                                    [&](auto& l) { return l.second == root.current_frame(); });
+        bool labelled =
+            std::any_of(labels.begin(), labels.end(), [&](auto& l) { return l.second == root.current_frame(); });
         if (!labelled)
             throw Fault{"the root timeline stands on frame " + std::to_string(root.current_frame()) +
                         ", which has no label"};
@@ -173,8 +175,7 @@ class MonkeyRun {
     Point touch_point(DisplayObject* target) {
         if (target) try {
                 return find_tap_point(*game_->runtime, *paths_, *target);
-            } catch (const ScriptError&) {
-            }
+            } catch (const ScriptError&) {}
         return random_point();
     }
 
@@ -208,8 +209,8 @@ class MonkeyRun {
 
 void print_replay(const MonkeyOptions& o, const MonkeyRun& run, long long event, long long in_all,
                   const std::string& what, std::ostream& out) {
-    out << "# The monkey's run to a fault: seed " << o.seed << ", event " << event << " of the run from "
-        << run.start() << " (event " << in_all << " in all).\n"
+    out << "# The monkey's run to a fault: seed " << o.seed << ", event " << event << " of the run from " << run.start()
+        << " (event " << in_all << " in all).\n"
         << "# Fault: " << what << "\n"
         << "# Replay: " << o.program << " --headless --seed " << o.seed << " --script THIS_FILE\n"
         << "# The last command";
@@ -253,8 +254,7 @@ int run_monkey(const MonkeyOptions& o, const NewDriver& new_driver, const Monkey
                 }
             }
         }
-        out << o.program << " monkey: " << o.events << " events over " << starts.size()
-            << " starts (";
+        out << o.program << " monkey: " << o.events << " events over " << starts.size() << " starts (";
         for (std::size_t i = 0; i < starts.size(); ++i) out << (i ? ", " : "") << starts[i];
         out << "), seed " << o.seed << ": no fault; the game stood on";
         for (auto& label : run.labels_seen()) out << " " << label;

@@ -61,7 +61,8 @@ AppOptions parse_options(const std::vector<std::string>& args) {
 }
 
 std::string usage_text(const std::string& program) {
-    return "usage: " + program + " [options]\n"
+    return "usage: " + program +
+           " [options]\n"
            "  (no options)          play in a window\n"
            "  --headless            run without a window or sound (needs --script)\n"
            "  --script FILE|-       run a driver script (- reads standard input); see docs/automation.md\n"

@@ -12,13 +12,8 @@ namespace hrx {
 
 const std::vector<game::SceneUnit>& scene_units() {
     static const std::vector<game::SceneUnit> units = {
-        game::scene_01_unit(),
-        game::scene_02_unit(),
-        game::scene_03_unit(),
-        game::scene_04_unit(),
-        game::scene_05_unit(),
-        game::scene_06_unit(),
-        game::scene_07_unit(),
+        game::scene_01_unit(), game::scene_02_unit(), game::scene_03_unit(), game::scene_04_unit(),
+        game::scene_05_unit(), game::scene_06_unit(), game::scene_07_unit(),
     };
     return units;
 }

@@ -55,8 +55,8 @@ double milliseconds(const std::string& word, double max, const char* max_name) {
     double ms = number(word, "a time in ms");
     if (ms < 0) throw ScriptError("a time in ms cannot be negative: '" + word + "'");
     if (ms > max)
-        throw ScriptError("a time in ms must be at most " + json(static_cast<long long>(max)).dump() + " (" +
-                          max_name + "): '" + word + "'");
+        throw ScriptError("a time in ms must be at most " + json(static_cast<long long>(max)).dump() + " (" + max_name +
+                          "): '" + word + "'");
     return ms;
 }
 
@@ -333,8 +333,8 @@ void Driver::run_frames(long long n, const std::string& command) {
             run_to(deadline);
             std::string bound = deadline == clock_end ? "before the game clock's end"
                                                       : "in a day of game time, the most a command runs";
-            throw ScriptError(command + ": only " + std::to_string(rt.frame_count() - start) + " frames ran " +
-                              bound + " (the frame rate is " + json(rt.frame_rate()).dump() + ")");
+            throw ScriptError(command + ": only " + std::to_string(rt.frame_count() - start) + " frames ran " + bound +
+                              " (the frame rate is " + json(rt.frame_rate()).dump() + ")");
         }
         run_to(next);
     }
@@ -377,8 +377,7 @@ json Driver::advance(const Words& w) {
         need_args(w, 1, "advance_to MS");
         Nanos t = to_nanos(milliseconds(w[1], ClockBounds::max_clock_ms, "the clock's end"));
         if (t < rt.now())
-            throw ScriptError("advance_to " + w[1] + ": the game clock is already at " + ms_text(rt.now_ms()) +
-                              " ms");
+            throw ScriptError("advance_to " + w[1] + ": the game clock is already at " + ms_text(rt.now_ms()) + " ms");
         run_to(run_bound(t, "advance_to " + w[1]));
     }
     return clock_answer();
@@ -520,7 +519,8 @@ json Driver::lifecycle(const Words& w) {
     Runtime& rt = *game_.runtime;
     if (w[0] == "key") {
         need_args(w, 1, "key back|home|other");
-        static const std::map<std::string, Key> keys = {{"back", Key::Back}, {"home", Key::Home}, {"other", Key::Other}};
+        static const std::map<std::string, Key> keys = {
+            {"back", Key::Back}, {"home", Key::Home}, {"other", Key::Other}};
         auto it = keys.find(w[1]);
         if (it == keys.end()) throw ScriptError("unknown key '" + w[1] + "' (back, home or other)");
         rt.key(it->second);

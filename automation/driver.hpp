@@ -44,9 +44,9 @@ struct DriverOptions {
 // time passes what the clock holds (nanoseconds in 64 bits) and no command
 // runs for hours.
 struct ClockBounds {
-    static constexpr double max_run_ms = 86'400'000;      // a day of game time per command
-    static constexpr long long max_frames = 1'036'800;    // a day of frames at 12 a second
-    static constexpr double max_clock_ms = 1e12;          // about 31 years: the clock goes no further
+    static constexpr double max_run_ms = 86'400'000;    // a day of game time per command
+    static constexpr long long max_frames = 1'036'800;  // a day of frames at 12 a second
+    static constexpr double max_clock_ms = 1e12;        // about 31 years: the clock goes no further
 };
 
 class Driver {

@@ -24,7 +24,9 @@ struct Box {
         x1 = std::max(x1, p.x);
         y1 = std::max(y1, p.y);
     }
-    Box clipped(double w, double h) const { return {std::max(x0, 0.0), std::max(y0, 0.0), std::min(x1, w), std::min(y1, h)}; }
+    Box clipped(double w, double h) const {
+        return {std::max(x0, 0.0), std::max(y0, 0.0), std::min(x1, w), std::min(y1, h)};
+    }
 };
 
 void add_rect(Box& box, const DisplayObject& o, double left, double top, double right, double bottom) {

@@ -87,8 +87,7 @@ void Clip::construct_children() {
                 obj = child_clip;
                 break;
             }
-            case Placement::Kind::Empty:
-                continue;
+            case Placement::Kind::Empty: continue;
         }
         obj->set_name(p.name);
         obj->t_ = p.transform;
@@ -122,8 +121,12 @@ void Clip::update_tweens() {
             double f = static_cast<double>(frame_ - key->frame) / (next->frame - key->frame);
             const Transform& b = next->placement.transform;
             auto mix = [f](double p, double q) { return p + (q - p) * f; };
-            t = {mix(t.x, b.x),       mix(t.y, b.y),           mix(t.scale_x, b.scale_x),
-                 mix(t.scale_y, b.scale_y), mix(t.rotation, b.rotation), mix(t.alpha, b.alpha)};
+            t = {mix(t.x, b.x),
+                 mix(t.y, b.y),
+                 mix(t.scale_x, b.scale_x),
+                 mix(t.scale_y, b.scale_y),
+                 mix(t.rotation, b.rotation),
+                 mix(t.alpha, b.alpha)};
         }
         slots_[i].obj->apply_timeline_transform(t);
     }

@@ -59,10 +59,10 @@ class Clip : public DisplayObject {
 
     void resolve_and_goto(int frame, bool play);
     int resolve(const std::string& label) const;
-    void enter_frame(int frame);       // sets frame, removes leaving children
-    void construct_children();         // builds children entering the frame
-    void update_tweens();              // timeline transforms for this frame
-    void run_frame_scripts();          // actions of the art, then the code's script
+    void enter_frame(int frame);  // sets frame, removes leaving children
+    void construct_children();    // builds children entering the frame
+    void update_tweens();         // timeline transforms for this frame
+    void run_frame_scripts();     // actions of the art, then the code's script
     void place(std::shared_ptr<DisplayObject> obj, int layer);
 
     const MovieInstance* movie_;

@@ -45,16 +45,14 @@ void DisplayObject::set_hit_area(const std::shared_ptr<DisplayObject>& area) { h
 
 void DisplayObject::apply_timeline_transform(const Transform& t) {
     if (code_controlled_) return;
-    if (t.x != t_.x || t.y != t_.y || t.scale_x != t_.scale_x || t.scale_y != t_.scale_y ||
-        t.rotation != t_.rotation || t.alpha != t_.alpha) {
+    if (t.x != t_.x || t.y != t_.y || t.scale_x != t_.scale_x || t.scale_y != t_.scale_y || t.rotation != t_.rotation ||
+        t.alpha != t_.alpha) {
         t_ = t;
         mark_dirty();
     }
 }
 
-Matrix DisplayObject::local_matrix() const {
-    return Matrix::compose(t_.x, t_.y, t_.scale_x, t_.scale_y, t_.rotation);
-}
+Matrix DisplayObject::local_matrix() const { return Matrix::compose(t_.x, t_.y, t_.scale_x, t_.scale_y, t_.rotation); }
 
 Matrix DisplayObject::global_matrix() const {
     Matrix m = local_matrix();

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/geometry.hpp"
 #include <string>
+#include "engine/geometry.hpp"
 
 namespace hrx {
 

@@ -121,20 +121,23 @@ std::vector<std::string> MovieCode::check(const Movie& movie) const {
         }
         for (int frame : needs.scripted_frames)
             if (frame < 1 || frame > cls->frames)
-                fault("has " + std::to_string(cls->frames) + " frames; the code scripts frame " + std::to_string(frame));
+                fault("has " + std::to_string(cls->frames) + " frames; the code scripts frame " +
+                      std::to_string(frame));
         for (auto& [child, child_class] : needs.children) {
             const Placement* p = find_named(*cls, child);
             if (!p)
-                fault("no child \"" + child + "\"" + (child_class.empty() ? " (a text field)" : " of class " + child_class));
+                fault("no child \"" + child + "\"" +
+                      (child_class.empty() ? " (a text field)" : " of class " + child_class));
             else if (child_class.empty() && p->kind != Placement::Kind::Text)
                 fault("child \"" + child + "\" must be a text field");
             else if (!child_class.empty() && (p->kind != Placement::Kind::Instance || p->ref != child_class))
-                fault("child \"" + child + "\" is of class " + (p->ref.empty() ? "text" : p->ref) + ", the code needs " +
-                      child_class);
+                fault("child \"" + child + "\" is of class " + (p->ref.empty() ? "text" : p->ref) +
+                      ", the code needs " + child_class);
         }
     }
     for (auto& [sound, who] : sounds_)
-        if (!movie.sounds.count(sound)) out.push_back(file + ": " + (who.empty() ? "" : who + ": ") + "sound " + sound + ": missing");
+        if (!movie.sounds.count(sound))
+            out.push_back(file + ": " + (who.empty() ? "" : who + ": ") + "sound " + sound + ": missing");
     for (auto& need : paths_)
         if (std::string why = path_fault(movie, need); !why.empty()) out.push_back(file + ": " + need.who + ": " + why);
     for (auto& line : faults_) out.push_back(line);

@@ -269,8 +269,8 @@ bool read_text_style(Reader& r, const std::string& where, const json& k, Placeme
 std::optional<Keyframe> read_key(Reader& r, const std::string& where, const json& k, const ClipClass& cls) {
     if (!k.is_object()) return r.fault(where, "must be an object"), std::nullopt;
     r.unknown_fields(where, k,
-                     {"frame", "graphic", "instance", "class", "text", "value", "x", "y", "scale", "rotation",
-                      "alpha", "tween", "width", "height", "size", "color", "align", "bold"});
+                     {"frame", "graphic", "instance", "class", "text", "value", "x", "y", "scale", "rotation", "alpha",
+                      "tween", "width", "height", "size", "color", "align", "bold"});
     Keyframe key;
     if (!k.contains("frame") || !k["frame"].is_number_integer())
         return r.fault(where, "\"frame\" must be a whole number"), std::nullopt;
@@ -403,8 +403,9 @@ void read_actions(Reader& r, const std::string& where, const json& c, ClipClass&
         for (const json& a : items) {
             auto act = read_action(a, cls.frames);
             if (!act) {
-                r.fault(where, "action at frame " + frame_text +
-                                   " must be \"stop\", \"play\", {\"goto_and_stop\": target} or {\"goto_and_play\": target}");
+                r.fault(where,
+                        "action at frame " + frame_text +
+                            " must be \"stop\", \"play\", {\"goto_and_stop\": target} or {\"goto_and_play\": target}");
                 continue;
             }
             if (!act->label.empty() && !cls.labels.count(act->label))
@@ -413,8 +414,7 @@ void read_actions(Reader& r, const std::string& where, const json& c, ClipClass&
                      (act->frame < 1 || act->frame > cls.frames))
                 r.fault(where, "action at frame " + frame_text + " goes to frame " + a.begin().value().dump() +
                                    ", outside the timeline");
-            else
-                cls.actions[frame].push_back(*act);
+            else cls.actions[frame].push_back(*act);
         }
     }
 }
@@ -471,7 +471,8 @@ bool read_class_body(Reader& r, const std::string& name, const json& c, Movie& m
             if (!at) continue;
             int frame = *at;
             if (used.count(frame)) {
-                r.fault(where, "labels \"" + used[frame] + "\" and \"" + label + "\" share frame " + std::to_string(frame));
+                r.fault(where,
+                        "labels \"" + used[frame] + "\" and \"" + label + "\" share frame " + std::to_string(frame));
                 continue;
             }
             used[frame] = label;
@@ -555,7 +556,8 @@ void check_references(Reader& r, const Movie& m, const std::set<std::string>& re
             for (auto& key : layer.keys) {
                 const Placement& p = key.placement;
                 std::string where = "class " + name + ": frame " + std::to_string(key.frame);
-                if (p.kind == Placement::Kind::Graphic && !m.graphics.count(p.ref) && !refused.count("graphic " + p.ref))
+                if (p.kind == Placement::Kind::Graphic && !m.graphics.count(p.ref) &&
+                    !refused.count("graphic " + p.ref))
                     r.fault_in(cls.file, where, "unknown graphic \"" + p.ref + "\"");
                 if (p.kind == Placement::Kind::Instance && !m.classes.count(p.ref) && !refused.count("class " + p.ref))
                     r.fault_in(cls.file, where, "instance \"" + p.name + "\" of unknown class \"" + p.ref + "\"");
@@ -565,7 +567,8 @@ void check_references(Reader& r, const Movie& m, const std::set<std::string>& re
 
 }  // namespace
 
-MovieError::MovieError(std::vector<std::string> faults) : std::runtime_error(join_faults(faults)), faults_(std::move(faults)) {}
+MovieError::MovieError(std::vector<std::string> faults)
+    : std::runtime_error(join_faults(faults)), faults_(std::move(faults)) {}
 
 bool is_plain_movie_name(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
@@ -585,8 +588,12 @@ struct Extension {
 std::optional<json> parse_file(const fs::path& file, const AssetFiles& files, std::vector<std::string>& faults) {
     std::string text, why;
     switch (files.read(file.string(), text, why)) {
-        case FileRead::Missing: faults.push_back(file.string() + ": cannot be read (no such file)"); return std::nullopt;
-        case FileRead::Unreadable: faults.push_back(file.string() + ": cannot be read (" + why + ")"); return std::nullopt;
+        case FileRead::Missing:
+            faults.push_back(file.string() + ": cannot be read (no such file)");
+            return std::nullopt;
+        case FileRead::Unreadable:
+            faults.push_back(file.string() + ": cannot be read (" + why + ")");
+            return std::nullopt;
         case FileRead::Ok: break;
     }
     try {
@@ -622,7 +629,8 @@ void read_content(Reader& r, const std::string& file, const json& doc, Movie& m,
     merge(m.sounds, part.sounds, "sound");
     merge(m.classes, part.classes, "class");
     if (doc.contains("extend")) {
-        if (!doc["extend"].is_object()) return r.fault("", "\"extend\" must be an object of class: {\"layers\": [...]}");
+        if (!doc["extend"].is_object())
+            return r.fault("", "\"extend\" must be an object of class: {\"layers\": [...]}");
         for (auto& [name, body] : doc["extend"].items()) extensions.push_back({file, name, body});
     }
 }

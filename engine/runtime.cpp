@@ -306,8 +306,9 @@ void Runtime::press(Point p) {
     pointer_on_pressed_ = true;
     if (!pressed_shown_.expired()) mark_dirty();
     if (!target) return;
-    bubble(target, "press", *this, [](DisplayObject& o) -> auto& { return o.presses(); },
-           [](auto& fn, DisplayObject& o) { fn(o, o.global_to_local(o.runtime().pointer())); });
+    bubble(
+        target, "press", *this, [](DisplayObject & o) -> auto& { return o.presses(); },
+        [](auto& fn, DisplayObject& o) { fn(o, o.global_to_local(o.runtime().pointer())); });
 }
 
 void Runtime::move(Point p) {
@@ -329,7 +330,7 @@ void Runtime::release(Point p) {
     pressed_.reset();
     if (!pressed_shown_.expired()) mark_dirty();
     pressed_shown_.reset();
-    auto release_handlers = [](DisplayObject& o) -> auto& { return o.releases(); };
+    auto release_handlers = [](DisplayObject & o) -> auto& { return o.releases(); };
     auto at_pointer = [](auto& fn, DisplayObject& o) { fn(o, o.global_to_local(o.runtime().pointer())); };
     // The pressed object keeps the pointer: its own release handlers hear a
     // release anywhere, so a drag always ends.
@@ -339,7 +340,8 @@ void Runtime::release(Point p) {
     auto keep = target->shared_from_this();
     // The tap arrives with the release: its handlers are those bound before
     // any release handler runs.
-    auto taps = collect(target, [](DisplayObject& o) -> auto& { return o.taps(); });
+    auto taps = collect(
+        target, [](DisplayObject & o) -> auto& { return o.taps(); });
     if (pressed.get() != target) taps.clear();
     bubble(target, "release", *this, release_handlers, at_pointer);
     run_calls(taps, "tap", *this, [](auto& fn, DisplayObject& o) { fn(o); });
@@ -392,7 +394,8 @@ SoundChannel Runtime::play_sound(const std::string& movie_name, const std::strin
     }
     std::string id = movie_name + "/" + sound;
     auto loaded = sounds_loaded_.find(id);
-    if (loaded == sounds_loaded_.end()) loaded = sounds_loaded_.emplace(id, platform_.audio().load(id, path->second)).first;
+    if (loaded == sounds_loaded_.end())
+        loaded = sounds_loaded_.emplace(id, platform_.audio().load(id, path->second)).first;
     sound_log_.push_back(sound);
     emit_trace("sound " + sound);
     return loaded->second ? platform_.audio().play(id, times) : 0;

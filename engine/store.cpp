@@ -218,8 +218,7 @@ StoreContents FileStoreBackend::read(const std::string& store) {
     std::string kept = keep_unreadable(path, r == FileRead::Ok ? std::optional<std::string>(text) : std::nullopt);
     if (kept.empty()) not_kept_.insert(store);
     std::cerr << "hrx: saved data " << path.string() << " cannot be read whole (" << out.fault << "); "
-              << (kept.empty() ? "it could not be kept elsewhere, so it is never overwritten"
-                               : "it is kept as " + kept)
+              << (kept.empty() ? "it could not be kept elsewhere, so it is never overwritten" : "it is kept as " + kept)
               << "; " << out.values.size() << " values were read\n";
     return out;
 }

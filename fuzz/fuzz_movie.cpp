@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::string error;
             hrx::can_decode(g, error);
         }
-    } catch (const hrx::MovieError&) {
-    }
+    } catch (const hrx::MovieError&) {}
     return 0;
 }

@@ -28,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string line; std::getline(in, line);) {
         try {
             if (runs_the_clock(hrx::split_script_line(line))) continue;
-        } catch (const hrx::ScriptError&) {
-        }
+        } catch (const hrx::ScriptError&) {}
         (void)nlohmann::json(hrx::escape_invalid_utf8(line)).dump();
         script += line + "\n";
     }

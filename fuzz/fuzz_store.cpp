@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::create_directories(dir);
     hrx::fuzz::write_bytes(backend.file_of("HRX"), data, size);
     hrx::StoreContents read = backend.read("HRX");
-    if (read.values != hrx::read_store_text(std::string(reinterpret_cast<const char*>(data), size)).values) std::abort();
+    if (read.values != hrx::read_store_text(std::string(reinterpret_cast<const char*>(data), size)).values)
+        std::abort();
     if (!backend.write("HRX", read.values)) std::abort();
     hrx::StoreContents again = backend.read("HRX");
     if (!again.fault.empty() || again.values != read.values) std::abort();

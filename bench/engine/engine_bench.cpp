@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/movie_loader.hpp"
@@ -36,22 +36,23 @@ json bench_library() {
                              {"x", (i % 20) * 48},
                              {"y", (i / 20) * 64}}}}});
     }
-    json lib = {
-        {"format", "hrx-movie/1"},
-        {"root", "BENCH_ROOT"},
-        {"graphics", {{"dot", {{"file", "dot.svg"}, {"size", {40, 40}}}}}},
-        {"classes",
-         {{"BENCH_ROOT", {{"frames", 1}, {"layers", layers}}},
-          {"RUNNER",
-           {{"frames", 24},
-            {"labels", {{"walk", 1}, {"turn", 12}}},
-            {"layers",
-             {{{"keys",
-                {{{"frame", 1}, {"graphic", "dot"}, {"x", 0}, {"tween", true}},
-                 {{"frame", 12}, {"graphic", "dot"}, {"x", 20}, {"rotation", 90}, {"tween", true}},
-                 {{"frame", 24}, {"graphic", "dot"}, {"x", 0}}}}}}}}},
-          {"IDLE",
-           {{"frames", 2}, {"actions", {{"1", "stop"}}}, {"layers", {{{"keys", {{{"frame", 1}, {"graphic", "dot"}}}}}}}}}}}};
+    json lib = {{"format", "hrx-movie/1"},
+                {"root", "BENCH_ROOT"},
+                {"graphics", {{"dot", {{"file", "dot.svg"}, {"size", {40, 40}}}}}},
+                {"classes",
+                 {{"BENCH_ROOT", {{"frames", 1}, {"layers", layers}}},
+                  {"RUNNER",
+                   {{"frames", 24},
+                    {"labels", {{"walk", 1}, {"turn", 12}}},
+                    {"layers",
+                     {{{"keys",
+                        {{{"frame", 1}, {"graphic", "dot"}, {"x", 0}, {"tween", true}},
+                         {{"frame", 12}, {"graphic", "dot"}, {"x", 20}, {"rotation", 90}, {"tween", true}},
+                         {{"frame", 24}, {"graphic", "dot"}, {"x", 0}}}}}}}}},
+                  {"IDLE",
+                   {{"frames", 2},
+                    {"actions", {{"1", "stop"}}},
+                    {"layers", {{{"keys", {{{"frame", 1}, {"graphic", "dot"}}}}}}}}}}}};
     return lib;
 }
 

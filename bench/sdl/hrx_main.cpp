@@ -2,12 +2,12 @@
 // a busy screen of many clips moving and rotating with texts changing every
 // frame. Usage: bench_sdl_hrx still|busy [SECONDS]
 
+#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -27,14 +27,26 @@ json busy_library() {
     json layers = json::array();
     for (int i = 0; i < kSpinners; ++i)
         layers.push_back({{"name", "s" + std::to_string(i)},
-                          {"keys", {{{"frame", 1}, {"instance", "s" + std::to_string(i)}, {"class", "SPIN"},
-                                     {"x", 40 + (i % 20) * 46}, {"y", 40 + (i / 20) * 56},
-                                     {"scale", 0.3 + (i % 7) * 0.05}}}}});
+                          {"keys",
+                           {{{"frame", 1},
+                             {"instance", "s" + std::to_string(i)},
+                             {"class", "SPIN"},
+                             {"x", 40 + (i % 20) * 46},
+                             {"y", 40 + (i / 20) * 56},
+                             {"scale", 0.3 + (i % 7) * 0.05}}}}});
     for (int i = 0; i < kTexts; ++i)
         layers.push_back({{"name", "t" + std::to_string(i)},
-                          {"keys", {{{"frame", 1}, {"text", "t" + std::to_string(i)}, {"value", ""},
-                                     {"x", 20 + (i % 3) * 310}, {"y", 580 - (i / 3) * 40}, {"width", 300},
-                                     {"height", 40}, {"size", 24}, {"color", "#202020"}, {"align", "center"}}}}});
+                          {"keys",
+                           {{{"frame", 1},
+                             {"text", "t" + std::to_string(i)},
+                             {"value", ""},
+                             {"x", 20 + (i % 3) * 310},
+                             {"y", 580 - (i / 3) * 40},
+                             {"width", 300},
+                             {"height", 40},
+                             {"size", 24},
+                             {"color", "#202020"},
+                             {"align", "center"}}}}});
     json spin_keys = {{{"frame", 1}, {"graphic", "square"}, {"rotation", 0}, {"x", 0}, {"tween", true}},
                       {{"frame", 12}, {"graphic", "square"}, {"rotation", 180}, {"x", 30}, {"tween", true}},
                       {{"frame", 24}, {"graphic", "square"}, {"rotation", 345}, {"x", 0}}};
@@ -82,7 +94,8 @@ int main(int argc, char** argv) {
         root->bind_tick("count", [](hrx::DisplayObject& r) {
             auto& clip = static_cast<hrx::Clip&>(r);
             for (int i = 0; i < kTexts; ++i)
-                clip.text("t" + std::to_string(i))->set_text("frame " + std::to_string(r.runtime().frame_count() * (i + 1)));
+                clip.text("t" + std::to_string(i))
+                    ->set_text("frame " + std::to_string(r.runtime().frame_count() * (i + 1)));
         });
     } else {
         rt.register_code(hrx::make_testbed_code(state));

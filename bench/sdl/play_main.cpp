@@ -29,10 +29,10 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_units.hpp"
 #include "app/window_host.hpp"
 #include "automation/driver.hpp"
 #include "bench/sdl/bench_clock.hpp"
-#include "app/scene_units.hpp"
 #include "game/interaction/game_code.hpp"
 #include "game/shell/game.hpp"
 #include "platform/sdl/sdl_app.hpp"
@@ -76,8 +76,8 @@ struct Part {
     std::vector<double> work;
     double entry_max = 0;
     long long presented = 0;
-    double redrawn = 0;  // sum of the shares of the stage redrawn
-    double peak_mib = 0;  // the process's peak so far, at the part's end
+    double redrawn = 0;          // sum of the shares of the stage redrawn
+    double peak_mib = 0;         // the process's peak so far, at the part's end
     double shown_after_ms = -1;  // game time from the part's start to its first picture
 };
 
@@ -86,7 +86,6 @@ double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
 }
-
 
 // Everything measured over the runs of one program.
 struct Measure {
@@ -160,8 +159,7 @@ int play(const hrx::test::WinPathRun& run, Measure& m) {
         std::string error;
         window = hrx::SdlWindow::open(*rt, {}, error);
         if (!window) throw std::runtime_error(error);
-        window->observe_frames(
-            [&](const hrx::SdlWindow::FrameWork& f) { m.frame(f, *window, root->current_label()); });
+        window->observe_frames([&](const hrx::SdlWindow::FrameWork& f) { m.frame(f, *window, root->current_label()); });
         host.inner = std::make_unique<hrx::SdlWindowHost>(*window, platform);
         return hrx::DrivenGame{rt.get(), root, &inspector};
     };

@@ -43,9 +43,9 @@ enum class PuzzleKind {
 
 // Where an opening sends the clip, unless the rule names a frame or label.
 enum class OpensAt {
-    frame_one,         // frame 1; a solved status-field clip at frame 2
-    label_of_field,    // the label held in `label_field` (a book's page)
-    where_it_stands,   // not moved at all
+    frame_one,        // frame 1; a solved status-field clip at frame 2
+    label_of_field,   // the label held in `label_field` (a book's page)
+    where_it_stands,  // not moved at all
 };
 
 // When an open_puzzle opening drops the instructions screen over the clip.
@@ -55,14 +55,14 @@ enum class InstructionsWhen {
 };
 
 struct HostedClip {
-    std::string field;            // the field of GameTimeline holding the clip
-    std::string cls;              // its class, which must have the buttons of its kind
+    std::string field;  // the field of GameTimeline holding the clip
+    std::string cls;    // its class, which must have the buttons of its kind
     PuzzleKind kind = PuzzleKind::solved_button;
     std::string instruction_key;  // "" for a clip without instructions
     InstructionsWhen instructions_when = InstructionsWhen::always;
-    std::string status_field;     // for status-field clips
+    std::string status_field;  // for status-field clips
     OpensAt opens_at = OpensAt::frame_one;
-    std::string label_field;      // for OpensAt::label_of_field
+    std::string label_field;  // for OpensAt::label_of_field
     // Applied after the clip has left the display: through its solved button
     // (the scene's consequences of a solve), or through its close button.
     Effects solved;

@@ -279,17 +279,21 @@ namespace {
 template <class Fn>
 Effect on_object(Ref r, Fn fn, Names names = {}) {
     names.push_back(object_name(r));
-    return Effect([r, fn](Act& a) {
-        if (DisplayObject* o = resolve(a, r)) fn(a, *o);
-    }, names);
+    return Effect(
+        [r, fn](Act& a) {
+            if (DisplayObject* o = resolve(a, r)) fn(a, *o);
+        },
+        names);
 }
 
 template <class Fn>
 Effect on_clip(Ref r, Fn fn, Names names = {}) {
     names.push_back(object_name(r));
-    return Effect([r, fn](Act& a) {
-        if (Clip* c = resolve_clip(a, r)) fn(a, *c);
-    }, names);
+    return Effect(
+        [r, fn](Act& a) {
+            if (Clip* c = resolve_clip(a, r)) fn(a, *c);
+        },
+        names);
 }
 
 }  // namespace
@@ -337,15 +341,20 @@ Effect stop(Ref clip) {
 Effect cycle(Ref clip, std::vector<std::string> labels) {
     Names names;
     for (auto& l : labels) names.push_back(label_name(clip, l));
-    return on_clip(clip, [labels](Act&, Clip& c) {
-        if (labels.empty()) return;
-        auto at = std::find(labels.begin(), labels.end(), c.current_label());
-        c.goto_and_stop(at == labels.end() || at + 1 == labels.end() ? labels.front() : *(at + 1));
-    }, names);
+    return on_clip(
+        clip,
+        [labels](Act&, Clip& c) {
+            if (labels.empty()) return;
+            auto at = std::find(labels.begin(), labels.end(), c.current_label());
+            c.goto_and_stop(at == labels.end() || at + 1 == labels.end() ? labels.front() : *(at + 1));
+        },
+        names);
 }
 
 Effect next_frame(Ref clip) {
-    return on_clip(clip, [](Act&, Clip& c) { c.goto_and_stop(c.current_frame() >= c.total_frames() ? 1 : c.current_frame() + 1); });
+    return on_clip(clip, [](Act&, Clip& c) {
+        c.goto_and_stop(c.current_frame() >= c.total_frames() ? 1 : c.current_frame() + 1);
+    });
 }
 
 Effect show(Ref obj) {
@@ -439,7 +448,8 @@ Effect play_sound(std::string sound) {
 Effect bind(const Verb& v, Ref obj) { return bind(handler_of(v), std::move(obj)); }
 
 Effect bind(Handler h, Ref obj) {
-    return on_object(obj, [h](Act& a, DisplayObject& o) { bind_tap(a.g, o, h); }, rebased(h.names, obj));
+    return on_object(
+        obj, [h](Act& a, DisplayObject& o) { bind_tap(a.g, o, h); }, rebased(h.names, obj));
 }
 
 Effect unbind(const Verb& v, Ref obj) { return unbind(std::string(v.name), std::move(obj)); }
@@ -456,7 +466,8 @@ Effect unbind() {
 }
 
 Effect tick(Handler h, Ref obj) {
-    return on_object(obj, [h](Act& a, DisplayObject& o) { bind_tick(a.g, o, h); }, rebased(h.names, obj));
+    return on_object(
+        obj, [h](Act& a, DisplayObject& o) { bind_tick(a.g, o, h); }, rebased(h.names, obj));
 }
 
 Effect untick(std::string handler_name, Ref obj) {
@@ -567,12 +578,15 @@ Effect closed_exit(Ref zone) {
 }
 
 Effect open_exit(Ref zone, Handler h) {
-    return on_object(zone, [h](Act& a, DisplayObject& z) {
-        z.set_tappable(true);
-        z.set_visible(true);
-        z.set_alpha(0);
-        bind_tap(a.g, z, h);
-    }, rebased(h.names, zone));
+    return on_object(
+        zone,
+        [h](Act& a, DisplayObject& z) {
+            z.set_tappable(true);
+            z.set_visible(true);
+            z.set_alpha(0);
+            bind_tap(a.g, z, h);
+        },
+        rebased(h.names, zone));
 }
 
 namespace {
@@ -608,10 +622,13 @@ void start_drag(Game& g, DisplayObject& o, const Effects& dropped) {
 }  // namespace
 
 Effect draggable(Ref obj, Effects dropped) {
-    return on_object(obj, [dropped](Act& a, DisplayObject& o) {
-        Game& g = a.g;
-        o.bind_press(kDragStart, [&g, dropped](DisplayObject& d, Point) { start_drag(g, d, dropped); });
-    }, rebased(names_of(dropped), obj));
+    return on_object(
+        obj,
+        [dropped](Act& a, DisplayObject& o) {
+            Game& g = a.g;
+            o.bind_press(kDragStart, [&g, dropped](DisplayObject& d, Point) { start_drag(g, d, dropped); });
+        },
+        rebased(names_of(dropped), obj));
 }
 
 Effect not_draggable(Ref obj) {

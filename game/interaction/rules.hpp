@@ -124,7 +124,8 @@ class Effect {
     using Run = std::function<void(Act&)>;
     Effect(Run run, Names names) : run_(std::move(run)), names_(std::move(names)) {}
     // A piece of the vocabulary's own making that names nothing.
-    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Act&> && !std::is_same_v<std::decay_t<F>, Effect>>>
+    template <class F,
+              class = std::enable_if_t<std::is_invocable_v<F&, Act&> && !std::is_same_v<std::decay_t<F>, Effect>>>
     Effect(F fn) : run_(std::move(fn)) {}
     void operator()(Act& a) const {
         if (run_) run_(a);
@@ -263,7 +264,9 @@ struct Rule {
     Effects otherwise;
 
     Rule(std::string obj, Verb v, Condition when, Effects then, Effects otherwise_ = {})
-        : object(std::move(obj)), verb(v), branches{{std::move(when), std::move(then)}},
+        : object(std::move(obj)),
+          verb(v),
+          branches{{std::move(when), std::move(then)}},
           otherwise(std::move(otherwise_)) {}
     Rule(std::string obj, Verb v, std::vector<Branch> bs, Effects otherwise_ = {})
         : object(std::move(obj)), verb(v), branches(std::move(bs)), otherwise(std::move(otherwise_)) {}

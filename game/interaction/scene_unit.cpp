@@ -59,8 +59,10 @@ class NameCheck {
             case Kind::frame: return need(n, scope, "", n.frame);
             case Kind::dialogue: return declared(listed(unit_.texts.dialogue, n.value), "dialogue key", n, scope);
             case Kind::instruction: return declared(instruction_declared(n.value), "instruction key", n, scope);
-            case Kind::item: return declared(n.value == "empty" || listed(unit_.texts.items, n.value), "item", n, scope);
-            case Kind::status: return declared(state_[StateField::Kind::status].count(n.value) > 0, "status field", n, scope);
+            case Kind::item:
+                return declared(n.value == "empty" || listed(unit_.texts.items, n.value), "item", n, scope);
+            case Kind::status:
+                return declared(state_[StateField::Kind::status].count(n.value) > 0, "status field", n, scope);
             case Kind::number: return declared(state_[StateField::Kind::number].count(n.value) > 0, "number", n, scope);
             case Kind::list: return declared(state_[StateField::Kind::list].count(n.value) > 0, "list", n, scope);
             case Kind::timer: return declared(listed(unit_.timers, n.value), "timer", n, scope);
@@ -200,8 +202,13 @@ SceneEntry entry_of(const SceneUnit& unit) {
     for (const StateField& f : unit.state) fields.push_back(f.name);
     for (const PuzzleUnit& p : unit.puzzles)
         for (const StateField& f : p.state) fields.push_back(f.name);
-    return {unit.id,   run_on_timeline(initialise), run_on_timeline(on_enter), run_on_timeline(unit.after_enter),
-            run_on_timeline(unit.instructions_closed), texts, fields};
+    return {unit.id,
+            run_on_timeline(initialise),
+            run_on_timeline(on_enter),
+            run_on_timeline(unit.after_enter),
+            run_on_timeline(unit.instructions_closed),
+            texts,
+            fields};
 }
 
 void declare_unit(MovieCode& code, Game& g, const SceneUnit& unit) {
@@ -213,9 +220,9 @@ void declare_unit(MovieCode& code, Game& g, const SceneUnit& unit) {
     declare_frames(code, g, unit.frames, names, unit.id);
     declare_rule_table(code, g, unit, names);
     const std::pair<const char*, const Effects*> steps[] = {{"initialise", &unit.initialise},
-                                                           {"on_enter", &unit.on_enter},
-                                                           {"after_enter", &unit.after_enter},
-                                                           {"instructions_closed", &unit.instructions_closed}};
+                                                            {"on_enter", &unit.on_enter},
+                                                            {"after_enter", &unit.after_enter},
+                                                            {"instructions_closed", &unit.instructions_closed}};
     for (auto& [step, effects] : steps) names.check(names_of(*effects), {kRootClass, "", unit.id + " " + step});
     g.scenes.push_back(entry_of(unit));
 }

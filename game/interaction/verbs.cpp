@@ -42,13 +42,15 @@ bool clashes(Game& g, const List& list, DisplayObject& obj, const Handler& h, co
 void bind_tap(Game& g, DisplayObject& obj, const Handler& h) {
     const std::string& sig = h.signature.empty() ? h.name : h.signature;
     if (clashes(g, obj.taps(), obj, h, sig)) return;
-    obj.taps().bind(h.name, [&g, run = h.run](DisplayObject& bound_to) { run(g, bound_to); }, sig);
+    obj.taps().bind(
+        h.name, [&g, run = h.run](DisplayObject& bound_to) { run(g, bound_to); }, sig);
 }
 
 void bind_tick(Game& g, DisplayObject& obj, const Handler& h) {
     const std::string& sig = h.signature.empty() ? h.name : h.signature;
     if (clashes(g, obj.ticks(), obj, h, sig)) return;
-    obj.bind_tick(h.name, [&g, run = h.run](DisplayObject& bound_to) { run(g, bound_to); }, sig);
+    obj.bind_tick(
+        h.name, [&g, run = h.run](DisplayObject& bound_to) { run(g, bound_to); }, sig);
 }
 
 }  // namespace hrx::game

@@ -8,10 +8,11 @@ const std::string game_prefix = "GameTimeline.";
 
 // Each identifier's setting, by its value; two settings of one value share it.
 PlaceholderAdServices::SettingNames setting_names(const LauncherSettings& s) {
-    const std::pair<const std::string*, const char*> settings[] = {
-        {&s.banner_ad_unit_id, "banner_ad_unit_id"}, {&s.popup_app_id, "popup_app_id"},
-        {&s.fullscreen_zone, "fullscreen_zone"},     {&s.banner_zone, "banner_zone"},
-        {&s.alert_zone, "alert_zone"}};
+    const std::pair<const std::string*, const char*> settings[] = {{&s.banner_ad_unit_id, "banner_ad_unit_id"},
+                                                                   {&s.popup_app_id, "popup_app_id"},
+                                                                   {&s.fullscreen_zone, "fullscreen_zone"},
+                                                                   {&s.banner_zone, "banner_zone"},
+                                                                   {&s.alert_zone, "alert_zone"}};
     PlaceholderAdServices::SettingNames names;
     for (const auto& [value, name] : settings) {
         std::string& known = names[*value];

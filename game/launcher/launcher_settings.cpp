@@ -80,8 +80,7 @@ void read_placeholder_behaviour(const json& doc, const std::string& file, Launch
         if (!p.contains(c.key)) continue;
         std::string name = std::string("placeholder_ads.") + c.key;
         std::string value = p[c.key].is_string() ? p[c.key].get<std::string>() : "";
-        if (value == c.normal || value == c.failing)
-            out.placeholder_ads.*c.flag = value == c.failing;
+        if (value == c.normal || value == c.failing) out.placeholder_ads.*c.flag = value == c.failing;
         else
             faults.push_back(file + ": the setting \"" + name + "\" must be \"" + c.normal + "\" or \"" + c.failing +
                              "\"");

@@ -119,9 +119,7 @@ void LauncherTimeline::show_zone_banner_ad() {
 void LauncherTimeline::change_ad() {
     ad_pulse = ad_pulse == 3 ? 1 : ad_pulse + 1;
     switch (ad_pulse) {
-        case 1:
-            hide_banner_ad();
-            break;
+        case 1: hide_banner_ad(); break;
         case 2:
             show_zone_banner_ad();
             hide_banner_ad();
@@ -143,20 +141,15 @@ void LauncherTimeline::check_win_status() {
     }
     if (popup_status != "off") return;
     int choice = static_cast<int>(std::floor(rt_->random() * 2)) + 1;
-    if (choice == 1)
-        ads_.zone_network().show_alert(settings_.alert_zone);
-    else
-        popup_client->show_popup();
+    if (choice == 1) ads_.zone_network().show_alert(settings_.alert_zone);
+    else popup_client->show_popup();
     popup_status = "on";
 }
 
 void LauncherTimeline::statusUpdate(const std::string& code) {
-    if (code == "BANNER_ADDED")
-        zone_banner_status = "on";
-    else if (code == "BANNER_CLOSED")
-        zone_banner_status = "off";
-    else if (code == "FULLSCREEN_ERROR" || code == "ALERT_ERROR")
-        popup_client->show_popup();
+    if (code == "BANNER_ADDED") zone_banner_status = "on";
+    else if (code == "BANNER_CLOSED") zone_banner_status = "off";
+    else if (code == "FULLSCREEN_ERROR" || code == "ALERT_ERROR") popup_client->show_popup();
 }
 
 void LauncherTimeline::goto_free_game() { popup_client->open_ad_link(); }

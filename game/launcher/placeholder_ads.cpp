@@ -115,8 +115,7 @@ class PlaceholderAdServices::ZoneNetwork : public ZoneNetworkClient {
 
     void add_banner(const std::string& zone, const std::string& size, const std::string& placement) override {
         if (banner_pending_ || shown(banner_)) return;
-        ads_.note("zone: banner requested in " + ads_.setting_of(zone) + ", size " + size + ", placement " +
-                  placement);
+        ads_.note("zone: banner requested in " + ads_.setting_of(zone) + ", size " + size + ", placement " + placement);
         size_ = banner_size(size);
         banner_pending_ = ads_.later([this] {
             banner_pending_ = 0;
@@ -190,8 +189,8 @@ std::unique_ptr<BannerNetworkClient> PlaceholderAdServices::create_banner_client
                                                                                  const std::string& size,
                                                                                  HorizontalAlign horizontal,
                                                                                  VerticalAlign vertical) {
-    note("banner: client created with " + setting_of(ad_unit_id) + ", size " + size + ", " +
-         align_name(horizontal) + " " + align_name(vertical));
+    note("banner: client created with " + setting_of(ad_unit_id) + ", size " + size + ", " + align_name(horizontal) +
+         " " + align_name(vertical));
     return std::make_unique<PlaceholderBanner>(*this, banner_size(size), horizontal, vertical);
 }
 

@@ -20,10 +20,14 @@ struct Overlay {
 
 std::vector<Overlay> overlays(Game& g) {
     std::vector<Overlay> out = {
-        {&g.inventory_panel, "inventory_close_btn"}, {&g.pick_up_panel, "close_btn"},
-        {&g.dialogue_panel, "close_btn"},            {&g.lose_panel, "retry_btn"},
-        {&g.win_panel, "next_scene_btn"},            {&g.hint_screen, "ha_back_to_game"},
-        {&g.scene_connection_screen, ""},            {&g.instructions_screen, ""},
+        {&g.inventory_panel, "inventory_close_btn"},
+        {&g.pick_up_panel, "close_btn"},
+        {&g.dialogue_panel, "close_btn"},
+        {&g.lose_panel, "retry_btn"},
+        {&g.win_panel, "next_scene_btn"},
+        {&g.hint_screen, "ha_back_to_game"},
+        {&g.scene_connection_screen, ""},
+        {&g.instructions_screen, ""},
     };
     for (auto& [field, clip] : g.puzzles) out.push_back({&clip, "close_btn"});
     return out;

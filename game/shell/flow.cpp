@@ -21,9 +21,8 @@ struct IntroPage {
 };
 
 const IntroPage kIntroPages[] = {
-    {5, "intro1", "intro1_caption3", 50},  {6, "intro2", "intro2_caption2", 30},
-    {7, "intro3", "intro3_caption1", 20},  {8, "intro4", "intro4_caption1", 20},
-    {9, "intro5", "intro5_caption1", 20},  {10, "intro6", "intro6_caption1", 20},
+    {5, "intro1", "intro1_caption3", 50},  {6, "intro2", "intro2_caption2", 30}, {7, "intro3", "intro3_caption1", 20},
+    {8, "intro4", "intro4_caption1", 20},  {9, "intro5", "intro5_caption1", 20}, {10, "intro6", "intro6_caption1", 20},
     {11, "intro7", "intro7_caption1", 20}, {12, "intro8", "intro8_path", 165},
 };
 
@@ -116,7 +115,8 @@ void main_menu(Game& g) {
         load_game_variables_populate(g);
     }
     for (const char* name : {"new_game_btn", "htp_btn", "more_btn"}) bind_navigate(g, g.object(name));
-    if (DisplayObject* mute = g.object("mute_btn")) mute->bind_tap("mutestatus", [&g](DisplayObject&) { mutestatus(g); });
+    if (DisplayObject* mute = g.object("mute_btn"))
+        mute->bind_tap("mutestatus", [&g](DisplayObject&) { mutestatus(g); });
     if (DisplayObject* icon = g.object("mute_icon")) icon->set_tappable(false);
     show_mute_icon(g);
 }

@@ -177,10 +177,12 @@ std::optional<json> Game::field(const std::string& name) const {
     if (name == "tada_sound") return "TADA";
     if (name == "dialogue_sound") return "HIGHLIGHT";
     if (name == "so") return "HRX";
-    const std::map<std::string, const TextTable*> tables = {
-        {"dialogue_array", &dialogue_array},         {"inventory_item_info", &inventory_item_info},
-        {"scene_title_array", &scene_title_array},   {"scene_objectives_array", &scene_objectives_array},
-        {"hints_array", &hints_array},               {"instructions_array", &instructions_array}};
+    const std::map<std::string, const TextTable*> tables = {{"dialogue_array", &dialogue_array},
+                                                            {"inventory_item_info", &inventory_item_info},
+                                                            {"scene_title_array", &scene_title_array},
+                                                            {"scene_objectives_array", &scene_objectives_array},
+                                                            {"hints_array", &hints_array},
+                                                            {"instructions_array", &instructions_array}};
     if (auto t = tables.find(name); t != tables.end()) return table_json(*t->second);
     for (const ShellField& s : kShellFields)
         if (name == s.name) return clip_json(this->*s.clip);

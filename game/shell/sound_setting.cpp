@@ -22,8 +22,8 @@ void restore_sound_setting(Game& g) {
 void remember_sound_setting(Game& g) {
     KeyValueStore& store = g.rt.open_store(kSettingsStore);
     store.set(kSoundKey, g.newvol == 0 ? "off" : "on");
-    if (!store.flush()) g.rt.report_fault(std::string("the sound setting could not be written to the store ") +
-                                          kSettingsStore);
+    if (!store.flush())
+        g.rt.report_fault(std::string("the sound setting could not be written to the store ") + kSettingsStore);
 }
 
 }  // namespace hrx::game

@@ -31,13 +31,39 @@ std::vector<std::string> split_lines(const std::string& text) {
 }
 
 const std::vector<std::string>& ui_keys() {
-    static const std::vector<std::string> keys = {
-        "game_title", "new_game", "load_game", "how_to_play", "more_games", "intro1", "intro2", "intro3",
-        "intro4", "intro5", "intro6", "intro7", "intro8", "how_to_play_text", "tap_to_continue",
-        "hint_main_menu", "hint_back_to_game", "lose_title", "retry", "win_title", "next_scene",
-        "last_message_1", "last_message_2", "last_message_3", "ending_missing", "back_to_menu",
-        "inventory_title", "inventory_empty_slot", "pickup_title", "close", "ok",
-        "save_unreadable", "save_failed"};
+    static const std::vector<std::string> keys = {"game_title",
+                                                  "new_game",
+                                                  "load_game",
+                                                  "how_to_play",
+                                                  "more_games",
+                                                  "intro1",
+                                                  "intro2",
+                                                  "intro3",
+                                                  "intro4",
+                                                  "intro5",
+                                                  "intro6",
+                                                  "intro7",
+                                                  "intro8",
+                                                  "how_to_play_text",
+                                                  "tap_to_continue",
+                                                  "hint_main_menu",
+                                                  "hint_back_to_game",
+                                                  "lose_title",
+                                                  "retry",
+                                                  "win_title",
+                                                  "next_scene",
+                                                  "last_message_1",
+                                                  "last_message_2",
+                                                  "last_message_3",
+                                                  "ending_missing",
+                                                  "back_to_menu",
+                                                  "inventory_title",
+                                                  "inventory_empty_slot",
+                                                  "pickup_title",
+                                                  "close",
+                                                  "ok",
+                                                  "save_unreadable",
+                                                  "save_failed"};
     return keys;
 }
 
@@ -81,8 +107,8 @@ struct TableReader {
         }
         int lines = static_cast<int>(split_lines(table.get(key)).size());
         if (lines < rule.min || lines > rule.max) {
-            std::string want = rule.min == rule.max ? std::to_string(rule.min) : std::to_string(rule.min) + " or " +
-                                                                                     std::to_string(rule.max);
+            std::string want = rule.min == rule.max ? std::to_string(rule.min)
+                                                    : std::to_string(rule.min) + " or " + std::to_string(rule.max);
             faults.push_back(where + " has " + std::to_string(lines) + " lines, it must have " + want);
         }
     }
@@ -142,7 +168,8 @@ GameTexts read_game_texts(const std::string& file, const TextNeeds& needs, std::
         if (hints) r.need("hints_array", out.hints_array, s.id, lines(s.hint_lines));
     }
     if (r.read("instructions_array", out.instructions_array))
-        for (auto& k : needs.instructions) r.need("instructions_array", out.instructions_array, k.key, or_default(k, exactly(2)));
+        for (auto& k : needs.instructions)
+            r.need("instructions_array", out.instructions_array, k.key, or_default(k, exactly(2)));
     if (r.read("ui", out.ui))
         for (auto& k : ui_keys()) r.need("ui", out.ui, k, {1, 1000});
     return out;

@@ -14,9 +14,7 @@ namespace hrx {
 
 namespace {
 
-bool is_svg(const std::string& path) {
-    return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-}
+bool is_svg(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0; }
 
 SDL_Surface* to_rgba(SDL_Surface* s) {
     if (!s) return nullptr;
@@ -90,8 +88,8 @@ std::optional<AlphaMask> decode_alpha_mask(const GraphicAsset& g) {
 }
 
 bool can_decode(const GraphicAsset& g, std::string& error) {
-    SDL_Surface* s = decode_picture(g.path, static_cast<int>(std::ceil(g.width)), static_cast<int>(std::ceil(g.height)),
-                                    error);
+    SDL_Surface* s =
+        decode_picture(g.path, static_cast<int>(std::ceil(g.width)), static_cast<int>(std::ceil(g.height)), error);
     if (s) SDL_FreeSurface(s);
     return s != nullptr;
 }

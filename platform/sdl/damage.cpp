@@ -26,9 +26,8 @@ std::vector<bool> longest_increasing(const std::vector<std::size_t>& v) {
     std::vector<std::size_t> tails;  // index into v of the smallest tail of each length
     std::vector<std::size_t> before(v.size(), SIZE_MAX);
     for (std::size_t i = 0; i < v.size(); ++i) {
-        auto at = std::lower_bound(tails.begin(), tails.end(), v[i], [&](std::size_t t, std::size_t x) {
-            return v[t] < x;
-        });
+        auto at =
+            std::lower_bound(tails.begin(), tails.end(), v[i], [&](std::size_t t, std::size_t x) { return v[t] < x; });
         if (at != tails.begin()) before[i] = *(at - 1);
         if (at == tails.end()) tails.push_back(i);
         else *at = i;

@@ -63,8 +63,8 @@ bool start_video(const std::string& program, std::string& error) {
         return false;
     }
     if (shows_nothing_unasked()) {
-        error = no_display(program, std::string("only SDL's ") + SDL_GetCurrentVideoDriver() +
-                                        " video driver is available");
+        error = no_display(program,
+                           std::string("only SDL's ") + SDL_GetCurrentVideoDriver() + " video driver is available");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }

@@ -135,9 +135,9 @@ class SdlWindow {
     // Each pass of the loop that ran a frame tick or presented a picture.
     struct FrameWork {
         Nanos game_time;
-        double work_ms;       // from waking to going back to sleep
+        double work_ms;  // from waking to going back to sleep
         bool presented;
-        double redrawn_share; // of the stage's pixels, in the last redraw
+        double redrawn_share;  // of the stage's pixels, in the last redraw
     };
     using FrameObserver = std::function<void(const FrameWork&)>;
     void observe_frames(FrameObserver observer);

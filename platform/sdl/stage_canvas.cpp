@@ -144,7 +144,8 @@ void StageCanvas::show() {
 
 std::string StageCanvas::compare_with_full_redraw() {
     if (!target_) return "no picture yet";
-    if (!check_) check_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!check_)
+        check_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (!check_) return std::string("cannot make a second target: ") + SDL_GetError();
     SDL_SetRenderTarget(renderer_, check_);
     redraw_whole();
@@ -159,8 +160,9 @@ std::string StageCanvas::compare_with_full_redraw() {
         }
     if (!differ) return "";
     char text[160];
-    std::snprintf(text, sizeof text, "%zu pixels differ, the first at (%zu, %zu): 0x%08x where a whole redraw gives 0x%08x",
-                  differ, first % width_, first / width_, kept[first], whole[first]);
+    std::snprintf(text, sizeof text,
+                  "%zu pixels differ, the first at (%zu, %zu): 0x%08x where a whole redraw gives 0x%08x", differ,
+                  first % width_, first / width_, kept[first], whole[first]);
     return text;
 }
 

@@ -34,9 +34,9 @@ class StageCanvas {
     void lose_target();
 
     struct Update {
-        bool whole = false;   // drawn whole (first, lost, resized or past the share)
-        int regions = 0;      // rectangles redrawn otherwise
-        double share = 0;     // of the target's pixels redrawn
+        bool whole = false;  // drawn whole (first, lost, resized or past the share)
+        int regions = 0;     // rectangles redrawn otherwise
+        double share = 0;    // of the target's pixels redrawn
     };
     const Update& last_update() const { return last_; }
     bool has_picture() const { return target_ && !whole_next_; }

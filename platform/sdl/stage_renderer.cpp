@@ -45,9 +45,7 @@ void report_once(const std::string& message) {
     if (reported.insert(message).second) std::cerr << "hrx: " << message << '\n';
 }
 
-bool is_svg(const std::string& path) {
-    return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-}
+bool is_svg(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0; }
 
 SDL_Color rgba(std::uint32_t c) {
     return {static_cast<Uint8>(c >> 24), static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
@@ -184,10 +182,10 @@ void StageRenderer::collect_object(const DisplayObject& obj, const Matrix& paren
             bool root = is_movie_root(clip);
             for (auto& child : clip.children()) {
                 if (root) {
-                    walk.page = child->layer() >= 0
-                                    ? Page{std::static_pointer_cast<const Clip>(clip.shared_from_this()),
-                                           clip.current_frame()}
-                                    : Page{};
+                    walk.page =
+                        child->layer() >= 0
+                            ? Page{std::static_pointer_cast<const Clip>(clip.shared_from_this()), clip.current_frame()}
+                            : Page{};
                 }
                 collect_object(*child, m, alpha, walk);
             }
@@ -333,15 +331,17 @@ StageRenderer::Texture* StageRenderer::text_texture(const TextField& t, int font
 }
 
 void StageRenderer::add_quad(Walk& walk, const DisplayObject& obj, const Texture& tex, const Matrix& m, double x0,
-                             double y0, double x1, double y1, double u0, double v0, double u1, double v1,
-                             double alpha, std::uint8_t shade) {
+                             double y0, double x1, double y1, double u0, double v0, double u1, double v1, double alpha,
+                             std::uint8_t shade) {
     SDL_Color c{shade, shade, shade, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
     auto vertex = [&](double x, double y, double u, double v) {
         Point p = m.apply({x, y});
-        return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, c,
-                          {static_cast<float>(u), static_cast<float>(v)}};
+        return SDL_Vertex{
+            {static_cast<float>(p.x), static_cast<float>(p.y)}, c, {static_cast<float>(u), static_cast<float>(v)}};
     };
-    DrawItem item{&obj, tex.texture, tex.id,
+    DrawItem item{&obj,
+                  tex.texture,
+                  tex.id,
                   {vertex(x0, y0, u0, v0), vertex(x1, y0, u1, v0), vertex(x1, y1, u1, v1), vertex(x0, y1, u0, v1)},
                   {}};
     float left = item.corners[0].position.x, right = left, top = item.corners[0].position.y, bottom = top;

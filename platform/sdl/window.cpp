@@ -303,10 +303,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, const WindowOptions& opt
         error = std::string("cannot start the text renderer: ") + TTF_GetError();
         return nullptr;
     }
-    impl->stage = std::make_unique<StageRenderer>(impl->renderer, font_path_for(rt), false, picture_threads(), wake_loop);
+    impl->stage =
+        std::make_unique<StageRenderer>(impl->renderer, font_path_for(rt), false, picture_threads(), wake_loop);
     impl->canvas = std::make_unique<StageCanvas>(impl->renderer, *impl->stage);
-    if (!options.record_path.empty() && !impl->recorder.open(options.record_path, options.seed, error))
-        return nullptr;
+    if (!options.record_path.empty() && !impl->recorder.open(options.record_path, options.seed, error)) return nullptr;
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
 }
 
@@ -339,7 +339,8 @@ bool SdlWindow::save_window_picture(const std::string& png, std::string& error) 
     // Read into a buffer the size of the whole output, which holds the
     // stage's area however SDL rounds it, then keep that area.
     SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, out_w, out_h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = whole && SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, whole->pixels, whole->pitch) == 0;
+    bool ok =
+        whole && SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, whole->pixels, whole->pitch) == 0;
     if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
     SDL_RenderPresent(w.renderer);
     SDL_Surface* s = ok ? SDL_CreateRGBSurfaceWithFormat(0, read.w, read.h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;

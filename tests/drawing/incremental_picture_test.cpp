@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "automation/driver.hpp"
 #include "app/scene_units.hpp"
+#include "automation/driver.hpp"
 #include "game/interaction/game_code.hpp"
 #include "game/shell/game.hpp"
 #include "platform/headless/headless_platform.hpp"
@@ -134,7 +134,7 @@ std::string check_run(const WinPathRun& run, int& checks) {
     Driver driver(deferred, start, 1, out, err);
     std::istringstream script(run.script + "field win_panel\n");
     int code = driver.run(script, "win paths");
-    std::string result = code != 0 ? err.str()
+    std::string result = code != 0                                                   ? err.str()
                          : out.str().rfind("\"on_stage\":true") == std::string::npos ? "no win panel at the end"
                                                                                      : canvas->first_difference;
     checks += canvas ? canvas->checks : 0;
@@ -149,7 +149,8 @@ TEST(IncrementalPicture, EveryFrameOfTheIntroAndTheWinPathsEqualsAWholeRedraw) {
     EXPECT_EQ(runs.front().saved_scene, "") << "scene 1's path starts at the main menu, the intro on the way";
     int checks = 0;
     for (const WinPathRun& run : runs)
-        EXPECT_EQ(check_run(run, checks), "") << "the run from " << (run.saved_scene.empty() ? "a new game" : run.saved_scene);
+        EXPECT_EQ(check_run(run, checks), "")
+            << "the run from " << (run.saved_scene.empty() ? "a new game" : run.saved_scene);
     EXPECT_GT(checks, 300) << "the paths were drawn frame by frame";
 }
 
@@ -170,7 +171,10 @@ std::vector<Change> changes() {
              else rt.release({400, 330});
          }},
         {"the spinner turns on its tween and moves on", 1, [](Runtime&, Clip& r, int) { r.goto_and_play("play"); }},
-        {"the bell rings through its turned frames", 1, [](Runtime& rt, Clip&, int) { rt.tap({800, 400}); }},
+        {"the bell rings through its turned frames", 1,
+         [](Runtime& rt, Clip&, int) {
+             rt.tap({800, 400});
+         }},
         {"the ghost fades in", 6, [](Runtime&, Clip& r, int i) { r.clip("ghost")->set_alpha(0.2 * i); }},
         {"the button scales and turns about its corner", 5,
          [](Runtime&, Clip& r, int i) {

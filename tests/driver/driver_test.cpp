@@ -72,14 +72,16 @@ TEST(ScriptWords, EscapesEveryByteThatIsNotUtf8) {
     } cases[] = {
         {"plain", "plain"},
         {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x94\x94", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x94\x94"},
-        {"a\xFF" "b", "a\\xFFb"},
-        {"\x80", "\\x80"},                                   // a continuation byte alone
-        {"\xC3", "\\xC3"},                                   // a sequence cut short
+        {"a\xFF"
+         "b",
+         "a\\xFFb"},
+        {"\x80", "\\x80"},  // a continuation byte alone
+        {"\xC3", "\\xC3"},  // a sequence cut short
         {"\xC3(", "\\xC3("},
-        {"\xC0\xAF", "\\xC0\\xAF"},                        // an overlong slash
-        {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},              // an overlong in three bytes
-        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},              // a surrogate
-        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},    // past U+10FFFF
+        {"\xC0\xAF", "\\xC0\\xAF"},                    // an overlong slash
+        {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},           // an overlong in three bytes
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},           // a surrogate
+        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // past U+10FFFF
     };
     for (auto& c : cases) EXPECT_EQ(escape_invalid_utf8(c.text), c.escaped) << c.escaped;
 }
@@ -118,8 +120,7 @@ TEST(Driver, UnreachableObjectsAreErrorsSayingWhy) {
         {"unknown", nullptr, "tap foo", "t.txt:1: no object 'foo' under 'TestRoot'"},
         {"unknown below", nullptr, "tap walker.foot", "t.txt:1: no object 'foot' under 'walker'"},
         {"not built yet", nullptr, "tap spinner", "no object 'spinner' under 'TestRoot'"},
-        {"hidden", [](Runtime&, Clip& r) { r.find("button")->set_visible(false); }, "tap button",
-         "'button' is hidden"},
+        {"hidden", [](Runtime&, Clip& r) { r.find("button")->set_visible(false); }, "tap button", "'button' is hidden"},
         {"hidden ancestor", [](Runtime&, Clip& r) { r.find("walker")->set_visible(false); }, "tap walker.hero",
          "'walker.hero' is hidden (its ancestor 'walker' is)"},
         {"untappable", [](Runtime&, Clip& r) { r.find("button")->set_tappable(false); }, "tap button",
@@ -226,12 +227,16 @@ TEST(Driver, UntilWhoseBoundPassesIsAnError) {
         std::string message;
         double ms_after;
     } cases[] = {
-        {"until bell label ring within 500", "t.txt:1: until: 'bell' did not reach label ring within 500 ms "
-                                              "(it is at frame 1, label 'normal')", 500},
+        {"until bell label ring within 500",
+         "t.txt:1: until: 'bell' did not reach label ring within 500 ms "
+         "(it is at frame 1, label 'normal')",
+         500},
         {"until spinner on_stage within 100", "did not reach on_stage within 100 ms (no object 'spinner'", 100},
         {"until ghost hidden within 250", "'ghost' did not reach hidden within 250 ms", 250},
-        {"until card shown within 100", "'card' did not reach shown within 100 ms (it is not on the display; it is "
-                                        "at frame 1, label '')", 100},
+        {"until card shown within 100",
+         "'card' did not reach shown within 100 ms (it is not on the display; it is "
+         "at frame 1, label '')",
+         100},
         {"until status frame 2 within 10", "'status' is not a clip", 0},
         {"until bell sideways within 10", "until: unknown condition 'sideways'", 0},
         {"until bell label ring before 10", "usage: until PATH", 0},
@@ -310,14 +315,11 @@ TEST(Driver, GetTellsWhereAnObjectIs) {
         std::size_t answer;
         json index, bounds;
     } cases[] = {
-        {0, 1, {100.0, 100.0, 100.0, 100.0}},
-        {1, 5, {770.0, 370.0, 60.0, 60.0}},    // a circle at scale 0.6
-        {2, 4, {300.0, 100.0, 80.0, 80.0}},    // its hit area
-        {3, 6, {20.0, 580.0, 600.0, 40.0}},    // a text field's box
-        {4, 0, {0.0, 0.0, 960.0, 640.0}},
-        {5, nullptr, {0.0, 0.0, 960.0, 640.0}},
-        {6, 0, {100.0, 400.0, 100.0, 100.0}},
-        {8, 0, {150.0, 150.0, 100.0, 100.0}},  // moved with its walker
+        {0, 1, {100.0, 100.0, 100.0, 100.0}}, {1, 5, {770.0, 370.0, 60.0, 60.0}},  // a circle at scale 0.6
+        {2, 4, {300.0, 100.0, 80.0, 80.0}},                                        // its hit area
+        {3, 6, {20.0, 580.0, 600.0, 40.0}},                                        // a text field's box
+        {4, 0, {0.0, 0.0, 960.0, 640.0}},     {5, nullptr, {0.0, 0.0, 960.0, 640.0}},
+        {6, 0, {100.0, 400.0, 100.0, 100.0}}, {8, 0, {150.0, 150.0, 100.0, 100.0}},  // moved with its walker
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -416,8 +418,9 @@ TEST(Driver, KeepGoingAnswersEveryLineAndFailsAtTheEnd) {
     EXPECT_EQ(a[2]["value"], 1);
     EXPECT_EQ(a[3]["line"], 4);
     EXPECT_EQ(a[4]["ms"], 100.0);
-    EXPECT_EQ(d.err.str(), "t.txt:2: no object 'nothing' under 'TestRoot'\n"
-                           "t.txt:4: a time in ms must be a number, not 'soon'\n");
+    EXPECT_EQ(d.err.str(),
+              "t.txt:2: no object 'nothing' under 'TestRoot'\n"
+              "t.txt:4: a time in ms must be a number, not 'soon'\n");
 
     const struct {
         const char* what;
@@ -452,8 +455,9 @@ TEST(Driver, TheClockStaysWithinItsBoundsAtALowFrameRate) {
     EXPECT_EQ(a[1]["ms"], 172800000.0);
     EXPECT_EQ(a[1]["frames"], 1728);
     EXPECT_EQ(a[2]["ms"], 259200000.0);
-    EXPECT_EQ(a[3]["error"], "t.txt:4: advance_frames 865: only 864 frames ran in a day of game time, the most a "
-                             "command runs (the frame rate is 0.01)");
+    EXPECT_EQ(a[3]["error"],
+              "t.txt:4: advance_frames 865: only 864 frames ran in a day of game time, the most a "
+              "command runs (the frame rate is 0.01)");
     EXPECT_EQ(a[4]["ms"], 345600000.0);
     EXPECT_EQ(a[4]["frames"], 3456);
 }
@@ -503,8 +507,7 @@ TEST(Driver, BadLinesNameTheLineAndStopTheScript) {
         {"until bell label ring within 1e12", "a time in ms must be at most 86400000 (a day): '1e12'"},
         {"advance_frames 9223372036854775807",
          "the frame count must be at most 1036800 (a day at 12 frames a second): '9223372036854775807'"},
-        {"advance_to 1000000000001",
-         "a time in ms must be at most 1000000000000 (the clock's end): '1000000000001'"},
+        {"advance_to 1000000000001", "a time in ms must be at most 1000000000000 (the clock's end): '1000000000001'"},
         {"advance_to 86400101",
          "advance_to 86400101: that is more than a day of game time on from 100 ms, the most a command runs"},
         // Bytes that are not UTF-8 come back escaped.

@@ -23,7 +23,8 @@ class PackagedFiles : public AssetFiles {
     PackagedFiles() {
         for (auto& entry : fs::recursive_directory_iterator(fs::path(HRX_TEST_DATA) / "test_movie"))
             if (entry.is_regular_file()) {
-                auto name = "pkg/test_movie/" + fs::relative(entry.path(), fs::path(HRX_TEST_DATA) / "test_movie").string();
+                auto name =
+                    "pkg/test_movie/" + fs::relative(entry.path(), fs::path(HRX_TEST_DATA) / "test_movie").string();
                 std::string why;
                 local_files().read(entry.path().string(), files_[name], why);
             }

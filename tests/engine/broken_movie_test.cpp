@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/movie_loader.hpp"
@@ -107,69 +107,115 @@ auto root_layer0 = [](json& lib) -> json& { return lib["classes"]["ROOT"]["layer
 
 const std::vector<BrokenCase>& cases() {
     static const std::vector<BrokenCase> all = {
-        {"malformed JSON", [](json&, Files& f) { f["library.json"] = R"({"format": "hrx-movie/1", "root": })"; },
-         nullptr, {{"library.json", "not valid JSON"}}},
+        {"malformed JSON",
+         [](json&, Files& f) { f["library.json"] = R"({"format": "hrx-movie/1", "root": })"; },
+         nullptr,
+         {{"library.json", "not valid JSON"}}},
         {"truncated file",
          [](json&, Files& f) { f["library.json"] = f["library.json"].substr(0, f["library.json"].size() / 2); },
-         nullptr, {{"library.json", "not valid JSON"}}},
+         nullptr,
+         {{"library.json", "not valid JSON"}}},
         {"empty file", [](json&, Files& f) { f["library.json"] = ""; }, nullptr, {{"library.json", "not valid JSON"}}},
-        {"a directory in place of the library", [](json&, Files& f) { f["library.json"] = MovieFolder::kDirectory; },
-         nullptr, {{"library.json", "cannot be read (is a directory)"}}},
-        {"a named pipe in place of the library", [](json&, Files& f) { f["library.json"] = MovieFolder::kPipe; },
-         nullptr, {{"library.json", "cannot be read (is a named pipe)"}}},
-        {"an invalid UTF-8 byte", [](json&, Files& f) { f["library.json"] = "{\"format\": \"hrx\xff\"}"; }, nullptr,
-         {{"library.json", "not valid JSON, at line 1, column 16: syntax error while parsing value - invalid string: "
-                           "ill-formed UTF-8 byte"}}},
+        {"a directory in place of the library",
+         [](json&, Files& f) { f["library.json"] = MovieFolder::kDirectory; },
+         nullptr,
+         {{"library.json", "cannot be read (is a directory)"}}},
+        {"a named pipe in place of the library",
+         [](json&, Files& f) { f["library.json"] = MovieFolder::kPipe; },
+         nullptr,
+         {{"library.json", "cannot be read (is a named pipe)"}}},
+        {"an invalid UTF-8 byte",
+         [](json&, Files& f) { f["library.json"] = "{\"format\": \"hrx\xff\"}"; },
+         nullptr,
+         {{"library.json",
+           "not valid JSON, at line 1, column 16: syntax error while parsing value - invalid string: "
+           "ill-formed UTF-8 byte"}}},
         {"deeply nested JSON",
-         [](json&, Files& f) { f["library.json"] = std::string(100000, '[') + std::string(100000, ']'); }, nullptr,
+         [](json&, Files& f) { f["library.json"] = std::string(100000, '[') + std::string(100000, ']'); },
+         nullptr,
          {{"library.json", "must be a JSON object"}}},
-        {"not an object", [](json&, Files& f) { f["library.json"] = "[1, 2]"; }, nullptr,
+        {"not an object",
+         [](json&, Files& f) { f["library.json"] = "[1, 2]"; },
+         nullptr,
          {{"library.json", "must be a JSON object"}}},
-        {"no library at all", [](json&, Files& f) { f.erase("library.json"); }, nullptr,
+        {"no library at all",
+         [](json&, Files& f) { f.erase("library.json"); },
+         nullptr,
          {{"library.json", "cannot be read"}}},
-        {"wrong format", [](json& l, Files&) { l["format"] = "hrx-movie/9"; }, nullptr,
+        {"wrong format",
+         [](json& l, Files&) { l["format"] = "hrx-movie/9"; },
+         nullptr,
          {{"library.json", "\"format\" must be \"hrx-movie/1\""}}},
-        {"missing root", [](json& l, Files&) { l.erase("root"); }, nullptr,
+        {"missing root",
+         [](json& l, Files&) { l.erase("root"); },
+         nullptr,
          {{"library.json", "\"root\" must name the root class"}}},
-        {"root not in the library", [](json& l, Files&) { l["root"] = "NOPE"; }, nullptr,
+        {"root not in the library",
+         [](json& l, Files&) { l["root"] = "NOPE"; },
+         nullptr,
          {{"library.json", "root class \"NOPE\" is not in the library"}}},
-        {"unknown class reference", [](json& l, Files&) { root_layer0(l)[0]["class"] = "GHOST"; }, nullptr,
+        {"unknown class reference",
+         [](json& l, Files&) { root_layer0(l)[0]["class"] = "GHOST"; },
+         nullptr,
          {{"library.json", "class ROOT: frame 1: instance \"kid\" of unknown class \"GHOST\""}}},
-        {"unknown graphic", [](json& l, Files&) { l["classes"]["KID"]["layers"][0]["keys"][0]["graphic"] = "blob"; },
-         nullptr, {{"library.json", "class KID: frame 1: unknown graphic \"blob\""}}},
-        {"missing graphic file", [](json&, Files& f) { f["dot.svg"] = ""; }, nullptr,
+        {"unknown graphic",
+         [](json& l, Files&) { l["classes"]["KID"]["layers"][0]["keys"][0]["graphic"] = "blob"; },
+         nullptr,
+         {{"library.json", "class KID: frame 1: unknown graphic \"blob\""}}},
+        {"missing graphic file",
+         [](json&, Files& f) { f["dot.svg"] = ""; },
+         nullptr,
          {{"library.json", "graphic dot: file \"dot.svg\" not found"}}},
-        {"missing sound file", [](json&, Files& f) { f["ping.wav"] = ""; }, nullptr,
+        {"missing sound file",
+         [](json&, Files& f) { f["ping.wav"] = ""; },
+         nullptr,
          {{"library.json", "sound PING: file \"ping.wav\" not found"}}},
-        {"a path escaping the folder", [](json& l, Files&) { l["graphics"]["dot"]["file"] = "../dot.svg"; }, nullptr,
+        {"a path escaping the folder",
+         [](json& l, Files&) { l["graphics"]["dot"]["file"] = "../dot.svg"; },
+         nullptr,
          {{"library.json", "graphic dot: file \"../dot.svg\" lies outside the movie folder"}}},
-        {"an absolute path", [](json& l, Files&) { l["sounds"]["PING"] = "/etc/hostname"; }, nullptr,
+        {"an absolute path",
+         [](json& l, Files&) { l["sounds"]["PING"] = "/etc/hostname"; },
+         nullptr,
          {{"library.json", "sound PING: file \"/etc/hostname\" lies outside the movie folder"}}},
-        {"graphic without a size", [](json& l, Files&) { l["graphics"]["dot"].erase("size"); }, nullptr,
+        {"graphic without a size",
+         [](json& l, Files&) { l["graphics"]["dot"].erase("size"); },
+         nullptr,
          {{"library.json", "graphic dot: \"size\" is missing"}}},
-        {"a graphic too large to decode", [](json& l, Files&) { l["graphics"]["dot"]["size"] = {1e12, 10}; }, nullptr,
+        {"a graphic too large to decode",
+         [](json& l, Files&) {
+             l["graphics"]["dot"]["size"] = {1e12, 10};
+         },
+         nullptr,
          {{"library.json", "graphic dot: \"size\" must be at most 8192 stage pixels a side"}}},
         {"a PNG whose header claims a huge picture",
          [](json& l, Files& f) {
              l["graphics"]["dot"]["file"] = "dot.png";
              f["dot.png"] = png_header(20000, 20000);
          },
-         nullptr, {{"library.json", "graphic dot: the picture is 20000 by 20000 pixels; at most 8192 a side"}}},
+         nullptr,
+         {{"library.json", "graphic dot: the picture is 20000 by 20000 pixels; at most 8192 a side"}}},
         {"a PNG that is none",
          [](json& l, Files& f) {
              l["graphics"]["dot"]["file"] = "dot.png";
              f["dot.png"] = "GIF89a, not a PNG at all";
          },
-         nullptr, {{"library.json", "graphic dot: the picture is not a PNG file"}}},
+         nullptr,
+         {{"library.json", "graphic dot: the picture is not a PNG file"}}},
         {"a picture of another kind",
          [](json& l, Files& f) {
              l["graphics"]["dot"]["file"] = "dot.gif";
              f["dot.gif"] = "GIF89a";
          },
-         nullptr, {{"library.json", "graphic dot: the picture must be an .svg or a .png file"}}},
-        {"a rotation too large to turn by", [](json& l, Files&) { root_layer0(l)[0]["rotation"] = 1e308; }, nullptr,
+         nullptr,
+         {{"library.json", "graphic dot: the picture must be an .svg or a .png file"}}},
+        {"a rotation too large to turn by",
+         [](json& l, Files&) { root_layer0(l)[0]["rotation"] = 1e308; },
+         nullptr,
          {{"library.json", "class ROOT: layer 1: key 1: \"rotation\" must be a number from -1000000 to 1000000"}}},
-        {"a position beyond any stage", [](json& l, Files&) { root_layer0(l)[0]["x"] = -1e300; }, nullptr,
+        {"a position beyond any stage",
+         [](json& l, Files&) { root_layer0(l)[0]["x"] = -1e300; },
+         nullptr,
          {{"library.json", "key 1: \"x\" must be a number from -1000000 to 1000000"}}},
         {"a scale of infinity",
          [](json& l, Files& f) {
@@ -177,109 +223,177 @@ const std::vector<BrokenCase>& cases() {
              f["library.json"] = l.dump(2);
              f["library.json"].replace(f["library.json"].find("12345"), 5, "1e999");
          },
-         nullptr, {{"library.json", "not valid JSON, number overflow parsing"}}},
-        {"a text too large to draw", [](json& l, Files&) { l["classes"]["ROOT"]["layers"][1]["keys"][0]["size"] = 1e5; },
-         nullptr, {{"library.json", "layer 2: key 1: \"size\" must be a number from -1000 to 1000"}}},
-        {"a stage too large to draw", [](json& l, Files&) { l["stage"] = {1e9, 640}; }, nullptr,
+         nullptr,
+         {{"library.json", "not valid JSON, number overflow parsing"}}},
+        {"a text too large to draw",
+         [](json& l, Files&) { l["classes"]["ROOT"]["layers"][1]["keys"][0]["size"] = 1e5; },
+         nullptr,
+         {{"library.json", "layer 2: key 1: \"size\" must be a number from -1000 to 1000"}}},
+        {"a stage too large to draw",
+         [](json& l, Files&) {
+             l["stage"] = {1e9, 640};
+         },
+         nullptr,
          {{"library.json", "\"stage\" must be two positive numbers of at most 8192"}}},
-        {"a frame count beyond an int", [](json& l, Files&) { l["classes"]["KID"]["frames"] = 4294967328ULL; }, nullptr,
+        {"a frame count beyond an int",
+         [](json& l, Files&) { l["classes"]["KID"]["frames"] = 4294967328ULL; },
+         nullptr,
          {{"library.json", "class KID: \"frames\" must be a whole number from 1 to 1000000"}}},
-        {"a key frame beyond an int", [](json& l, Files&) { root_layer0(l)[1]["frame"] = 4294967298LL; }, nullptr,
+        {"a key frame beyond an int",
+         [](json& l, Files&) { root_layer0(l)[1]["frame"] = 4294967298LL; },
+         nullptr,
          {{"library.json", "layer 1: key 2: \"frame\" must be a whole number from 1 to 1000000"}}},
-        {"a label frame beyond an int", [](json& l, Files&) { l["classes"]["ROOT"]["labels"]["go"] = 4294967298LL; },
-         nullptr, {{"library.json", "class ROOT: label \"go\" must name a frame from 1 to 3"}}},
-        {"a goto beyond an int",
-         [](json& l, Files&) { l["classes"]["ROOT"]["actions"] = {{"3", {{"goto_and_stop", 4294967297LL}}}}; }, nullptr,
-         {{"library.json", "class ROOT: action at frame 3 goes to frame 4294967297, outside the timeline"}}},
-        {"label out of range", [](json& l, Files&) { l["classes"]["ROOT"]["labels"]["go"] = 9; }, nullptr,
+        {"a label frame beyond an int",
+         [](json& l, Files&) { l["classes"]["ROOT"]["labels"]["go"] = 4294967298LL; },
+         nullptr,
          {{"library.json", "class ROOT: label \"go\" must name a frame from 1 to 3"}}},
-        {"two labels on one frame", [](json& l, Files&) { l["classes"]["ROOT"]["labels"]["again"] = 2; }, nullptr,
+        {"a goto beyond an int",
+         [](json& l, Files&) {
+             l["classes"]["ROOT"]["actions"] = {{"3", {{"goto_and_stop", 4294967297LL}}}};
+         },
+         nullptr,
+         {{"library.json", "class ROOT: action at frame 3 goes to frame 4294967297, outside the timeline"}}},
+        {"label out of range",
+         [](json& l, Files&) { l["classes"]["ROOT"]["labels"]["go"] = 9; },
+         nullptr,
+         {{"library.json", "class ROOT: label \"go\" must name a frame from 1 to 3"}}},
+        {"two labels on one frame",
+         [](json& l, Files&) { l["classes"]["ROOT"]["labels"]["again"] = 2; },
+         nullptr,
          {{"library.json", "class ROOT: labels \"again\" and \"go\" share frame 2"}}},
-        {"no frames", [](json& l, Files&) { l["classes"]["KID"]["frames"] = 0; }, nullptr,
+        {"no frames",
+         [](json& l, Files&) { l["classes"]["KID"]["frames"] = 0; },
+         nullptr,
          {{"library.json", "class KID: \"frames\" must be a whole number from 1"}}},
-        {"backward keys", [](json& l, Files&) { root_layer0(l)[1]["frame"] = 1; root_layer0(l)[0]["frame"] = 2; },
-         nullptr, {{"library.json", "class ROOT: layer 1: keys must go forward in frames (frame 1 after 2)"}}},
-        {"overlapping keys", [](json& l, Files&) { root_layer0(l)[1]["frame"] = 1; }, nullptr,
+        {"backward keys",
+         [](json& l, Files&) {
+             root_layer0(l)[1]["frame"] = 1;
+             root_layer0(l)[0]["frame"] = 2;
+         },
+         nullptr,
+         {{"library.json", "class ROOT: layer 1: keys must go forward in frames (frame 1 after 2)"}}},
+        {"overlapping keys",
+         [](json& l, Files&) { root_layer0(l)[1]["frame"] = 1; },
+         nullptr,
          {{"library.json", "class ROOT: layer 1: keys must go forward in frames (frame 1 after 1)"}}},
-        {"key beyond the timeline", [](json& l, Files&) { root_layer0(l)[1]["frame"] = 7; }, nullptr,
+        {"key beyond the timeline",
+         [](json& l, Files&) { root_layer0(l)[1]["frame"] = 7; },
+         nullptr,
          {{"library.json", "class ROOT: layer 1: key 2: frame 7 is outside 1 to 3"}}},
-        {"a fractional frame", [](json& l, Files&) { root_layer0(l)[1]["frame"] = 2.5; }, nullptr,
+        {"a fractional frame",
+         [](json& l, Files&) { root_layer0(l)[1]["frame"] = 2.5; },
+         nullptr,
          {{"library.json", "class ROOT: layer 1: key 2: \"frame\" must be a whole number"}}},
-        {"a scale given as text", [](json& l, Files&) { root_layer0(l)[0]["scale"] = "big"; }, nullptr,
+        {"a scale given as text",
+         [](json& l, Files&) { root_layer0(l)[0]["scale"] = "big"; },
+         nullptr,
          {{"library.json", "class ROOT: layer 1: key 1: \"scale\" must be two numbers"}}},
-        {"key placing two things", [](json& l, Files&) { root_layer0(l)[0]["graphic"] = "dot"; }, nullptr,
+        {"key placing two things",
+         [](json& l, Files&) { root_layer0(l)[0]["graphic"] = "dot"; },
+         nullptr,
          {{"library.json", "class ROOT: layer 1: key 1: places more than one of graphic, instance and text"}}},
-        {"instance without a class", [](json& l, Files&) { root_layer0(l)[0].erase("class"); }, nullptr,
+        {"instance without a class",
+         [](json& l, Files&) { root_layer0(l)[0].erase("class"); },
+         nullptr,
          {{"library.json", "class ROOT: layer 1: key 1: instance \"kid\" has no \"class\""}}},
-        {"a misspelt field", [](json& l, Files&) { l["classes"]["KID"]["frams"] = 2; }, nullptr,
+        {"a misspelt field",
+         [](json& l, Files&) { l["classes"]["KID"]["frams"] = 2; },
+         nullptr,
          {{"library.json", "class KID: unknown field \"frams\""}}},
-        {"a bad action", [](json& l, Files&) { l["classes"]["ROOT"]["actions"] = {{"2", "halt"}}; }, nullptr,
+        {"a bad action",
+         [](json& l, Files&) {
+             l["classes"]["ROOT"]["actions"] = {{"2", "halt"}};
+         },
+         nullptr,
          {{"library.json", "class ROOT: action at frame 2 must be \"stop\""}}},
         {"an action to an unknown label",
-         [](json& l, Files&) { l["classes"]["ROOT"]["actions"] = {{"3", {{"goto_and_play", "gone"}}}}; }, nullptr,
+         [](json& l, Files&) {
+             l["classes"]["ROOT"]["actions"] = {{"3", {{"goto_and_play", "gone"}}}};
+         },
+         nullptr,
          {{"library.json", "class ROOT: action at frame 3 goes to unknown label \"gone\""}}},
         {"goto actions going round without end",
          [](json& l, Files&) {
-             l["classes"]["ROOT"]["actions"] = {{"1", {{"goto_and_play", "go"}}}, {"2", {{"goto_and_stop", 3}}},
+             l["classes"]["ROOT"]["actions"] = {{"1", {{"goto_and_play", "go"}}},
+                                                {"2", {{"goto_and_stop", 3}}},
                                                 {"3", {"play", {{"goto_and_play", 1}}}}};
          },
-         nullptr, {{"library.json", "class ROOT: the goto actions from frame 1 come back to it without end"}}},
+         nullptr,
+         {{"library.json", "class ROOT: the goto actions from frame 1 come back to it without end"}}},
         {"a class containing itself",
          [](json& l, Files&) {
-             l["classes"]["KID"]["layers"].push_back({{"keys", {{{"frame", 1}, {"instance", "me"}, {"class", "KID"}}}}});
+             l["classes"]["KID"]["layers"].push_back(
+                 {{"keys", {{{"frame", 1}, {"instance", "me"}, {"class", "KID"}}}}});
          },
-         nullptr, {{"library.json", "class KID: contains itself"}}},
+         nullptr,
+         {{"library.json", "class KID: contains itself"}}},
         {"a class containing itself through another",
          [](json& l, Files&) {
              l["classes"]["KID"]["layers"].push_back(
                  {{"keys", {{{"frame", 1}, {"instance", "back"}, {"class", "ROOT"}}}}});
          },
-         nullptr, {{"library.json", "contains itself through its instances"}}},
-        {"include of a missing file", [](json& l, Files&) { l["include"] = {"parts/more.json"}; }, nullptr,
+         nullptr,
+         {{"library.json", "contains itself through its instances"}}},
+        {"include of a missing file",
+         [](json& l, Files&) { l["include"] = {"parts/more.json"}; },
+         nullptr,
          {{"library.json", "include: file \"parts/more.json\" not found"}}},
-        {"include escaping the folder", [](json& l, Files&) { l["include"] = {"../more.json"}; }, nullptr,
+        {"include escaping the folder",
+         [](json& l, Files&) { l["include"] = {"../more.json"}; },
+         nullptr,
          {{"library.json", "include: file \"../more.json\" lies outside the movie folder"}}},
-        {"include not a list", [](json& l, Files&) { l["include"] = "more.json"; }, nullptr,
+        {"include not a list",
+         [](json& l, Files&) { l["include"] = "more.json"; },
+         nullptr,
          {{"library.json", "\"include\" must be a list of file names"}}},
         {"include of malformed JSON",
          [](json& l, Files& f) {
              l["include"] = {"more.json"};
              f["more.json"] = "{\"classes\": {";
          },
-         nullptr, {{"more.json", "not valid JSON"}}},
+         nullptr,
+         {{"more.json", "not valid JSON"}}},
         {"an included file defining a class twice",
          [](json& l, Files& f) {
              l["include"] = {"more.json"};
              f["more.json"] = R"({"classes": {"KID": {"frames": 2}}})";
          },
-         nullptr, {{"more.json", "class KID: is defined twice in the library"}}},
+         nullptr,
+         {{"more.json", "class KID: is defined twice in the library"}}},
         {"an included file setting the root",
          [](json& l, Files& f) {
              l["include"] = {"more.json"};
              f["more.json"] = R"({"root": "KID"})";
          },
-         nullptr, {{"more.json", "unknown field \"root\""}}},
+         nullptr,
+         {{"more.json", "unknown field \"root\""}}},
         {"a fault inside an included class names the included file",
          [](json& l, Files& f) {
              l["include"] = {"more.json"};
              f["more.json"] =
                  R"({"classes": {"DOOR": {"frames": 2, "layers": [{"keys": [{"frame": 1, "instance": "x", "class": "NOPE"}]}]}}})";
          },
-         nullptr, {{"more.json", "class DOOR: frame 1: instance \"x\" of unknown class \"NOPE\""}}},
+         nullptr,
+         {{"more.json", "class DOOR: frame 1: instance \"x\" of unknown class \"NOPE\""}}},
         {"extend of an unknown class",
          [](json& l, Files& f) {
              l["include"] = {"more.json"};
              f["more.json"] = R"({"extend": {"NOPE": {"layers": []}}})";
          },
-         nullptr, {{"more.json", "extend NOPE: no such class in the library"}}},
+         nullptr,
+         {{"more.json", "extend NOPE: no such class in the library"}}},
         {"extend with a bad key",
          [](json& l, Files& f) {
              l["include"] = {"more.json"};
              f["more.json"] = R"({"extend": {"ROOT": {"layers": [{"keys": [{"frame": 5, "graphic": "dot"}]}]}}})";
          },
-         nullptr, {{"more.json", "extend ROOT: layer 1: key 1: frame 5 is outside 1 to 3"}}},
+         nullptr,
+         {{"more.json", "extend ROOT: layer 1: key 1: frame 5 is outside 1 to 3"}}},
         {"extend that is not a layer list",
-         [](json& l, Files&) { l["extend"] = {{"ROOT", {{"frames", 4}}}}; }, nullptr,
+         [](json& l, Files&) {
+             l["extend"] = {{"ROOT", {{"frames", 4}}}};
+         },
+         nullptr,
          {{"library.json", "extend ROOT: unknown field \"frames\""}}},
         {"every fault at once",
          [](json& l, Files& f) {
@@ -292,31 +406,51 @@ const std::vector<BrokenCase>& cases() {
           {"library.json", "graphic dot: file \"../x.svg\" lies outside"},
           {"library.json", "sound PING: file \"ping.wav\" not found"}}},
         // What the code needs of the art.
-        {"label at the wrong frame", nullptr, [](MovieCode& c) { c.need_label("ROOT", "go", 3); },
+        {"label at the wrong frame",
+         nullptr,
+         [](MovieCode& c) { c.need_label("ROOT", "go", 3); },
          {{"library.json", "class ROOT: label \"go\" is at frame 2, the code needs it at frame 3"}}},
-        {"label missing", nullptr, [](MovieCode& c) { c.need_label("KID", "open"); },
+        {"label missing",
+         nullptr,
+         [](MovieCode& c) { c.need_label("KID", "open"); },
          {{"library.json", "class KID: no label \"open\""}}},
-        {"missing child", nullptr, [](MovieCode& c) { c.need_child("ROOT", "door", "KID"); },
+        {"missing child",
+         nullptr,
+         [](MovieCode& c) { c.need_child("ROOT", "door", "KID"); },
          {{"library.json", "class ROOT: no child \"door\" of class KID"}}},
-        {"wrong child class", nullptr, [](MovieCode& c) { c.need_child("ROOT", "kid", "ROOT"); },
+        {"wrong child class",
+         nullptr,
+         [](MovieCode& c) { c.need_child("ROOT", "kid", "ROOT"); },
          {{"library.json", "class ROOT: child \"kid\" is of class KID, the code needs ROOT"}}},
-        {"missing text field", nullptr, [](MovieCode& c) { c.need_text("ROOT", "score"); },
+        {"missing text field",
+         nullptr,
+         [](MovieCode& c) { c.need_text("ROOT", "score"); },
          {{"library.json", "class ROOT: no child \"score\" (a text field)"}}},
-        {"a clip where a text field is needed", nullptr, [](MovieCode& c) { c.need_text("ROOT", "kid"); },
+        {"a clip where a text field is needed",
+         nullptr,
+         [](MovieCode& c) { c.need_text("ROOT", "kid"); },
          {{"library.json", "class ROOT: child \"kid\" must be a text field"}}},
-        {"scripted frame beyond the end", nullptr, [](MovieCode& c) { c.frame_script("KID", 2, [](Clip&) {}); },
+        {"scripted frame beyond the end",
+         nullptr,
+         [](MovieCode& c) { c.frame_script("KID", 2, [](Clip&) {}); },
          {{"library.json", "class KID: has 1 frames; the code scripts frame 2"}}},
-        {"missing sound", nullptr, [](MovieCode& c) { c.need_sound("BANG"); },
+        {"missing sound",
+         nullptr,
+         [](MovieCode& c) { c.need_sound("BANG"); },
          {{"library.json", "sound BANG: missing"}}},
-        {"missing class", nullptr, [](MovieCode& c) { c.need_class("MENU"); },
+        {"missing class",
+         nullptr,
+         [](MovieCode& c) { c.need_class("MENU"); },
          {{"library.json", "class MENU: missing"}}},
         {"a need of a class in an included file names that file",
          [](json& l, Files& f) {
              l["include"] = {"more.json"};
              f["more.json"] = R"({"classes": {"DOOR": {"frames": 2}}})";
          },
-         [](MovieCode& c) { c.need_label("DOOR", "open", 2); }, {{"more.json", "class DOOR: no label \"open\""}}},
-        {"every need at once", nullptr,
+         [](MovieCode& c) { c.need_label("DOOR", "open", 2); },
+         {{"more.json", "class DOOR: no label \"open\""}}},
+        {"every need at once",
+         nullptr,
          [](MovieCode& c) {
              c.need_label("ROOT", "go", 1);
              c.need_child("ROOT", "kid", "ROOT");
@@ -368,12 +502,14 @@ TEST(BrokenMovies, EachGivesOneErrorListingEveryFault) {
 json chain_library(int length, bool cycle) {
     json lib = base_library();
     auto& classes = lib["classes"];
-    auto holding = [](const std::string& cls) { return json{{"layers", {{{"keys", {{{"frame", 1}, {"instance", "next"}, {"class", cls}}}}}}}}; };
+    auto holding = [](const std::string& cls) {
+        return json{{"layers", {{{"keys", {{{"frame", 1}, {"instance", "next"}, {"class", cls}}}}}}}};
+    };
     classes["ROOT"] = holding("C0");
     for (int i = 0; i < length; ++i)
         classes["C" + std::to_string(i)] = i + 1 < length ? holding("C" + std::to_string(i + 1))
-                                           : cycle         ? holding("C0")
-                                                           : json{{"frames", 1}};
+                                           : cycle        ? holding("C0")
+                                                          : json{{"frames", 1}};
     return lib;
 }
 

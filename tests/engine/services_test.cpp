@@ -1,9 +1,9 @@
 // The services the runtime offers the game besides the timeline: random,
 // stores, sounds, lifecycle, sub-movies.
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "tests/engine/test_movie_fixture.hpp"
 

@@ -28,17 +28,22 @@ TEST(Taps, RoutingTable) {
     const std::vector<RouteCase> cases = {
         {"a graphic's drawing reaches its clip", [](TestMovie&) {}, {150, 150}, "button"},
         {"the background belongs to the root", [](TestMovie&) {}, {50, 50}, "TestRoot"},
-        {"a hidden object takes no taps", [button](TestMovie& m) { button(m)->set_visible(false); }, {150, 150},
+        {"a hidden object takes no taps",
+         [button](TestMovie& m) { button(m)->set_visible(false); },
+         {150, 150},
          "TestRoot"},
-        {"an untappable object lets taps through", [button](TestMovie& m) { button(m)->set_tappable(false); },
-         {150, 150}, "TestRoot"},
+        {"an untappable object lets taps through",
+         [button](TestMovie& m) { button(m)->set_tappable(false); },
+         {150, 150},
+         "TestRoot"},
         {"opacity 0 still takes taps", [](TestMovie&) {}, {550, 450}, "ghost"},
         {"a circle takes taps inside it", [](TestMovie&) {}, {800, 400}, "bell"},
         {"a circle's bounding-box corner misses", [](TestMovie&) {}, {826, 426}, "TestRoot"},
         {"a clip scaled to nothing takes no taps anywhere",
-         [](TestMovie& m) { m.root->find("bell")->set_scale(0, 0); }, {50, 50}, "TestRoot"},
-        {"nor where it stands", [](TestMovie& m) { m.root->find("bell")->set_scale(0, 1); }, {800, 400},
+         [](TestMovie& m) { m.root->find("bell")->set_scale(0, 0); },
+         {50, 50},
          "TestRoot"},
+        {"nor where it stands", [](TestMovie& m) { m.root->find("bell")->set_scale(0, 1); }, {800, 400}, "TestRoot"},
         {"a text field takes taps in its box", [](TestMovie&) {}, {30, 590}, "status"},
         {"a shown zone over the button takes its own taps", [](TestMovie&) {}, {340, 140}, "ha_button"},
         {"a hit area replaces the tappable region", zone_as_hit_area, {340, 140}, "button"},
@@ -48,26 +53,37 @@ TEST(Taps, RoutingTable) {
              zone_as_hit_area(m);
              m.root->find("ghost")->set_hit_area(m.root->find_shared("ha_button"));
          },
-         {340, 140}, "ghost"},
+         {340, 140},
+         "ghost"},
         {"and the lower once the upper is hidden",
          [zone_as_hit_area](TestMovie& m) {
              zone_as_hit_area(m);
              m.root->find("ghost")->set_hit_area(m.root->find_shared("ha_button"));
              m.root->find("ghost")->set_visible(false);
          },
-         {340, 140}, "button"},
-        {"a PNG ring takes taps on its band", [](TestMovie& m) { m.add("PROBE", "probe", 700, 220); }, {703, 240},
+         {340, 140},
+         "button"},
+        {"a PNG ring takes taps on its band",
+         [](TestMovie& m) { m.add("PROBE", "probe", 700, 220); },
+         {703, 240},
          "probe"},
-        {"a PNG ring's hole misses", [](TestMovie& m) { m.add("PROBE", "probe", 700, 220); }, {720, 240},
-         "TestRoot"},
-        {"a clip on top covers the button", [](TestMovie& m) { m.add("PROBE", "cover", 100, 100); }, {105, 120},
+        {"a PNG ring's hole misses", [](TestMovie& m) { m.add("PROBE", "probe", 700, 220); }, {720, 240}, "TestRoot"},
+        {"a clip on top covers the button",
+         [](TestMovie& m) { m.add("PROBE", "cover", 100, 100); },
+         {105, 120},
          "cover"},
         {"an untappable cover lets taps reach the button",
-         [](TestMovie& m) { m.add("PROBE", "cover", 100, 100)->set_tappable(false); }, {105, 120}, "button"},
+         [](TestMovie& m) { m.add("PROBE", "cover", 100, 100)->set_tappable(false); },
+         {105, 120},
+         "button"},
         {"a hidden cover lets taps reach the button",
-         [](TestMovie& m) { m.add("PROBE", "cover", 100, 100)->set_visible(false); }, {105, 120}, "button"},
+         [](TestMovie& m) { m.add("PROBE", "cover", 100, 100)->set_visible(false); },
+         {105, 120},
+         "button"},
         {"a cover at opacity 0 still covers",
-         [](TestMovie& m) { m.add("PROBE", "cover", 100, 100)->set_alpha(0); }, {105, 120}, "cover"},
+         [](TestMovie& m) { m.add("PROBE", "cover", 100, 100)->set_alpha(0); },
+         {105, 120},
+         "cover"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,8 +165,8 @@ TEST(Taps, PressAndReleaseGiveLocalPointsAndATapNeedsBoth) {
     seen.clear();
     m.rt.press({130, 120});
     m.rt.release({2000, 2000});
-    EXPECT_EQ(seen, (std::vector<std::string>{"press button 30,20", "press TestRoot 130,120",
-                                              "release button 1900,1900"}))
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"press button 30,20", "press TestRoot 130,120", "release button 1900,1900"}))
         << "a release off every object still reaches it";
 
     m.rt.tap({130, 120});

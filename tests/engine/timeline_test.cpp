@@ -83,17 +83,38 @@ TEST(Timeline, GotoRules) {
         {"stop on the current frame runs nothing", 3, true, [](Clip& c) { c.goto_and_stop(3); }, {}, 3, false},
         {"play on the current frame runs nothing", 3, false, [](Clip& c) { c.goto_and_play(3); }, {}, 3, true},
         {"current frame by its label runs nothing", 7, true, [](Clip& c) { c.goto_and_stop("c"); }, {}, 7, false},
-        {"another frame runs its script", 3, false, [](Clip& c) { c.goto_and_stop("c"); },
-         {"script kid 1", "script probe 7"}, 7, false},
-        {"entering a new span builds before the script", 8, false, [](Clip& c) { c.goto_and_play(2); },
-         {"script kid 1", "script probe 2"}, 2, true},
-        {"an unscripted frame runs nothing", 3, false, [](Clip& c) { c.goto_and_play(4); }, {}, 4, true},
-        {"back to frame 1 runs its script", 8, true, [](Clip& c) { c.goto_and_stop(1); }, {"script probe 1"}, 1,
+        {"another frame runs its script",
+         3,
+         false,
+         [](Clip& c) { c.goto_and_stop("c"); },
+         {"script kid 1", "script probe 7"},
+         7,
          false},
-        {"an unknown label is a fault, the clip stays", 3, true, [](Clip& c) { c.goto_and_stop("nowhere"); }, {}, 3,
-         true, true},
-        {"a frame past the end is a fault, the clip stays", 3, false, [](Clip& c) { c.goto_and_play(9); }, {}, 3,
-         false, true},
+        {"entering a new span builds before the script",
+         8,
+         false,
+         [](Clip& c) { c.goto_and_play(2); },
+         {"script kid 1", "script probe 2"},
+         2,
+         true},
+        {"an unscripted frame runs nothing", 3, false, [](Clip& c) { c.goto_and_play(4); }, {}, 4, true},
+        {"back to frame 1 runs its script", 8, true, [](Clip& c) { c.goto_and_stop(1); }, {"script probe 1"}, 1, false},
+        {"an unknown label is a fault, the clip stays",
+         3,
+         true,
+         [](Clip& c) { c.goto_and_stop("nowhere"); },
+         {},
+         3,
+         true,
+         true},
+        {"a frame past the end is a fault, the clip stays",
+         3,
+         false,
+         [](Clip& c) { c.goto_and_play(9); },
+         {},
+         3,
+         false,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,8 +222,9 @@ TEST(Timeline, AClipTakenOffTheDisplayDuringATickRunsNothingMore) {
     EXPECT_EQ(probe->current_frame(), 2) << "it advanced before it was taken off";
     EXPECT_EQ(probe->find("kid"), nullptr);
     EXPECT_EQ(m.state.kids_built, 0);
-    EXPECT_EQ(m.trace(), "f0 script TestRoot 1\nf0 -- add probe (PROBE)\nf0 script pulse 1\nf0 script PROBE 1\n"
-                         "f0   probe sees no kid\nf1 tick walker follow_pointer\nf1 tick probe leave\n");
+    EXPECT_EQ(m.trace(),
+              "f0 script TestRoot 1\nf0 -- add probe (PROBE)\nf0 script pulse 1\nf0 script PROBE 1\n"
+              "f0   probe sees no kid\nf1 tick walker follow_pointer\nf1 tick probe leave\n");
 }
 
 TEST(Timeline, AnAncestorCannotBecomeAChild) {

@@ -22,8 +22,9 @@ class BackKey : public ::testing::TestWithParam<std::string> {
     GameFixture s{courtyard(GetParam())};
 
     void SetUp() override {
-        s.script("until GameTimeline label main_screen within 2000\ntap load_game_btn\n"
-                 "until scene_connection_screen on_stage within 1000\n");
+        s.script(
+            "until GameTimeline label main_screen within 2000\ntap load_game_btn\n"
+            "until scene_connection_screen on_stage within 1000\n");
     }
     void back() { EXPECT_FALSE(s.run("key back").contains("exited")) << "Back left the game"; }
     // Back takes `overlay` away and leaves the scene as it stood.

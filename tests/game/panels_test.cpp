@@ -75,8 +75,9 @@ TEST_F(InScene, SelectingShowsTheIconAndClosingClearsTheSelection) {
 
 TEST_F(InScene, HintsArePossibleAgainForAnyOtherSelection) {
     for (const char* item : {"s11purplepotion", "axe"}) show_pick_up_panel(s.game(), item);
-    s.script("tap pick_up_panel.close_btn\ntap inv_icon_btn\ntap inventory_panel.inventory_left_btn\n"
-             "tap inventory_panel.use_btn\n");
+    s.script(
+        "tap pick_up_panel.close_btn\ntap inv_icon_btn\ntap inventory_panel.inventory_left_btn\n"
+        "tap inventory_panel.use_btn\n");
     EXPECT_EQ(s.game().hint_possible, "no");
     s.script("tap inv_icon_btn\ntap inventory_panel.use_btn\n");
     EXPECT_EQ(s.game().item_loaded, "axe");

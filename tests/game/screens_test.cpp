@@ -27,8 +27,9 @@ TEST(StartScreen, ShowsTitleAndGoalsPlaysTheDialogueSoundAndClosesOnATap) {
     GameFixture s{{.stand_in_scenes = true}};
     s.script("until GameTimeline label main_screen within 1000\nsounds\n");
     s.game().scene_name = scene(5);
-    auto a = s.script("goto gui_stuff\nsounds\nget scene_connection_screen.start_scene_title\n"
-                      "get scene_connection_screen.start_scene_message\n");
+    auto a = s.script(
+        "goto gui_stuff\nsounds\nget scene_connection_screen.start_scene_title\n"
+        "get scene_connection_screen.start_scene_message\n");
     EXPECT_EQ(a[1]["sounds"], nlohmann::json::array({"HIGHLIGHT"}));
     EXPECT_EQ(a[2]["text"], "Scene 5: Inside the dungeon");
     EXPECT_EQ(a[3]["text"], s.game().scene_objectives_array.get(scene(5)));

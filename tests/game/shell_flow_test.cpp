@@ -218,7 +218,8 @@ TEST(ShellFlow, MuteIconLetsTapsThroughToItsButton) {
     to_main_menu(s);
     auto icon = s.script("get mute_icon\n")[0];
     EXPECT_FALSE(icon["tappable"]);
-    s.script("tap_at " + std::to_string(icon["x"].get<double>()) + " " + std::to_string(icon["y"].get<double>()) + "\n");
+    s.script("tap_at " + std::to_string(icon["x"].get<double>()) + " " + std::to_string(icon["y"].get<double>()) +
+             "\n");
     EXPECT_EQ(s.game().newvol, 0);
 }
 

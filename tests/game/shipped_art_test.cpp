@@ -2,9 +2,9 @@
 // what an artist learns at once after redrawing a clip.
 #include <gtest/gtest.h>
 
+#include "app/scene_units.hpp"
 #include "engine/movie_loader.hpp"
 #include "engine/runtime.hpp"
-#include "app/scene_units.hpp"
 #include "game/interaction/game_code.hpp"
 #include "game/shell/game.hpp"
 #include "platform/headless/headless_platform.hpp"

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "game/launcher/launcher_settings.hpp"
@@ -36,10 +36,12 @@ TEST(Texts, EveryTableIsReadWholeInTheFilesOrder) {
     GameTexts t = read_game_texts(std::string(HRX_ASSETS) + "/text/en.json", TextNeeds{}, faults);
     EXPECT_TRUE(faults.empty()) << faults.front();
     auto doc = shipped_texts();
-    const std::pair<const char*, const TextTable*> tables[] = {
-        {"dialogue_array", &t.dialogue_array},         {"inventory_item_info", &t.inventory_item_info},
-        {"scene_title_array", &t.scene_title_array},   {"scene_objectives_array", &t.scene_objectives_array},
-        {"hints_array", &t.hints_array},               {"instructions_array", &t.instructions_array}};
+    const std::pair<const char*, const TextTable*> tables[] = {{"dialogue_array", &t.dialogue_array},
+                                                               {"inventory_item_info", &t.inventory_item_info},
+                                                               {"scene_title_array", &t.scene_title_array},
+                                                               {"scene_objectives_array", &t.scene_objectives_array},
+                                                               {"hints_array", &t.hints_array},
+                                                               {"instructions_array", &t.instructions_array}};
     for (auto& [name, table] : tables) {
         std::vector<std::string> keys;
         for (auto& [key, text] : doc[name].items()) keys.push_back(key);
@@ -55,9 +57,8 @@ TEST(Texts, MissingKeysAndWrongLineCountsOfWhatTheScenesNeedAreToldNamingTheFile
     doc["scene_objectives_array"]["a_scene"] = 7;
     doc["instructions_array"]["a_puzzle"] = "only one line";
     auto file = write_temp("hrx-bad-texts.json", doc.dump());
-    TextNeeds needs{.dialogue = {"a_remark", "a_missing_remark"},
-                    .instructions = {{"a_puzzle", 3}},
-                    .scenes = {{"a_scene", 2, 1}}};
+    TextNeeds needs{
+        .dialogue = {"a_remark", "a_missing_remark"}, .instructions = {{"a_puzzle", 3}}, .scenes = {{"a_scene", 2, 1}}};
     std::vector<std::string> faults;
     GameTexts t = read_game_texts(file.string(), needs, faults);
     std::vector<std::string> expected = {
@@ -126,7 +127,8 @@ TEST(Settings, SomethingUnreadableInPlaceOfTheFileIsToldByPositionOnly) {
         EXPECT_NO_THROW((void)nlohmann::json(faults[0]).dump());
         fs::remove_all(file);
     }
-    auto file = write_temp("hrx-settings.json", R"({"store_page_url": "https://a.org/", "banner_ad_unit_id": 0a1b2c3d4e5f6a7})");
+    auto file = write_temp("hrx-settings.json",
+                           R"({"store_page_url": "https://a.org/", "banner_ad_unit_id": 0a1b2c3d4e5f6a7})");
     std::vector<std::string> faults;
     read_game_settings(file.string(), faults);
     ASSERT_EQ(faults.size(), 1u);
@@ -138,12 +140,12 @@ TEST(Settings, TheGameAndTheLauncherAgreeOnEachWebAddress) {
         const char* address;
         bool good;
     } cases[] = {
-        {"https://example.org/dev?id=1", true},  {"https://example.org:8443/dev", true},
-        {"https://example.org", true},           {"https://example.org:65536/", false},
-        {"https://example.org:/", false},        {"https://example.org:84a/", false},
-        {"http://example.org/", false},          {"https://exa mple.org/", false},
-        {"https://.example.org/", false},        {"https://example.org/\"x", false},
-        {"HTTPS://example.org/", false},         {"https://", false},
+        {"https://example.org/dev?id=1", true}, {"https://example.org:8443/dev", true},
+        {"https://example.org", true},          {"https://example.org:65536/", false},
+        {"https://example.org:/", false},       {"https://example.org:84a/", false},
+        {"http://example.org/", false},         {"https://exa mple.org/", false},
+        {"https://.example.org/", false},       {"https://example.org/\"x", false},
+        {"HTTPS://example.org/", false},        {"https://", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);

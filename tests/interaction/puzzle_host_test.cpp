@@ -28,15 +28,15 @@ PuzzleUnit solve_puzzle() {
 // A status-field puzzle: one tap on its piece records the solve and turns it to frame 2.
 PuzzleUnit status_puzzle() {
     Handler move = handler("move", {set_field("test_status", "solved"), to("test_status_clip", 2)});
-    return {.host = {.field = "test_status_clip",
-                     .cls = "TEST_STATUS_PUZZLE",
-                     .kind = PuzzleKind::status_field,
-                     .instruction_key = "s10_discs_puzzle",
-                     .instructions_when = InstructionsWhen::while_unsolved,
-                     .status_field = "test_status"},
-            .state = {{"test_status", "", StateField::Reset::never}},
-            .frames = {{"TEST_STATUS_PUZZLE", 1, {stop(), bind(move, own("piece"))}},
-                       {"TEST_STATUS_PUZZLE", 2, {stop()}}}};
+    return {
+        .host = {.field = "test_status_clip",
+                 .cls = "TEST_STATUS_PUZZLE",
+                 .kind = PuzzleKind::status_field,
+                 .instruction_key = "s10_discs_puzzle",
+                 .instructions_when = InstructionsWhen::while_unsolved,
+                 .status_field = "test_status"},
+        .state = {{"test_status", "", StateField::Reset::never}},
+        .frames = {{"TEST_STATUS_PUZZLE", 1, {stop(), bind(move, own("piece"))}}, {"TEST_STATUS_PUZZLE", 2, {stop()}}}};
 }
 
 // A close-up shown at the page a field holds, read when it closes.
@@ -50,32 +50,35 @@ PuzzleUnit closeup() {
 }
 
 SceneUnit openers() {
-    return {.id = scene(3),
-            .state = {{"never", ""}, {"consequence", ""}, {"test_page", "", StateField::Reset::never}, {"closed_on", ""}},
-            .puzzles = {solve_puzzle(), status_puzzle(), closeup()},
-            .rules = {{"opener_solve", open_puzzle, always(), {open_puzzle_clip("test_solve")}},
-                      {"opener_status", open_puzzle, always(), {open_puzzle_clip("test_status_clip")}},
-                      {"opener_picture", open_puzzle, always(), {open_puzzle_clip("test_picture")}},
-                      {"opener_none", open_puzzle, field_is("never", "set"), {open_puzzle_clip("test_solve")}},
-                      {"opener_use", use_inventory_item, always(), {open_clip("test_solve")}}},
-            .initialise = {bind(open_puzzle, "opener_solve"), bind(open_puzzle, "opener_status"),
-                           bind(open_puzzle, "opener_picture"), bind(open_puzzle, "opener_none"),
-                           bind(use_inventory_item, "opener_use")}};
+    return {
+        .id = scene(3),
+        .state = {{"never", ""}, {"consequence", ""}, {"test_page", "", StateField::Reset::never}, {"closed_on", ""}},
+        .puzzles = {solve_puzzle(), status_puzzle(), closeup()},
+        .rules = {{"opener_solve", open_puzzle, always(), {open_puzzle_clip("test_solve")}},
+                  {"opener_status", open_puzzle, always(), {open_puzzle_clip("test_status_clip")}},
+                  {"opener_picture", open_puzzle, always(), {open_puzzle_clip("test_picture")}},
+                  {"opener_none", open_puzzle, field_is("never", "set"), {open_puzzle_clip("test_solve")}},
+                  {"opener_use", use_inventory_item, always(), {open_clip("test_solve")}}},
+        .initialise = {bind(open_puzzle, "opener_solve"), bind(open_puzzle, "opener_status"),
+                       bind(open_puzzle, "opener_picture"), bind(open_puzzle, "opener_none"),
+                       bind(use_inventory_item, "opener_use")}};
 }
 
 struct PuzzleHost : ::testing::Test {
     GameFixture s{{.test_parts = {HRX_SOURCE_DIR "/tests/interaction/data/host_test.json"},
-                  .scenes = {openers()},
-                  .save = {{"save_game_state", "saved"}, {"save_scene_name", scene(3)}}}};
+                   .scenes = {openers()},
+                   .save = {{"save_game_state", "saved"}, {"save_scene_name", scene(3)}}}};
 
     void SetUp() override {
-        s.script("until GameTimeline label main_screen within 2000\ntap load_game_btn\n"
-                 "until scene_connection_screen on_stage within 1000\ntap scene_connection_screen\n");
+        s.script(
+            "until GameTimeline label main_screen within 2000\ntap load_game_btn\n"
+            "until scene_connection_screen on_stage within 1000\ntap scene_connection_screen\n");
         s.sounds();
     }
     void drop_instructions() {
-        s.script("until instructions_screen frame 9 within 2000\ntap instructions_screen\n"
-                 "until instructions_screen off_stage within 2000\n");
+        s.script(
+            "until instructions_screen frame 9 within 2000\ntap instructions_screen\n"
+            "until instructions_screen off_stage within 2000\n");
     }
     long long number(const std::string& name) { return s.game().numbers[name]; }
     int frame(const std::string& path) { return s.get(path)["frame"]; }

@@ -31,7 +31,8 @@ TEST(SceneKit, AMisspeltNameInABranchNoPlayReachesIsReportedWithItsUnitAndRow) {
     const Misspelt cases[] = {
         {"object", show("bel"), "class GameTimeline has no child clip \"bel\""},
         {"label", to("bell", "rnig"), "\"bell\" (BELL) has no label \"rnig\""},
-        {"label below an object", to("s1_hero_anim.hero", "stnad"), "\"s1_hero_anim.hero\" (HERO) has no label \"stnad\""},
+        {"label below an object", to("s1_hero_anim.hero", "stnad"),
+         "\"s1_hero_anim.hero\" (HERO) has no label \"stnad\""},
         {"text key", dialogue("axe_not_usd"), "dialogue key \"axe_not_usd\" is not declared by the unit"},
         {"item", pick_up_panel("axx"), "item \"axx\" is not declared by the unit"},
         {"sound", play_sound("BOOM"), "sound BOOM: missing"},
@@ -54,8 +55,9 @@ TEST(SceneKit, NamesInsideHandlersAndPuzzlesAreCheckedWhereTheyAreBound) {
     unit.frames.push_back({"S1_DONKEY_ANIM", 2, {tick(wait_for_label("w", "gone", {}), self())}});
     Strings faults = load_faults({.parts = {"parts/scene01.json"}, .scenes = {unit}});
     ASSERT_EQ(faults.size(), 2u);
-    EXPECT_NE(faults[0].find("scene_01 frame script S1_DONKEY_ANIM 2: S1_DONKEY_ANIM (S1_DONKEY_ANIM) has no label \"gone\""),
-              std::string::npos)
+    EXPECT_NE(
+        faults[0].find("scene_01 frame script S1_DONKEY_ANIM 2: S1_DONKEY_ANIM (S1_DONKEY_ANIM) has no label \"gone\""),
+        std::string::npos)
         << faults[0];
     EXPECT_NE(faults[1].find("scene_01 initialise: \"s1_hero_anim.hero\" (HERO) has no label \"jump\""),
               std::string::npos)

@@ -43,7 +43,8 @@ TEST_F(Verbs, TwoHandlersOnOneObjectRunInBindingOrderEachWithTheSelectSound) {
 }
 
 TEST_F(Verbs, TheFirstBranchThatHoldsAppliesItsEffectsInOrder) {
-    rules({{"bell", activate_interactive_item,
+    rules({{"bell",
+            activate_interactive_item,
             {{at("bell", "ring"), {note("ringing")}},
              {at("bell", "normal") && shown("bell"), {note("first"), note("second")}},
              {always(), {note("later branch")}}},
@@ -57,7 +58,9 @@ TEST_F(Verbs, TheFirstBranchThatHoldsAppliesItsEffectsInOrder) {
 }
 
 TEST_F(Verbs, AnOtherwiseBranchStillEndsTheSelection) {
-    rules({{"trees", use_inventory_item, item("axe") && at("s1_hero_anim", "action1"),
+    rules({{"trees",
+            use_inventory_item,
+            item("axe") && at("s1_hero_anim", "action1"),
             {remove_item("axe"), pick_up_panel("branch")},
             {dialogue("axe_not_used")}}});
     select("axe");
@@ -79,7 +82,9 @@ TEST_F(Verbs, AnObjectTheVerbHoldsNoRuleForOnlyPlaysTheSoundAndEndsTheSelection)
 }
 
 TEST_F(Verbs, AHandlerBoundDuringATapRunsFromTheNextAndOneUnboundStillRunsForThisOne) {
-    rules({{"axe", pickup_item, always(),
+    rules({{"axe",
+            pickup_item,
+            always(),
             {note("pick up"), bind(activate_interactive_item, "axe"), unbind(use_inventory_item, "axe")}},
            {"axe", activate_interactive_item, always(), {note("activate")}},
            {"axe", use_inventory_item, always(), {note("use")}}});
@@ -132,8 +137,7 @@ TEST_F(Verbs, AnEnemyRaisesTheAlarmAndTheLosePanelFollows1500msLaterWhilePlayGoe
 
 TEST_F(Verbs, ATickWaitingForALabelActsOnceWhenItsClipGetsThere) {
     rules({{"s1_donkey_anim", activate_interactive_item, always(), {plays_from("s1_donkey_anim", "action1")}}});
-    act({tick(wait_for_label("s1_test_arrival", "end", {note("arrived"), hide(own("donkey"))}),
-              "s1_donkey_anim")});
+    act({tick(wait_for_label("s1_test_arrival", "end", {note("arrived"), hide(own("donkey"))}), "s1_donkey_anim")});
     s.run("tap s1_donkey_anim");
     EXPECT_TRUE(log.empty());
     s.run("until s1_donkey_anim label end within 2000");

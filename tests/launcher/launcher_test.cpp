@@ -143,12 +143,12 @@ TEST(Launcher, FramesTheGameUnderTheMaskScreenOnceLoaded) {
     EXPECT_TRUE(l.win_watch_timer.running());
     EXPECT_TRUE(l.mask_screen->clip("free_game_btn")->taps().has("goto_free_game"));
     EXPECT_TRUE(l.mask_screen->clip("wt_btn")->taps().has("goto_wt"));
-    EXPECT_EQ(rig.record(), (std::vector<std::string>{"popup: client created with popup_app_id",
-                                                      "zone: status handler bound",
-                                                      "zone: fullscreen requested in fullscreen_zone",
-                                                      "banner: client created with banner_ad_unit_id, size BANNER, "
-                                                      "centre bottom",
-                                                      "banner: banner created", "banner: banner shown"}));
+    EXPECT_EQ(rig.record(),
+              (std::vector<std::string>{"popup: client created with popup_app_id", "zone: status handler bound",
+                                        "zone: fullscreen requested in fullscreen_zone",
+                                        "banner: client created with banner_ad_unit_id, size BANNER, "
+                                        "centre bottom",
+                                        "banner: banner created", "banner: banner shown"}));
     // The game still takes taps through the open middle of the frame.
     rig.tap_centre_of(*rig.game.root->clip("win_btn"), 180, 64);
     EXPECT_TRUE(rig.game.win_panel->parent());

@@ -133,8 +133,9 @@ TEST(FreeEditionProgram, FramesTheGameAndRotatesTheBannersAcrossDeactivation) {
                   {"tap mask_screen.wt_btn", {{"ok", true}}},
                   {"tap mask_screen.store_btn", {{"ok", true}}},
                   {"urls",
-                   {{"urls", {"https://video.example.com/watch?v=hrx-walkthrough",
-                              "https://play.example.com/store/apps/dev?id=4711"}}}},
+                   {{"urls",
+                     {"https://video.example.com/watch?v=hrx-walkthrough",
+                      "https://play.example.com/store/apps/dev?id=4711"}}}},
                   {"key back", {{"exited", true}}},
               });
 }
@@ -163,16 +164,11 @@ TEST(FreeEditionProgram, EveryStatusCodeOfTheAdNetworksHasItsEffect) {
         bool popup;  // the error's fall-back
         json zone_banner_status;
     } cases[] = {
-        {"zone", "BANNER_ADDED", false, "on"},
-        {"zone", "BANNER_CLOSED", false, "off"},
-        {"zone", "FULLSCREEN_SHOWN", false, "off"},
-        {"zone", "FULLSCREEN_CLOSED", false, "off"},
-        {"zone", "ALERT_SHOWN", false, "off"},
-        {"zone", "ALERT_CLOSED", false, "off"},
-        {"zone", "FULLSCREEN_ERROR", true, "off"},
-        {"zone", "ALERT_ERROR", true, "off"},
-        {"zone", "NO_SUCH_CODE", false, "off"},
-        {"banner", "AD_FAILED_TO_LOAD", false, "off"},
+        {"zone", "BANNER_ADDED", false, "on"},      {"zone", "BANNER_CLOSED", false, "off"},
+        {"zone", "FULLSCREEN_SHOWN", false, "off"}, {"zone", "FULLSCREEN_CLOSED", false, "off"},
+        {"zone", "ALERT_SHOWN", false, "off"},      {"zone", "ALERT_CLOSED", false, "off"},
+        {"zone", "FULLSCREEN_ERROR", true, "off"},  {"zone", "ALERT_ERROR", true, "off"},
+        {"zone", "NO_SUCH_CODE", false, "off"},     {"banner", "AD_FAILED_TO_LOAD", false, "off"},
         {"popup", "POPUP_ERROR", false, "off"},
     };
     std::vector<std::string> lines = {"advance 600", "tap stage.ad_overlays.fullscreen_ad.close_btn",
@@ -294,8 +290,8 @@ std::vector<std::string> under_launcher(const fs::path& script) {
         words >> command >> name;
         std::getline(words, rest);
         if (command.empty() || command[0] == '#' || command == "screenshot") continue;
-        bool names_game = command == "tap" || command == "until" || command == "get" || command == "press" ||
-                          command == "field";
+        bool names_game =
+            command == "tap" || command == "until" || command == "get" || command == "press" || command == "field";
         if (names_game && name.rfind("GameTimeline", 0) != 0 && name.rfind("stage.", 0) != 0)
             name = "GameTimeline." + name;
         lines.push_back(command + " " + name + rest);
@@ -312,7 +308,8 @@ int popups_in(const json& record) {
 // zone network's alerts failing, each is the pop-up.
 TEST(FreeEditionProgram, EachWinPanelOfTheGameBringsOneInterstitial) {
     fs::path scenes = fs::path(HRX_SOURCE_DIR) / "tests/scenes";
-    if (!has_game_movie() || !fs::exists(scenes / "scene01/win_path.txt") || !fs::exists(scenes / "scene02/win_path.txt"))
+    if (!has_game_movie() || !fs::exists(scenes / "scene01/win_path.txt") ||
+        !fs::exists(scenes / "scene02/win_path.txt"))
         GTEST_SKIP() << "scenes 1 and 2 cannot be won yet";
     json settings = good_settings();
     settings["placeholder_ads"] = {{"alert", "error"}};
@@ -357,10 +354,14 @@ TEST(FreeEditionProgram, EachBadSettingIsRefusedWithItsName) {
         const char* key;
         json value;
     } cases[] = {
-        {"banner_ad_unit_id", "a1b2c3d4e5f6a7bX"}, {"popup_app_id", "0123456789abcdef0123456"},
-        {"fullscreen_zone", "1234"},               {"banner_zone", "123456"},
-        {"alert_zone", "12a45"},                   {"walkthrough_video_url", "http://video.example.com/w"},
-        {"store_page_url", "file:///etc/passwd"},  {"alert_zone", nullptr},
+        {"banner_ad_unit_id", "a1b2c3d4e5f6a7bX"},
+        {"popup_app_id", "0123456789abcdef0123456"},
+        {"fullscreen_zone", "1234"},
+        {"banner_zone", "123456"},
+        {"alert_zone", "12a45"},
+        {"walkthrough_video_url", "http://video.example.com/w"},
+        {"store_page_url", "file:///etc/passwd"},
+        {"alert_zone", nullptr},
     };
     for (auto& c : cases) {
         json settings = good_settings();
@@ -383,7 +384,8 @@ TEST(FreeEditionProgram, ADirectoryInPlaceOfTheSettingsStopsItWithOneLine) {
     fs::remove(run.assets() / "settings.json");
     fs::create_directory(run.assets() / "settings.json");
     EXPECT_EQ(run.run("--headless --script -"), 2);
-    EXPECT_EQ(run.errors, "hrx-free: " + (run.assets() / "settings.json").string() + ": cannot be read (is a directory)\n");
+    EXPECT_EQ(run.errors,
+              "hrx-free: " + (run.assets() / "settings.json").string() + ": cannot be read (is a directory)\n");
 }
 
 }  // namespace

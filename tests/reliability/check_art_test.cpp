@@ -44,7 +44,8 @@ TEST(CheckArt, EachDamageIsNamedWithItsFile) {
          "HRX_Android/library.json", "not an SVG picture with a width and height or a viewBox"},
         {"a PNG claiming 20000 by 20000 pixels",
          [](const fs::path& a) {
-             std::string png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 21);
+             std::string png =
+                 "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 21);
              std::ofstream(a / "HRX_Android/graphics/dim.png", std::ios::binary) << png << std::string(150, '\0');
              edit_json(a / "HRX_Android/parts/shell.json",
                        [](json& d) { d["graphics"]["dim"]["file"] = "graphics/dim.png"; });
@@ -69,10 +70,13 @@ TEST(CheckArt, EachDamageIsNamedWithItsFile) {
              std::ofstream(a / "text/en.json") << t.substr(0, t.size() / 2);
          },
          "text/en.json", ": not valid JSON"},
-        {"a text missing", [](const fs::path& a) { edit_json(a / "text/en.json", [](json& d) { d["ui"].erase("retry"); }); },
+        {"a text missing",
+         [](const fs::path& a) { edit_json(a / "text/en.json", [](json& d) { d["ui"].erase("retry"); }); },
          "text/en.json", ": ui \"retry\" is missing"},
         {"a settings file with an invalid UTF-8 byte",
-         [](const fs::path& a) { std::ofstream(a / "settings.json") << "{\"store_page_url\": \"https://a.org/\xff\"}"; },
+         [](const fs::path& a) {
+             std::ofstream(a / "settings.json") << "{\"store_page_url\": \"https://a.org/\xff\"}";
+         },
          "settings.json", ": not valid JSON (at byte 35)"},
     };
     for (const Case& c : cases) {

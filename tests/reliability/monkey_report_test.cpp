@@ -48,12 +48,12 @@ TEST(MonkeyReport, TheReplayScriptBringsAFreshGameToTheFault) {
     };
     MonkeyHooks hooks{.menu_label = "start", .enter_scene = {}, .scene_ids = {}, .broken_invariant = planted};
     std::ostringstream out, err;
-    ASSERT_EQ(run_monkey({.events = 1000, .seed = 5, .start = "", .program = "hrx-testbed"}, new_driver, hooks, out,
-                         err),
-              1);
+    ASSERT_EQ(
+        run_monkey({.events = 1000, .seed = 5, .start = "", .program = "hrx-testbed"}, new_driver, hooks, out, err), 1);
     std::smatch m;
     std::string report = err.str();
-    ASSERT_TRUE(std::regex_search(report, m, std::regex("fault at event (\\d+) from start \\(seed 5\\): planted"))) << report;
+    ASSERT_TRUE(std::regex_search(report, m, std::regex("fault at event (\\d+) from start \\(seed 5\\): planted")))
+        << report;
 
     std::string script = out.str();
     EXPECT_EQ(script.rfind("# The monkey's run to a fault: seed 5, event " + std::string(m[1]), 0), 0u) << script;

@@ -15,7 +15,8 @@ namespace {
 int starts_of(AssetsCopy& copy) {
     EXPECT_EQ(copy.run("--headless --monkey 1"), 0) << copy.err;
     std::smatch m;
-    EXPECT_TRUE(std::regex_search(copy.out, m, std::regex(" over (\\d+) starts \\(main_screen, scene_01, "))) << copy.out;
+    EXPECT_TRUE(std::regex_search(copy.out, m, std::regex(" over (\\d+) starts \\(main_screen, scene_01, ")))
+        << copy.out;
     return m.empty() ? 0 : std::stoi(m[1]);
 }
 
@@ -23,7 +24,8 @@ TEST(Monkey, EveryBuiltSceneHoldsTogetherUnderRandomInput) {
     AssetsCopy copy("monkey");
     const int events = 3000 * starts_of(copy);
     ASSERT_GT(events, 0);
-    EXPECT_EQ(copy.run("--headless --monkey " + std::to_string(events) + " --seed 20261224"), 0) << copy.err << copy.out;
+    EXPECT_EQ(copy.run("--headless --monkey " + std::to_string(events) + " --seed 20261224"), 0)
+        << copy.err << copy.out;
     EXPECT_NE(copy.out.find("no fault"), std::string::npos) << copy.out;
 }
 

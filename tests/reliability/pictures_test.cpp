@@ -25,8 +25,8 @@ TEST(Pictures, AnUndrawablePictureIsToldAndLeavesNothingBehind) {
     };
     const std::string ns = "xmlns=\"http://www.w3.org/2000/svg\"";
     const Case cases[] = {
-        {"an SVG with a size", "a.svg", "<svg " + ns + " width=\"10\" height=\"8\"><rect width=\"4\" height=\"4\"/></svg>",
-         nullptr},
+        {"an SVG with a size", "a.svg",
+         "<svg " + ns + " width=\"10\" height=\"8\"><rect width=\"4\" height=\"4\"/></svg>", nullptr},
         {"an SVG with a viewBox only", "b.svg", "<svg " + ns + " viewBox=\"0,0 10 8\"/>", nullptr},
         {"random bytes", "c.svg", "\x01\x02 not a picture \xff", "not an SVG picture"},
         {"an SVG without a size", "d.svg", "<svg " + ns + "><g/></svg>", "not an SVG picture"},
@@ -38,20 +38,25 @@ TEST(Pictures, AnUndrawablePictureIsToldAndLeavesNothingBehind) {
          std::string("<svg " + ns + " width=\"40\" height=\"40\" x=\"", 0) + std::string(1, '\0') +
              "\"><rect width=\"4\" height=\"4\"/></svg>",
          "not an SVG picture"},
-        {"a size in a comment", "j.svg", "<!-- <svg width=\"10\" height=\"8\"> --><svg " + ns + "/>", "not an SVG picture"},
-        {"a size inside another value", "k.svg", "<svg " + ns + " id=\"a width='10' height='8'\"/>", "not an SVG picture"},
+        {"a size in a comment", "j.svg", "<!-- <svg width=\"10\" height=\"8\"> --><svg " + ns + "/>",
+         "not an SVG picture"},
+        {"a size inside another value", "k.svg", "<svg " + ns + " id=\"a width='10' height='8'\"/>",
+         "not an SVG picture"},
         {"a viewBox ending before the size", "l.svg", "<svg " + ns + " viewBox=\"0 0\" width=\"10\" height=\"8\"/>",
          "not an SVG picture"},
-        {"a negative width beside a viewBox", "m.svg", "<svg " + ns + " width=\"-5\" height=\"8\" viewBox=\"0 0 10 8\"/>",
-         "not an SVG picture"},
+        {"a negative width beside a viewBox", "m.svg",
+         "<svg " + ns + " width=\"-5\" height=\"8\" viewBox=\"0 0 10 8\"/>", "not an SVG picture"},
         {"a size beyond the 127th attribute", "o.svg",
-         "<svg " + ns + [] {
-             std::string many;
-             for (int i = 0; i < 130; ++i) many += " a" + std::to_string(i) + "=\"\"";
-             return many;
-         }() + " width=\"10\" height=\"8\"/>",
+         "<svg " + ns +
+             [] {
+                 std::string many;
+                 for (int i = 0; i < 130; ++i) many += " a" + std::to_string(i) + "=\"\"";
+                 return many;
+             }() +
+             " width=\"10\" height=\"8\"/>",
          "not an SVG picture"},
-        {"a size in defs", "p.svg", "<defs><svg width=\"10\" height=\"8\"/></defs><svg " + ns + "/>", "not an SVG picture"},
+        {"a size in defs", "p.svg", "<defs><svg width=\"10\" height=\"8\"/></defs><svg " + ns + "/>",
+         "not an SVG picture"},
         {"a closed tag name", "q.svg", "<svg/ width=\"10\" height=\"8\">", "not an SVG picture"},
         {"a size given again by an inner svg", "n.svg",
          "<svg " + ns + " width=\"10\" height=\"8\"><svg width=\"0\"/></svg>", "not an SVG picture"},

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/headless/headless_platform.hpp"
 #include "app/window_host.hpp"
+#include "platform/headless/headless_platform.hpp"
 #include "tests/sdl/sdl_fixture.hpp"
 
 namespace hrx::test {

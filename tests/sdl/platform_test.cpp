@@ -176,8 +176,7 @@ TEST(SdlWindowOpen, WithoutADisplayTheMessageNamesTheHeadlessWay) {
     SdlMovie movie(dir.path);
     std::string error;
     EXPECT_EQ(SdlWindow::open(movie.rt, {}, error), nullptr);
-    EXPECT_EQ(error.rfind("no display available; run headless with: hrx --headless --script FILE", 0), 0u)
-        << error;
+    EXPECT_EQ(error.rfind("no display available; run headless with: hrx --headless --script FILE", 0), 0u) << error;
 }
 
 TEST(SdlWindowOpen, AnUnwritableRecordingIsAClearError) {

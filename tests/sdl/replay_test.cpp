@@ -22,8 +22,13 @@ struct FinalState {
 };
 
 FinalState state_of(Runtime& rt, Clip& root, const TestbedState& s, std::vector<std::string> trace) {
-    return {root.clip("button")->current_label(), root.clip("bell")->current_label(), root.clip("walker")->x(),
-            root.clip("walker")->y(), s.taps, rt.frame_count(), std::move(trace)};
+    return {root.clip("button")->current_label(),
+            root.clip("bell")->current_label(),
+            root.clip("walker")->x(),
+            root.clip("walker")->y(),
+            s.taps,
+            rt.frame_count(),
+            std::move(trace)};
 }
 
 void expect_same(const FinalState& a, const FinalState& b) {
@@ -120,8 +125,8 @@ TEST(RecordReplay, ARecordedSessionReplaysToTheSameState) {
     ASSERT_NE(recorded.walker_x, 100) << "the drag moved the walker";
     std::string text = read_file(script);
     EXPECT_EQ(text.rfind("seed 4242\nadvance_to ", 0), 0u) << text;
-    for (const char* line : {"\npress_at 150 150\n", "\nrelease_at 800 400\n", "\nmove_to 310 410\n",
-                             "\nkey back\n", "\ndeactivate\n", "\nactivate\n"})
+    for (const char* line : {"\npress_at 150 150\n", "\nrelease_at 800 400\n", "\nmove_to 310 410\n", "\nkey back\n",
+                             "\ndeactivate\n", "\nactivate\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 
     Replay headless;

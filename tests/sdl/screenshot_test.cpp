@@ -28,19 +28,29 @@ struct Scene {
 
 const std::vector<Scene>& scenes() {
     static const std::vector<Scene> all = {
-        {"at start", [](SdlMovie&) {},
-         {{5, 5, kBackground}, {150, 150, kRed}, {340, 140, kGreen}, {150, 450, kBlue},
+        {"at start",
+         [](SdlMovie&) {},
+         {{5, 5, kBackground},
+          {150, 150, kRed},
+          {340, 140, kGreen},
+          {150, 450, kBlue},
           // The ghost is at opacity 0; the bell is a circle at scale 0.6.
-          {550, 450, kBackground}, {800, 400, kBlue}, {800, 440, kBackground}}},
+          {550, 450, kBackground},
+          {800, 400, kBlue},
+          {800, 440, kBackground}}},
         {"button rotated by 45 degrees about its corner",
          [](SdlMovie& m) { m.root->clip("button")->set_rotation(45); },
          {{100, 200, kRed}, {100, 235, kRed}, {180, 110, kBackground}, {150, 110, kBackground}}},
-        {"button half transparent on its down frame", [](SdlMovie& m) { m.rt.tap({150, 150}); },
+        {"button half transparent on its down frame",
+         [](SdlMovie& m) {
+             m.rt.tap({150, 150});
+         },
          {{150, 150, mix(kRed, kBackground, 0.5)}, {340, 140, kGreen}}},
         {"a rotated parent turns its children",
          [](SdlMovie& m) { m.root->clip("walker")->set_rotation(90); },
          {{50, 450, kBlue}, {150, 450, kBackground}}},
-        {"a scaled parent scales its children", [](SdlMovie& m) { m.root->clip("walker")->set_scale(2, 2); },
+        {"a scaled parent scales its children",
+         [](SdlMovie& m) { m.root->clip("walker")->set_scale(2, 2); },
          {{200, 500, kBlue}, {285, 500, kBlue}, {100, 600 - 1, kBackground}}},
         {"a PNG ring, scaled up by its clip",
          [](SdlMovie& m) {
@@ -50,7 +60,8 @@ const std::vector<Scene>& scenes() {
              m.root->add_child(probe);
          },
          {{462, 290, kGold}, {490, 290, kBackground}, {518, 290, kGold}}},
-        {"a hidden clip is not drawn", [](SdlMovie& m) { m.root->clip("button")->set_visible(false); },
+        {"a hidden clip is not drawn",
+         [](SdlMovie& m) { m.root->clip("button")->set_visible(false); },
          {{150, 150, kBackground}}},
     };
     return all;

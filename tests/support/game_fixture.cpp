@@ -233,8 +233,12 @@ std::string GameFixture::failing(const std::string& command) {
     // A failed command ends a driver's run, so it runs on a driver of its own
     // over the same game.
     std::ostringstream out, err;
-    Driver probe(*host_, [this](std::uint64_t) { return DrivenGame{rt_.get(), game_->timeline, game_.get()}; }, 1,
-                 out, err);
+    Driver probe(
+        *host_,
+        [this](std::uint64_t) {
+            return DrivenGame{rt_.get(), game_->timeline, game_.get()};
+        },
+        1, out, err);
     std::istringstream in(command + "\n");
     int code = probe.run(in, "probe");
     EXPECT_NE(code, exit_ok) << command << " should fail";
@@ -251,8 +255,9 @@ std::string GameFixture::stored(const std::string& key) {
 }
 
 void GameFixture::enter_scene_01() {
-    script("until GameTimeline label main_screen within 2000\n"
-           "tap new_game_btn\ngoto gui_stuff\ntap scene_connection_screen\n");
+    script(
+        "until GameTimeline label main_screen within 2000\n"
+        "tap new_game_btn\ngoto gui_stuff\ntap scene_connection_screen\n");
     sounds();
 }
 

@@ -39,7 +39,7 @@ struct GameFixtureOptions {
     std::vector<fs::path> test_parts;
     std::vector<SceneUnit> scenes;
     bool with_ending = true;
-    std::string settings;                      // "" : the shipped settings file
+    std::string settings;                     // "" : the shipped settings file
     std::map<std::string, std::string> save;  // the store "HRX" before launch
     fs::path store_dir;                       // "" : a fresh folder; set, runs share their stores
 };

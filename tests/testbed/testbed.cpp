@@ -78,7 +78,8 @@ void report_kid(Clip& probe, TestbedState& s) {
     Clip* kid = probe.clip("kid");
     if (!kid) return note(probe, "probe sees no kid");
     auto serial = s.kid_serials.find(kid);
-    note(probe, "probe sees kid #" + (serial == s.kid_serials.end() ? std::string("?") : std::to_string(serial->second)));
+    note(probe,
+         "probe sees kid #" + (serial == s.kid_serials.end() ? std::string("?") : std::to_string(serial->second)));
 }
 
 void register_probes(MovieCode& code, TestbedState& state) {

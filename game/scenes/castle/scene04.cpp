@@ -20,21 +20,19 @@ const char* const kThrows[] = {"s4_crate1_throw_anim", "s4_crate2_throw_anim", "
 // hall's floor in the art.
 constexpr double kCrateX = 190, kCratePushedBy = 100, kCrateY = 604;
 
-const char* const kZones[][2] = {{"ha_s4_rope", "s4_rope"},         {"ha_s4_bellrope", "s4_bellrope"},
-                                 {"ha_s4_key", "s4_key"},           {"ha_s4_switch1", "s4_switch1"},
-                                 {"ha_s4_switch2", "s4_switch2"},   {"ha_s4_bell", "s4_bell"},
+const char* const kZones[][2] = {{"ha_s4_rope", "s4_rope"},       {"ha_s4_bellrope", "s4_bellrope"},
+                                 {"ha_s4_key", "s4_key"},         {"ha_s4_switch1", "s4_switch1"},
+                                 {"ha_s4_switch2", "s4_switch2"}, {"ha_s4_bell", "s4_bell"},
                                  {"ha_s4_spear", "s4_spear"}};
 
 Condition hero_at_start() { return at(kHero, "no_action") || at(kHero, "action4"); }
 
-Handler s4_complete() {
-    return handler("s4_complete", {plays_from(kHero, "action13"), unbind()});
-}
+Handler s4_complete() { return handler("s4_complete", {plays_from(kHero, "action13"), unbind()}); }
 
 // One guard's alarm takes the other guard's handler away: one lose panel.
 Handler s4_enemy_clicked_lift_guard() {
-    return handler("s4_enemy_clicked",
-                   {to(kLiftGuard, "exclaim"), lose_after(enemy_lose_delay_ms), unbind("s4_enemy_clicked", "ha_s4_guard2")});
+    return handler("s4_enemy_clicked", {to(kLiftGuard, "exclaim"), lose_after(enemy_lose_delay_ms),
+                                        unbind("s4_enemy_clicked", "ha_s4_guard2")});
 }
 
 // The second guard sees the hero while the block is in place; knocked out
@@ -48,7 +46,6 @@ Handler s4_enemy_clicked_second_guard() {
 }
 
 Effect show_blades_anim() { return plays_from(kBlades, 1); }
-
 
 // initialise_scene_04, step by step; the mends of a retry where they belong.
 Effects start_state() {
@@ -122,7 +119,8 @@ std::vector<FrameRow> frame_scripts() {
         {hero, 2, {plays_from(own("hero"), "walk")}},
         // By the bell: rung by hand the hero stays there as the lift comes;
         // the rope tied, he walks back.
-        {hero, 16,
+        {hero,
+         16,
          {first_of({{field_is("bell_status", "rung"),
                      {stop(), to(own("hero"), "stand"), plays_from("s4_bell", 2), plays_from(kLift, "action1"),
                       plays_from("s4_lift_anim.s4_lift", 2), to("s4_switch1", "open")}}},
@@ -135,18 +133,21 @@ std::vector<FrameRow> frame_scripts() {
         {hero, 66, {to(own("hero"), "stand")}},
         {hero, 70, {plays_from(own("hero"), "walk")}},
         // s4_blades_start: the blades sweep now and every 12 s until the lever panel is solved.
-        {hero, 75,
+        {hero,
+         75,
          {stop(), to(own("hero"), "stand"), every(kBladeTimer, 12000, {show_blades_anim()}), show_blades_anim()}},
         {hero, 76, {plays_from(own("hero"), "walk")}},
         {hero, 85, {stop(), to(own("hero"), "stand")}},
         {hero, 86, {plays_from(own("hero"), "walk")}},
         {hero, 105, {stop(), to(own("hero"), "stand"), win_after(1500)}},
         {lift, 2, {plays_from(own("s4_lift"), 2)}},
-        {lift, 25,
+        {lift,
+         25,
          {to(own("s4_lift"), 1),
           first_of({{at(kHero, "action2"), {stop(), to(own("s4_guard"), "exclaim"), lose_after(1500)}}})}},
         // A shut gate keeps him back; through an open one he finds the hero.
-        {lift, 30,
+        {lift,
+         30,
          {first_of({{at("s4_switch1", "closed"), {stop(), to(own("s4_guard"), "question")}}},
                    {plays_from(self(), "action3")})}},
         {lift, 31, {plays_from(own("s4_guard"), "walk")}},
@@ -173,14 +174,18 @@ Rule throw_rule(int n) {
 
 RuleTable rules() {
     return {
-        {"s4_switch1", activate_interactive_item,
+        {"s4_switch1",
+         activate_interactive_item,
          {{hero_at_start() && at("s4_switch1", "closed"),
            {to("s4_switch1", "open"), plays_from("s4_irongate1", "open_action")}},
           {hero_at_start() && at("s4_switch1", "open"),
            {to("s4_switch1", "closed"), plays_from("s4_irongate1", "close_action")}}}},
-        {kCrate, activate_interactive_item, at(kHero, "no_action") && x_is(kCrate, kCrateX),
+        {kCrate,
+         activate_interactive_item,
+         at(kHero, "no_action") && x_is(kCrate, kCrateX),
          {move_by(kCrate, kCratePushedBy), unbind(), show("s4_rope")}},
-        {"s4_bellrope", activate_interactive_item,
+        {"s4_bellrope",
+         activate_interactive_item,
          {{at(kHero, "action12") && shown("s4_bellrope"),
            {plays_from("s4_bellrope", 2), unbind(), plays_from("s4_bell", 2), to("s4_switch2", "open"),
             plays_from(kLift, "action1")}},
@@ -188,16 +193,24 @@ RuleTable rules() {
         throw_rule(0),
         throw_rule(1),
         throw_rule(2),
-        {kCrate, pickup_item, at(kHero, "no_action") && x_is(kCrate, kCrateX),
+        {kCrate,
+         pickup_item,
+         at(kHero, "no_action") && x_is(kCrate, kCrateX),
          {pick_up_panel("s4hammerchisel"), unbind(), bind(activate_interactive_item, kCrate)}},
-        {"s4_rope", pickup_item, shown("s4_rope") && at(kHero, "no_action"),
+        {"s4_rope",
+         pickup_item,
+         shown("s4_rope") && at(kHero, "no_action"),
          {pick_up_panel("s4rope"), hide("s4_rope"), unbind()}},
-        {"s4_spear", pickup_item,
+        {"s4_spear",
+         pickup_item,
          shown("s4_spear") && (at(kHero, "action7") || at(kHero, "action10") || at(kHero, "action12")),
          {pick_up_panel("s4spear"), hide("s4_spear"), unbind()}},
-        {"s4_key", pickup_item, shown("s4_key") && at(kHero, "action7"),
+        {"s4_key",
+         pickup_item,
+         shown("s4_key") && at(kHero, "action7"),
          {pick_up_panel("s4key1"), hide("s4_key"), unbind()}},
-        {"s4_bell", use_inventory_item,
+        {"s4_bell",
+         use_inventory_item,
          {// Goes to tie the rope to the bell.
           {item("s4rope") && at("s4_switch1", "open") && at(kHero, "no_action"),
            {remove_item("s4rope"), plays_from(kHero, "action1"), unbind()}},
@@ -205,14 +218,18 @@ RuleTable rules() {
           {at(kHero, "no_action") && at("s4_switch1", "open"),
            {plays_from(kHero, "action1"), set_field("bell_status", "rung")}},
           {at(kHero, "no_action") && at("s4_switch1", "closed"), {dialogue("door_is_closed")}}}},
-        {kBlock, use_inventory_item,
+        {kBlock,
+         use_inventory_item,
          {{item("s4hammerchisel") && hero_at_start(),
            {remove_item("s4hammerchisel"), plays_from(kBlock, "action1"), unbind()}},
           {item("empty"), {dialogue("s4_stone_is_loose")}}}},
-        {"s4_door1", use_inventory_item, item("s4key1") && at(kHero, "action7"),
+        {"s4_door1",
+         use_inventory_item,
+         item("s4key1") && at(kHero, "action7"),
          {remove_item("s4key1"), to("s4_door1", "open"), plays_from(kHero, "action8"), unbind()},
          {dialogue("door_is_closed")}},
-        {"s4_switch2", use_inventory_item,
+        {"s4_switch2",
+         use_inventory_item,
          item("s4spear") && at(kHero, "action12") && at(kThrows[2], "end") && at(kThrows[1], "end") &&
              at(kThrows[0], "end"),
          {remove_item("s4spear"), to("s4_switch2", "closed"), plays_from(kLift, "action5"), unbind(),

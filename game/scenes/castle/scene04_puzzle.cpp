@@ -17,7 +17,9 @@ constexpr int kLevers = 12;
 // The levers in the order they must be pulled: the order the blades sweep in.
 constexpr std::array<int, kLevers> kOrder = {8, 6, 2, 4, 1, 10, 5, 11, 7, 9, 3, 12};
 
-int place_of(int lever) { return static_cast<int>(std::find(kOrder.begin(), kOrder.end(), lever) - kOrder.begin()) + 1; }
+int place_of(int lever) {
+    return static_cast<int>(std::find(kOrder.begin(), kOrder.end(), lever) - kOrder.begin()) + 1;
+}
 
 std::string lever_name(int n) { return "s4_lever" + std::to_string(n); }
 
@@ -59,11 +61,11 @@ Handler s4levershift(int n) {
     const int place = place_of(n);
     Effects wrong = all_up();
     wrong.push_back(message("Wrong Order"));
-    return handler(kPull, {to(self(), 2), add_number(kCount, 1),
-                           first_of({{number_is(kCount, place),
-                                      {message(std::to_string(kLevers - place) + " blades remain")}}},
-                                    wrong),
-                           check_success_s4p()});
+    return handler(
+        kPull,
+        {to(self(), 2), add_number(kCount, 1),
+         first_of({{number_is(kCount, place), {message(std::to_string(kLevers - place) + " blades remain")}}}, wrong),
+         check_success_s4p()});
 }
 
 // initialise_s4p, on entering frame 1.

@@ -12,8 +12,8 @@ struct Pointer {
     const char* colour;
     const char* button_class;
     const char* pointer_class;
-    int start;   // its mark when the lock is set up
-    int opens;   // its mark in the lock's code
+    int start;  // its mark when the lock is set up
+    int opens;  // its mark in the lock's code
 };
 
 const std::array<Pointer, 3> kPointers = {{

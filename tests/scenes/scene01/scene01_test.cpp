@@ -142,10 +142,10 @@ TEST_F(InScene01, WrongItemsAnswerWithTheirMessageAndChangeNothingElse) {
         const char* object;
         const char* key;
     };
-    for (const Case& c : {Case{"axe", "water", "bucket_not_used"}, Case{"axe", "bell", "branch_not_used"},
-                          Case{"empty_bucket", "trees", "axe_not_used"},
-                          Case{"branch", "fire_woodcutter", "water_not_used"},
-                          Case{"filled_bucket", "s1_hero_anim", ""}}) {
+    for (const Case& c :
+         {Case{"axe", "water", "bucket_not_used"}, Case{"axe", "bell", "branch_not_used"},
+          Case{"empty_bucket", "trees", "axe_not_used"}, Case{"branch", "fire_woodcutter", "water_not_used"},
+          Case{"filled_bucket", "s1_hero_anim", ""}}) {
         SCOPED_TRACE(std::string(c.item) + " on " + c.object);
         s.game().inventory_items_array.clear();
         s.select(c.item);

@@ -53,15 +53,14 @@ struct Scene2 : ::testing::Test {
         give(item);
         s.script(kSelect);
     }
-    void open_lock() {
-        s.script(std::string("tap wall_closet\n") + kDropInstructions);
-    }
+    void open_lock() { s.script(std::string("tap wall_closet\n") + kDropInstructions); }
     // The hero on the ledge with the cabinet open and its key taken.
     void climb() {
         s.script("tap flower_pot\ntap key1\ntap pick_up_panel.close_btn\n");
         s.script(std::string(kSelect) + "tap crate1\ntap pick_up_panel.close_btn\n" + kSelect + "tap ladder\n");
         open_lock();
-        s.script(std::string(kSolveLock) + "tap scene02_puzzle.solved_puzzle_btn\n"
+        s.script(std::string(kSolveLock) +
+                 "tap scene02_puzzle.solved_puzzle_btn\n"
                  "tap wall_closet\ntap pick_up_panel.close_btn\n"
                  "tap ladder\nuntil scene02_hero_anim label action2 within 5000\n");
     }
@@ -150,8 +149,9 @@ TEST_F(Scene2, TappingTheDogOrTheGuardLosesAfter1500MsWithTheirAlarm) {
 
 TEST_F(Scene2, ARetryAfterOpeningTheLockHalfwayShowsItAsItWasLeft) {
     open_lock();
-    s.script("tap scene02_puzzle.s2p_12\ntap scene02_puzzle.s2p_12\ntap scene02_puzzle.s2p_23\n"
-             "tap scene02_puzzle.close_btn\n");
+    s.script(
+        "tap scene02_puzzle.s2p_12\ntap scene02_puzzle.s2p_12\ntap scene02_puzzle.s2p_23\n"
+        "tap scene02_puzzle.close_btn\n");
     EXPECT_FALSE(s.on_stage("scene02_puzzle"));
     lose_and_retry("scene02_guard_anim");
     s.sounds();
@@ -245,8 +245,9 @@ TEST_F(Scene2, ARetryAfterTheCratesFallCanStillBeWon) {
 
     climb();  // the lock, solved before, is set up afresh on its next opening
     drop_the_crate();
-    s.script("tap ha_s2_exit\nuntil scene02_hero_anim frame 91 within 6000\n"
-             "until win_panel.next_scene_btn shown within 1600\n");
+    s.script(
+        "tap ha_s2_exit\nuntil scene02_hero_anim frame 91 within 6000\n"
+        "until win_panel.next_scene_btn shown within 1600\n");
 }
 
 TEST_F(Scene2, TheExitTakesNoMoreTapsOnceTheHeroHasLeft) {
@@ -258,8 +259,8 @@ TEST_F(Scene2, TheExitTakesNoMoreTapsOnceTheHeroHasLeft) {
 }
 
 TEST(Scenes1And2, PlayThroughInARowFromANewGame) {
-    GameFixture s({.parts = {"parts/scene01.json", "parts/scene02.json"},
-                  .scenes = {scene_01_unit(), scene_02_unit()}});
+    GameFixture s(
+        {.parts = {"parts/scene01.json", "parts/scene02.json"}, .scenes = {scene_01_unit(), scene_02_unit()}});
     s.run_file(HRX_SOURCE_DIR "/tests/scenes/scene01/win_path.txt");
     s.run("tap win_panel.next_scene_btn");
     EXPECT_EQ(s.field("scene_name"), "scene_02");

@@ -134,8 +134,9 @@ TEST_F(Scene3, TheGuardAndTheTorchBesideHimLoseTheSceneWhereverTheHeroIs) {
 
 TEST_F(Scene3, RetriesAtEachStepOfTheStoreRoomStackItsCratesAgainToBeMovedInOrder) {
     // Lost with one crate set aside, with both, and with the square key taken.
-    const char* const store_room_taps[] = {"tap s3_crate2\n", "tap s3_crate2\ntap s3_crate3\n",
-                                           "tap s3_crate2\ntap s3_crate3\ntap s3_crate4\ntap pick_up_panel.close_btn\n"};
+    const char* const store_room_taps[] = {
+        "tap s3_crate2\n", "tap s3_crate2\ntap s3_crate3\n",
+        "tap s3_crate2\ntap s3_crate3\ntap s3_crate4\ntap pick_up_panel.close_btn\n"};
     for (const char* taps_before_the_loss : store_room_taps) {
         play(1, 10);
         s.script(taps_before_the_loss);
@@ -230,8 +231,9 @@ TEST_F(Scene3, TheHallAndTheGalleryAnswerOutOfTurn) {
     EXPECT_EQ(answer_to("s3_torch4"), says("door_is_closed"));
     EXPECT_EQ(answer_to("s3_door2"), says("door_is_closed"));
     EXPECT_EQ(answer_to("s3_door3"), says("door_is_closed"));
-    s.script("tap s3_tapestry\ntap s3_torch1\ntap pick_up_panel.close_btn\n"
-             "tap inv_icon_btn\ntap inventory_panel.use_btn\ntap s3_torch2\ntap pick_up_panel.close_btn\n");
+    s.script(
+        "tap s3_tapestry\ntap s3_torch1\ntap pick_up_panel.close_btn\n"
+        "tap inv_icon_btn\ntap inventory_panel.use_btn\ntap s3_torch2\ntap pick_up_panel.close_btn\n");
     EXPECT_EQ(s.field("torch_status"), "available");
     EXPECT_EQ(answer_to("s3_ladder"), says("s3_not_ready_to_climb")) << "the first key still lies there";
     s.script("tap s3_key1\ntap pick_up_panel.close_btn\n");
@@ -251,8 +253,9 @@ TEST_F(Scene3, TheHallAndTheGalleryAnswerOutOfTurn) {
     EXPECT_EQ(answer_to("s3_torch4"), says("door_is_closed"));
     s.run("tap s3_door1");
     EXPECT_EQ(answer_to("s3_torch4"), says("s3_need_to_light_that_torch"));
-    s.script("tap s3_swordaxe\ntap pick_up_panel.close_btn\ntap inv_icon_btn\ntap inventory_panel.use_btn\n"
-             "tap s3_ladder\n");
+    s.script(
+        "tap s3_swordaxe\ntap pick_up_panel.close_btn\ntap inv_icon_btn\ntap inventory_panel.use_btn\n"
+        "tap s3_ladder\n");
     EXPECT_EQ(frame("s3_ladder"), 1);
     play(6, 7);
     EXPECT_EQ(s.label("s3_switch1"), "closed");
@@ -267,9 +270,9 @@ TEST_F(Scene3, TheBrokenSwitchTakesTheLeverFirstThenOnlyTheOil) {
         const char* item;  // "" for none selected
         const char* says;  // "" for no message
         const char* switch_at;
-    } cases[] = {{"", "s3_switch_is_broken", "broken"},      {"s3oilcan", "s3_switch_is_broken", "broken"},
-                 {"s3lever", "", "closed"},                  {"", "s3_lever_is_stuck", "closed"},
-                 {"s3littorch", "s3_lever_is_stuck", "closed"}, {"s3oilcan", "", "open"}};
+    } cases[] = {
+        {"", "s3_switch_is_broken", "broken"}, {"s3oilcan", "s3_switch_is_broken", "broken"}, {"s3lever", "", "closed"},
+        {"", "s3_lever_is_stuck", "closed"},   {"s3littorch", "s3_lever_is_stuck", "closed"}, {"s3oilcan", "", "open"}};
     for (const Case& c : cases) {
         if (*c.item) s.select(c.item);
         EXPECT_EQ(answer_to("s3_switch2"), *c.says ? says(c.says) : "(none)") << c.item << " at " << c.switch_at;
@@ -323,8 +326,8 @@ TEST_F(Scene3, TheStoreRoomDoorAsksOnlyThatTheGuardHasLeftHisPost) {
 
 TEST(Scenes2And3, PlayThroughInARowFromScene2sSave) {
     GameFixture s({.parts = {"parts/scene02.json", "parts/scene03.json"},
-                  .scenes = {scene_02_unit(), scene_03_unit()},
-                  .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_02"}}});
+                   .scenes = {scene_02_unit(), scene_03_unit()},
+                   .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_02"}}});
     s.run_file(HRX_SOURCE_DIR "/tests/scenes/scene02/from_save.txt");
     s.run_file(HRX_SOURCE_DIR "/tests/scenes/scene02/win_path.txt");
     s.run("tap win_panel.next_scene_btn");

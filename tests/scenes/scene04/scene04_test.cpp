@@ -76,10 +76,13 @@ struct Entrance {
     // down, the key and the spear taken: the hero before the blades, which
     // have just started.
     void to_the_blades(bool shut_the_gate = true) {
-        s.script("tap s4_switch1\ntap s4_crate\ntap pick_up_panel.close_btn\ntap s4_crate\ntap s4_rope\n"
-                 "tap pick_up_panel.close_btn\n" + kSelect + "tap s4_bell\nuntil s4_hero_anim frame 32 within 6000\n");
+        s.script(
+            "tap s4_switch1\ntap s4_crate\ntap pick_up_panel.close_btn\ntap s4_crate\ntap s4_rope\n"
+            "tap pick_up_panel.close_btn\n" +
+            kSelect + "tap s4_bell\nuntil s4_hero_anim frame 32 within 6000\n");
         if (shut_the_gate) s.run("tap s4_switch1");
-        s.script(kSelect + "tap s4_looseblock_anim\nuntil s4_looseblock_anim frame 9 within 2000\n"
+        s.script(kSelect +
+                 "tap s4_looseblock_anim\nuntil s4_looseblock_anim frame 9 within 2000\n"
                  "tap ha_s4_guard2\nuntil s4_hero_anim frame 65 within 4000\n"
                  "tap s4_key\ntap pick_up_panel.close_btn\ntap s4_spear\ntap pick_up_panel.close_btn\n"
                  "tap inv_icon_btn\ntap inventory_panel.inventory_left_btn\ntap inventory_panel.use_btn\n"
@@ -251,9 +254,7 @@ TEST_F(Scene4, TheLeverPanelCountsRightPullsAndSetsItselfUpAfreshOnAWrongOne) {
         std::string says;
         long long count;
     } cases[] = {
-        {{"8"}, "11 blades remain", 1},
-        {{"6"}, "Wrong Order", 0},
-        {{"8", "6", "2"}, "9 blades remain", 3},
+        {{"8"}, "11 blades remain", 1},      {{"6"}, "Wrong Order", 0}, {{"8", "6", "2"}, "9 blades remain", 3},
         {{"8", "8"}, "Wrong Order", 0},  // a pulled lever pulled again is out of turn
         {{"8", "6", "3"}, "Wrong Order", 0},
     };
@@ -313,11 +314,11 @@ TEST_F(Scene4, TheEntranceAnswersTapsOutOfTurn) {
         const char* object;
         const char* says;  // "" for nothing
     } cases[] = {
-        {"", "s4_bell", "door_is_closed"},           // the gate is shut
+        {"", "s4_bell", "door_is_closed"},  // the gate is shut
         {"", "s4_looseblock_anim", "s4_stone_is_loose"},
-        {"s4rope", "s4_looseblock_anim", ""},        // a wrong item gets no answer
+        {"s4rope", "s4_looseblock_anim", ""},  // a wrong item gets no answer
         {"", "s4_door1", "door_is_closed"},
-        {"s4key1", "s4_door1", "door_is_closed"},    // the key, but not yet by the door
+        {"s4key1", "s4_door1", "door_is_closed"},  // the key, but not yet by the door
         {"s4spear", "s4_switch2", "out_of_reach"},
         {"", "s4_switch2", "out_of_reach"},
     };
@@ -362,8 +363,9 @@ TEST_F(Scene4, TheGateSwitchServesOnlyFromTheStartAndTheRopeKeepsTheBellUnrung) 
     EXPECT_EQ(s.label("s4_lift_anim"), "no_action") << "and the lift stays up";
     s.run("tap s4_switch1");
     EXPECT_EQ(s.label("s4_switch1"), "closed") << "back at the start";
-    s.script(kSelect + "tap s4_looseblock_anim\nuntil s4_looseblock_anim frame 9 within 2000\n"
-                       "tap ha_s4_guard2\nuntil s4_hero_anim frame 65 within 4000\ntap s4_switch1\n");
+    s.script(kSelect +
+             "tap s4_looseblock_anim\nuntil s4_looseblock_anim frame 9 within 2000\n"
+             "tap ha_s4_guard2\nuntil s4_hero_anim frame 65 within 4000\ntap s4_switch1\n");
     EXPECT_EQ(s.label("s4_switch1"), "closed") << "from the second guard on it cannot be changed";
 }
 
@@ -383,8 +385,9 @@ TEST_F(Scene4, BeyondTheBladesTheRopeAndTheCratesWaitForTheHeroAndForEachOther) 
     EXPECT_EQ(s.label("s4_crate2_throw_anim"), "no_action") << "crate 1 first";
     s.script("tap s4_crate1_throw_anim\ntap s4_crate2_throw_anim\n");
     EXPECT_EQ(s.label("s4_crate2_throw_anim"), "no_action") << "crate 1 is still in the air";
-    s.script("until s4_crate1_throw_anim label end within 2000\ntap s4_crate2_throw_anim\n"
-             "until s4_crate2_throw_anim label end within 2000\n");
+    s.script(
+        "until s4_crate1_throw_anim label end within 2000\ntap s4_crate2_throw_anim\n"
+        "until s4_crate2_throw_anim label end within 2000\n");
     s.script(kSelect + "tap s4_switch2\n");
     EXPECT_EQ(dialogue(), said("out_of_reach")) << "crate 3 is still in the way";
     EXPECT_EQ(s.label("s4_lift_anim"), "action1");

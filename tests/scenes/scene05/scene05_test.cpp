@@ -31,8 +31,7 @@ std::string win_steps(int first, int last) {
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("# ", 0) == 0 && line.size() > 2 && std::isdigit(static_cast<unsigned char>(line[2])))
             step = std::stoi(line.substr(2));
-        else if (step >= first && step <= last && !line.empty() && line[0] != '#' &&
-                 line.rfind("screenshot ", 0) != 0)
+        else if (step >= first && step <= last && !line.empty() && line[0] != '#' && line.rfind("screenshot ", 0) != 0)
             out += line + "\n";
     }
     return out;
@@ -84,8 +83,7 @@ struct Scene5 : ::testing::Test {
     }
     void pick(const std::string& lock) { s.run("tap s5_puzzle." + lock); }
     void expect_all_shut(const std::string& why) {
-        for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(frame("s5_puzzle.s5_keyhole" + std::to_string(i + 1)), kShapes[i]) << why;
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(frame("s5_puzzle.s5_keyhole" + std::to_string(i + 1)), kShapes[i]) << why;
         EXPECT_EQ(frame("s5_puzzle.s5_puzzle_key"), 1) << why;
     }
 };
@@ -115,8 +113,8 @@ TEST(Scene5LoseScript, PlaysToItsEnd) {
 
 TEST(Scene5LosePaths, EveryWayToLoseShowsTheGuardsAlarmThenTheLosePanelAndItsRetryIsWon) {
     const std::string select_cupboard_key = std::string(kOpenInventory) + kLeft + kLeft + kUse;
-    const std::string way_out_items = std::string(kOpenInventory) + kLeft + kUse + "tap s5_exit\n" +
-                                      kOpenInventory + kUse + "tap s5_exit\n";
+    const std::string way_out_items =
+        std::string(kOpenInventory) + kLeft + kUse + "tap s5_exit\n" + kOpenInventory + kUse + "tap s5_exit\n";
     struct Case {
         const char* what;
         std::string play;
@@ -137,8 +135,7 @@ TEST(Scene5LosePaths, EveryWayToLoseShowsTheGuardsAlarmThenTheLosePanelAndItsRet
          "s5_guard2_anim.s5_guard"},
         {"the first guard, come to, tapped at the cells", win_steps(1, 7) + "tap s5_guard1\n", "s5_guard1"},
         {"the ladder tapped at the cells", win_steps(1, 7) + "tap s5_ladder\n", "s5_guard1"},
-        {"the ladder tapped after the way-out items", win_steps(1, 9) + way_out_items + "tap s5_ladder\n",
-         "s5_guard1"},
+        {"the ladder tapped after the way-out items", win_steps(1, 9) + way_out_items + "tap s5_ladder\n", "s5_guard1"},
     };
     for (const Case& c : cases) {
         GameFixture s(scene_5_from_save());
@@ -243,8 +240,9 @@ TEST_F(Scene5, AfterARetryOnlyTheKeyRingOpensTheHalfOpenLockKeptAsItWasThenWon) 
 
 TEST_F(Scene5, AGateStillClosingWhenTheSecondGuardReachesItLetsHimThrough) {
     play(1, 2);
-    s.script("until s5_guard2_anim frame 105 within 10000\ntap s5_switch1\n"
-             "until s5_guard2_anim frame 108 within 1000\n");
+    s.script(
+        "until s5_guard2_anim frame 105 within 10000\ntap s5_switch1\n"
+        "until s5_guard2_anim frame 108 within 1000\n");
     EXPECT_EQ(s.label("s5_irongate1"), "close_action");
     s.run("until s5_guard2_anim frame 120 within 2000");
     EXPECT_EQ(s.label("s5_guard2_anim"), "end");
@@ -267,8 +265,9 @@ TEST_F(Scene5, TheGateAnswersItsSwitchOnlyAmongTheGuardsAndStopsOnEachSection) {
 TEST_F(Scene5, TheRopeWaitsForTheBarThenOnlyBurnsFromAmongTheGuardsAndStaysBurnt) {
     s.run("tap s5_rope_anim");
     EXPECT_EQ(dialogue(), said("s3_not_ready_to_climb"));
-    s.script("tap dialogue_panel.close_btn\ntap s5_ironbar\ntap pick_up_panel.close_btn\ntap s5_rope_anim\n"
-             "until s5_hero_anim frame 20 within 3000\ntap s5_torch1\ntap pick_up_panel.close_btn\n");
+    s.script(
+        "tap dialogue_panel.close_btn\ntap s5_ironbar\ntap pick_up_panel.close_btn\ntap s5_rope_anim\n"
+        "until s5_hero_anim frame 20 within 3000\ntap s5_torch1\ntap pick_up_panel.close_btn\n");
     s.script(std::string(kOpenInventory) + kUse + "tap s5_rope_anim\n");
     EXPECT_EQ(dialogue(), said("s5_guard_up_there")) << "the torch up by the window";
     EXPECT_EQ(s.label("s5_rope_anim"), "no_action");

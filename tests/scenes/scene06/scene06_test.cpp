@@ -3,9 +3,9 @@
 // retries after them, the window guard's walk down, and the lock's pointers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <algorithm>
 #include <map>
 
 #include "game/scenes/tower/scene06.hpp"
@@ -218,8 +218,9 @@ TEST_F(Scene6, TheArrowWaitsForTheEmptyWindowAndTheBellRingsOnce) {
 
 TEST_F(Scene6, AWinBeforeTheThirdTickLeavesNoTimerToReachIntoTheNextScene) {
     play(1, 5);
-    s.script("tap s6_puzzle_door\nuntil s6_window label no_guard within 2100\ntap s6_arrow_anim\n"
-             "until s6_hero_anim label end within 3000\ntap s6_window\nadvance 200\n");
+    s.script(
+        "tap s6_puzzle_door\nuntil s6_window label no_guard within 2100\ntap s6_arrow_anim\n"
+        "until s6_hero_anim label end within 3000\ntap s6_window\nadvance 200\n");
     ASSERT_TRUE(s.on_stage("win_panel"));
     EXPECT_TRUE(guard_timer_runs()) << "won 4.2 s after the bell";
     s.run("tap win_panel.next_scene_btn");
@@ -269,7 +270,7 @@ TEST_F(Scene6, ThePointersTurnOneMarkATapAndWrapFromTheTenthToTheFirst) {
     EXPECT_EQ(pointers(), (std::vector<int>{6, 1, 9}));
     struct Case {
         const char* button;
-        std::size_t pointer;  // in pointers()
+        std::size_t pointer;     // in pointers()
         std::vector<int> marks;  // after each tap
     } cases[] = {
         {"s6_puzzle.s6_yellow_btn", 0, {7, 8, 9, 10, 1}},

@@ -34,8 +34,7 @@ std::string win_steps(int first, int last) {
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("# ", 0) == 0 && line.size() > 2 && std::isdigit(static_cast<unsigned char>(line[2])))
             step = std::stoi(line.substr(2));
-        else if (step >= first && step <= last && !line.empty() && line[0] != '#' &&
-                 line.rfind("screenshot ", 0) != 0)
+        else if (step >= first && step <= last && !line.empty() && line[0] != '#' && line.rfind("screenshot ", 0) != 0)
             out += line + "\n";
     }
     return out;
@@ -128,15 +127,14 @@ TEST(Scene7LosePaths, EveryWayToLoseShowsTheGuardsAlarmThenTheLosePanelAndItsRet
         {"the guard tapped at his post", "tap s7_red_guard_anim\n", false},
         {"the thief tapped while the guard is on duty", "tap s7_thief_anim\ntap dialogue_panel.close_btn\n", false},
         {"the ladder tapped while the guard is on duty", "tap s7_ladder\n", false},
-        {"the guard tapped while the chime rings", win_steps(1, 1) + kOpenClock + times(kHour, 8) +
-                                                        times(kMinute, 2) + "tap s7_clock_cu.close_btn\n" +
-                                                        "advance 1000\ntap s7_red_guard_anim\n",
+        {"the guard tapped while the chime rings",
+         win_steps(1, 1) + kOpenClock + times(kHour, 8) + times(kMinute, 2) + "tap s7_clock_cu.close_btn\n" +
+             "advance 1000\ntap s7_red_guard_anim\n",
          true},
         {"the thief freed with the gate open", win_steps(1, 3) + kGlassOnThief, true},
-        {"the thief freed while the gate still comes down", win_steps(1, 3) + "tap s7_switch1\n" + kGlassOnThief,
+        {"the thief freed while the gate still comes down", win_steps(1, 3) + "tap s7_switch1\n" + kGlassOnThief, true},
+        {"the thief freed with the gate open, the lock pick at once", win_steps(1, 3) + kGlassOnThief + kGlassOnThief,
          true},
-        {"the thief freed with the gate open, the lock pick at once",
-         win_steps(1, 3) + kGlassOnThief + kGlassOnThief, true},
     };
     for (const Case& c : cases) {
         GameFixture s(scene_7_from_save());
@@ -278,12 +276,14 @@ TEST_F(Scene7, TheThingsOfTheRoomWaitForTheirTurnAndAnswer) {
              "tap inv_icon_btn\ntap inventory_panel.use_btn\ntap s7_mirror\n");
     EXPECT_EQ(dialogue(), said("s7_huge_mirror")) << "the bar before the lock pick";
     EXPECT_EQ(s.field("inventory_items_array"), Strings{"s7ironbar"});
-    s.script("tap dialogue_panel.close_btn\ntap s7_crate1\nuntil s7_hero_anim frame 37 within 2000\n"
-             "tap pick_up_panel.close_btn\n");
+    s.script(
+        "tap dialogue_panel.close_btn\ntap s7_crate1\nuntil s7_hero_anim frame 37 within 2000\n"
+        "tap pick_up_panel.close_btn\n");
     s.run("tap s7_ladder");
     EXPECT_EQ(s.label("s7_hero_anim"), "action9") << "no climb before the lock is picked";
-    s.script("tap inv_icon_btn\ntap inventory_panel.inventory_left_btn\ntap inventory_panel.use_btn\n"
-             "tap s7_mirror\nuntil s7_hero_anim frame 50 within 3000\ntap pick_up_panel.close_btn\n");
+    s.script(
+        "tap inv_icon_btn\ntap inventory_panel.inventory_left_btn\ntap inventory_panel.use_btn\n"
+        "tap s7_mirror\nuntil s7_hero_anim frame 50 within 3000\ntap pick_up_panel.close_btn\n");
     EXPECT_EQ(s.label("s7_mirror"), "broken");
     EXPECT_EQ(s.get("s7_mirror.s7_code")["text"], "914712") << "the door's code behind the mirror";
     s.run("tap s7_thief_anim");
@@ -296,8 +296,9 @@ TEST_F(Scene7, TheThingsOfTheRoomWaitForTheirTurnAndAnswer) {
     s.script("tap dialogue_panel.close_btn\ntap s7_door\ntap s7_ladder\n");
     EXPECT_EQ(s.label("s7_hero_anim"), "action12") << "the door's lock is not picked yet";
     EXPECT_FALSE(s.on_stage("s7_puzzle"));
-    s.script("tap inv_icon_btn\ntap inventory_panel.use_btn\ntap s7_thief_anim\n"
-             "until s7_thief_anim frame 43 within 5000\n");
+    s.script(
+        "tap inv_icon_btn\ntap inventory_panel.use_btn\ntap s7_thief_anim\n"
+        "until s7_thief_anim frame 43 within 5000\n");
     EXPECT_EQ(s.label("s7_door"), "puzzle");
     s.run("tap s7_door");
     EXPECT_FALSE(s.on_stage("s7_puzzle")) << "from below the ladder";
