@@ -22,8 +22,11 @@ cmake --build "$build" -j"$jobs"
 # The suites whose tests open a window: they need a display, and run in
 # scripts/test.sh. A new suite of window tests is named here too.
 window_tests='^(WindowInput|WindowLoop|SdlWindowOpen|RecordReplay|IncrementalPicture)\.|InAWindow$'
+# The monkey's random play takes over two minutes under emulation, half the
+# run, and plays nothing the processor changes; it runs in scripts/test.sh.
+slow_tests='^Monkey\.'
 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
-  ctest --test-dir "$build" --output-on-failure -j"$jobs" -E "$window_tests"
+  ctest --test-dir "$build" --output-on-failure -j"$jobs" -E "$window_tests|$slow_tests"
 
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
