@@ -72,6 +72,8 @@ class StageRenderer {
 
     // Textures die with a lost render device (Android): build them anew.
     void forget_textures();
+    // Rasterised graphics held in the cache now.
+    std::size_t pictures_kept() const { return graphics_.size(); }
 
   private:
     struct Texture {

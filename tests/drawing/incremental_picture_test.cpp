@@ -256,6 +256,33 @@ TEST(IncrementalPicture, ASmallMoveRedrawsLittleAndALostTargetRedrawsAll) {
     EXPECT_EQ(canvas.first_difference, "");
 }
 
+TEST(PictureCache, KeepsWhatTheShellDrewAndLetsGoOfAFrameTheTimelineLeft) {
+    HeadlessPlatform platform({}, "x86_64");
+    TestbedState state;
+    Runtime rt(platform, HRX_TEST_DATA, 3);
+    rt.register_code(make_testbed_code(state));
+    auto root = rt.start_movie("test_movie");
+    root->goto_and_stop(2);
+    Canvas canvas(rt);
+    ASSERT_TRUE(canvas.check(rt, "at start"));
+    std::size_t timeline = canvas.stage->pictures_kept();
+
+    auto panel = rt.create_clip(*rt.movie("test_movie"), "BUTTON");  // a picture of its own size
+    panel->set_scale(2.5, 1.5);
+    root->add_child(panel);
+    ASSERT_TRUE(canvas.check(rt, "with the panel"));
+    EXPECT_EQ(canvas.stage->pictures_kept(), timeline + 1);
+    root->remove_child(*panel);
+    root->clip("button")->set_visible(false);
+    root->clip("bell")->set_visible(false);
+    ASSERT_TRUE(canvas.check(rt, "panel gone, button and bell hidden"));
+    EXPECT_EQ(canvas.stage->pictures_kept(), timeline + 1) << "unused for now, all stay";
+
+    root->goto_and_stop(3);  // the timeline leaves the frame that drew the button and the bell
+    ASSERT_TRUE(canvas.check(rt, "on the next frame"));
+    EXPECT_EQ(canvas.stage->pictures_kept(), timeline - 1) << "the button's and the bell's pictures go, the panel's stays";
+}
+
 TEST(DamageRegions, MergeOverlappingAndNearbyKeepFarApartCutToTheStage) {
     const SDL_Rect stage{0, 0, 960, 640};
     struct Case {
