@@ -280,7 +280,8 @@ TEST(PictureCache, KeepsWhatTheShellDrewAndLetsGoOfAFrameTheTimelineLeft) {
 
     root->goto_and_stop(3);  // the timeline leaves the frame that drew the button and the bell
     ASSERT_TRUE(canvas.check(rt, "on the next frame"));
-    EXPECT_EQ(canvas.stage->pictures_kept(), timeline - 1) << "the button's and the bell's pictures go, the panel's stays";
+    EXPECT_EQ(canvas.stage->pictures_kept(), timeline - 1)
+        << "the button's and the bell's pictures go, the panel's stays";
 }
 
 TEST(DamageRegions, MergeOverlappingAndNearbyKeepFarApartCutToTheStage) {
