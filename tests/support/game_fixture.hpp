@@ -44,6 +44,13 @@ struct GameFixtureOptions {
     fs::path store_dir;                       // "" : a fresh folder; set, runs share their stores
 };
 
+// Script lines: the inventory opened and its shown item taken for use.
+inline const std::string kSelect = "tap inv_icon_btn\ntap inventory_panel.use_btn\n";
+// Script lines: the instructions screen waited for, tapped away and gone.
+inline const std::string kDropInstructions =
+    "until instructions_screen frame 9 within 2000\ntap instructions_screen\n"
+    "until instructions_screen off_stage within 2000\n";
+
 // The scene frames of the shipped art, in order.
 const std::vector<std::string>& art_scene_frames();
 // The id of the n-th scene frame, counted from 1.

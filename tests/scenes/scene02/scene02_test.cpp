@@ -33,11 +33,6 @@ const char* const kSolveLock =
     "tap scene02_puzzle.s2p_24\ntap scene02_puzzle.s2p_24\n"
     "tap scene02_puzzle.s2p_31\ntap scene02_puzzle.s2p_31\ntap scene02_puzzle.s2p_31\n";
 
-const char* const kSelect = "tap inv_icon_btn\ntap inventory_panel.use_btn\n";
-const char* const kDropInstructions =
-    "until instructions_screen frame 9 within 2000\ntap instructions_screen\n"
-    "until instructions_screen off_stage within 2000\n";
-
 struct Scene2 : ::testing::Test {
     GameFixture s{scene_2_from_save()};
 

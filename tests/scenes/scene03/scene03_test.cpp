@@ -3,8 +3,6 @@
 // them, the lock's bolts, and the answers of the rules out of turn.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <fstream>
 #include <map>
 
 #include "game/scenes/castle/scene02.hpp"
@@ -38,9 +36,6 @@ const char* const kBolt1To3 = "tap s3_puzzle.s3p21\ntap s3_puzzle.s3p21\ntap s3_
 const char* const kBolt3To2 =
     "tap s3_puzzle.s3p11\ntap s3_puzzle.s3p11\ntap s3_puzzle.s3p21\ntap s3_puzzle.s3p12\n"
     "tap s3_puzzle.s3p22\ntap s3_puzzle.s3p22\ntap s3_puzzle.s3p32\ntap s3_puzzle.s3p33\ntap s3_puzzle.s3p33\n";
-const char* const kDropInstructions =
-    "until instructions_screen frame 9 within 2000\ntap instructions_screen\n"
-    "until instructions_screen off_stage within 2000\n";
 
 struct Scene3 : ::testing::Test {
     GameFixture s{scene_3_from_save()};

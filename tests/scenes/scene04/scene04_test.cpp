@@ -24,10 +24,6 @@ GameFixtureOptions scene_4_from_save() {
             .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_04"}}};
 }
 
-const std::string kSelect = "tap inv_icon_btn\ntap inventory_panel.use_btn\n";
-const std::string kDropInstructions =
-    "until instructions_screen frame 9 within 2000\ntap instructions_screen\n"
-    "until instructions_screen off_stage within 2000\n";
 const std::string kLeverOrder[] = {"8", "6", "2", "4", "1", "10", "5", "11", "7", "9", "3", "12"};
 
 std::string pull(const std::string& lever) { return "tap s4_puzzle.s4_lever" + lever + "\n"; }

@@ -40,9 +40,6 @@ std::string win_steps(int first, int last) {
 const char* const kOpenInventory = "tap inv_icon_btn\n";
 const char* const kLeft = "tap inventory_panel.inventory_left_btn\n";
 const char* const kUse = "tap inventory_panel.use_btn\n";
-const char* const kDropInstructions =
-    "until instructions_screen frame 9 within 2000\ntap instructions_screen\n"
-    "until instructions_screen off_stage within 2000\n";
 
 // The nine locks in the order of the keys, and each lock's shape.
 const Strings kSequence = {"s5_keyhole2", "s5_keyhole6", "s5_keyhole1", "s5_keyhole7", "s5_keyhole4",

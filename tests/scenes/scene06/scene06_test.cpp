@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <fstream>
 #include <map>
 
 #include "game/scenes/tower/scene06.hpp"
@@ -29,9 +27,6 @@ GameFixtureOptions scene_6_from_save() {
 std::map<int, std::string> win_path_steps() { return GameFixture::numbered_steps(kHere / "win_path.txt"); }
 
 const std::string kUseItemOn = "tap inv_icon_btn\ntap inventory_panel.use_btn\ntap ";
-const char* const kDropInstructions =
-    "until instructions_screen frame 9 within 2000\ntap instructions_screen\n"
-    "until instructions_screen off_stage within 2000\n";
 
 struct Scene6 : ::testing::Test {
     GameFixture s{scene_6_from_save()};

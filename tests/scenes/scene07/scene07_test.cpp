@@ -5,8 +5,6 @@
 // closed unsolved and solved.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "game/scenes/tower/scene07.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -28,15 +26,9 @@ GameFixtureOptions scene_7_from_save() {
 // The commands of the win path's numbered steps `first` to `last`, without
 // its screenshots.
 std::string win_steps(int first, int last) {
-    std::ifstream in(kHere / "win_path.txt");
+    static const std::map<int, std::string> steps = GameFixture::numbered_steps(kHere / "win_path.txt");
     std::string out;
-    int step = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("# ", 0) == 0 && line.size() > 2 && std::isdigit(static_cast<unsigned char>(line[2])))
-            step = std::stoi(line.substr(2));
-        else if (step >= first && step <= last && !line.empty() && line[0] != '#' && line.rfind("screenshot ", 0) != 0)
-            out += line + "\n";
-    }
+    for (auto at = steps.lower_bound(first); at != steps.end() && at->first <= last; ++at) out += at->second;
     return out;
 }
 
@@ -46,9 +38,6 @@ std::string times(const std::string& command, int n) {
     return out;
 }
 
-const char* const kDropInstructions =
-    "until instructions_screen frame 9 within 2000\ntap instructions_screen\n"
-    "until instructions_screen off_stage within 2000\n";
 const char* const kHour = "tap s7_clock_cu.hour_hand_knob";
 const char* const kMinute = "tap s7_clock_cu.minute_hand_knob";
 
