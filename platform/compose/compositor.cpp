@@ -1,0 +1,253 @@
+#include "platform/compose/compositor.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace hrx::compose {
+
+namespace {
+
+// Texel coordinates are fixed point with this many fraction bits.
+constexpr int kFraction = 24;
+constexpr double kOne = 1 << kFraction;
+constexpr std::int64_t kOneTexel = std::int64_t{1} << kFraction;
+// Beyond these a quad or a picture is taken as broken and draws nothing;
+// they keep every sum below in 64 bits.
+constexpr double kMaxCoordinate = 1 << 22;      // pixels
+constexpr double kMaxTexelsPerPixel = 1 << 16;  // a picture drawn that much smaller
+constexpr double kMaxTexelAtOrigin = double(std::int64_t{1} << 36);
+constexpr int kMaxSide = 1 << 14;  // of a picture and of a target
+constexpr double kMinArea = 1e-6;  // square pixels
+
+std::uint32_t div255(std::uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+// Two channels at a time, each in 16 bits of a 32-bit word.
+constexpr std::uint32_t kLanes = 0x00FF00FF;
+
+// a + (b - a) * w / 256 per channel, w from 0 to 256 (0 gives a exactly).
+inline Pixel lerp(Pixel a, Pixel b, std::uint32_t w) {
+    std::uint32_t rb = ((a & kLanes) * (256 - w) + (b & kLanes) * w + 0x00800080) >> 8 & kLanes;
+    std::uint32_t ag = (((a >> 8) & kLanes) * (256 - w) + ((b >> 8) & kLanes) * w + 0x00800080) >> 8 & kLanes;
+    return rb | ag << 8;
+}
+
+// Colour by `colour` / 256, alpha by `alpha` / 256; colour <= alpha keeps the
+// pixel premultiplied.
+inline Pixel modulate(Pixel p, std::uint32_t colour, std::uint32_t alpha) {
+    std::uint32_t a = ((p >> 24) * alpha) >> 8;
+    std::uint32_t rb = ((p & kLanes) * colour) >> 8 & kLanes;
+    std::uint32_t g = (((p >> 8) & 0xFF) * colour) >> 8;
+    return a << 24 | rb | g << 8;
+}
+
+// Source over destination, premultiplied; the sum stays within a byte per
+// channel because the source's colours never exceed its alpha.
+inline Pixel over(Pixel s, Pixel d) {
+    std::uint32_t k = 255 - (s >> 24);
+    std::uint32_t rb = (d & kLanes) * k + 0x00800080;
+    rb = (rb + ((rb >> 8) & kLanes)) >> 8 & kLanes;
+    std::uint32_t ag = ((d >> 8) & kLanes) * k + 0x00800080;
+    ag = (ag + ((ag >> 8) & kLanes)) >> 8 & kLanes;
+    return s + (rb | ag << 8);
+}
+
+std::int64_t ceil_div(std::int64_t n, std::int64_t d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
+std::int64_t floor_div(std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+
+// One texel coordinate over the pixels: a + b * x + c * y at the centre of
+// pixel (x, y); covered while lo <= it < hi.
+struct Axis {
+    std::int64_t a = 0, b = 0, c = 0, lo = 0, hi = 0;
+
+    // The x of row `y` where this axis covers, as [first, last) within [from, to).
+    void span(int y, int from, int to, int& first, int& last) const {
+        std::int64_t row = a + c * y, f = from, l = to;
+        if (b == 0) {
+            if (row < lo || row >= hi) l = f;
+        } else if (b > 0) {
+            f = std::max(f, ceil_div(lo - row, b));
+            l = std::min(l, ceil_div(hi - row, b));
+        } else {
+            f = std::max(f, floor_div(row - hi, -b) + 1);
+            l = std::min(l, floor_div(row - lo, -b) + 1);
+        }
+        first = static_cast<int>(std::max<std::int64_t>(f, first));
+        last = static_cast<int>(std::min<std::int64_t>(l, last));
+    }
+};
+
+// Everything a quad's pixels depend on, worked out once per quad.
+struct Prepared {
+    Axis u, v;
+    Rect box;
+    std::uint32_t colour = 256, alpha = 256;  // out of 256
+    bool aligned = false;                     // each pixel is one texel, unfiltered
+};
+
+bool finite_within(double x, double limit) { return std::isfinite(x) && std::fabs(x) <= limit; }
+
+bool fixed(double value, double limit, std::int64_t& out) {
+    if (!finite_within(value, limit)) return false;
+    out = std::llround(value * kOne);
+    return true;
+}
+
+bool prepare(const Picture& picture, const Quad& q, Prepared& p) {
+    p.box = bounds(q);
+    if (p.box.empty() || picture.empty() || q.alpha == 0) return false;
+    if (!finite_within(q.u0, kMaxSide) || !finite_within(q.u1, kMaxSide) || !finite_within(q.v0, kMaxSide) ||
+        !finite_within(q.v1, kMaxSide))
+        return false;
+    double ex = q.top_right.x - q.top_left.x, ey = q.top_right.y - q.top_left.y;
+    double fx = q.bottom_left.x - q.top_left.x, fy = q.bottom_left.y - q.top_left.y;
+    double det = ex * fy - ey * fx;
+    if (!(std::fabs(det) >= kMinArea)) return false;
+    // (s, t) in [0, 1) across the parallelogram, at the centre of pixel (0, 0) and per step.
+    double dx = 0.5 - q.top_left.x, dy = 0.5 - q.top_left.y;
+    double s0 = (dx * fy - dy * fx) / det, t0 = (ex * dy - ey * dx) / det;
+    double du = q.u1 - q.u0, dv = q.v1 - q.v0;
+    auto axis = [](Axis& out, double origin, double per_x, double per_y, double lo, double hi) {
+        if (!fixed(origin, kMaxTexelAtOrigin, out.a) || !fixed(per_x, kMaxTexelsPerPixel, out.b) ||
+            !fixed(per_y, kMaxTexelsPerPixel, out.c))
+            return false;
+        out.lo = std::llround(lo * kOne);
+        out.hi = std::llround(hi * kOne);
+        return out.lo < out.hi;
+    };
+    if (!axis(p.u, q.u0 + s0 * du, du * fy / det, -du * fx / det, std::max(q.u0, 0.0),
+              std::min(q.u1, double(picture.width()))) ||
+        !axis(p.v, q.v0 + t0 * dv, -dv * ey / det, dv * ex / det, std::max(q.v0, 0.0),
+              std::min(q.v1, double(picture.height()))))
+        return false;
+    p.alpha = q.alpha + (q.alpha >> 7);
+    p.colour = (p.alpha * (q.shade + (q.shade >> 7)) + 128) >> 8;
+    // Half a texel off the centre with whole texel steps: every sample falls
+    // on a texel's centre, where filtering gives the texel itself.
+    auto on_centres = [](const Axis& a) { return ((a.a >> (kFraction - 16)) & 0xFFFF) == 0x8000; };
+    p.aligned = p.u.b == kOneTexel && p.u.c == 0 && p.v.b == 0 && p.v.c == kOneTexel && on_centres(p.u) &&
+                on_centres(p.v);
+    return true;
+}
+
+// 16.16 sampling position: texel centres fall on whole numbers.
+inline std::int32_t sample_position(std::int64_t coordinate) {
+    return static_cast<std::int32_t>((coordinate >> (kFraction - 16)) - 0x8000);
+}
+
+template <bool kModulate>
+void filtered_row(Pixel* out, int n, const Picture& picture, std::int64_t u, std::int64_t v, std::int64_t du,
+                  std::int64_t dv, std::uint32_t colour, std::uint32_t alpha) {
+    const int stride = picture.stride();
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        std::int32_t su = sample_position(u), sv = sample_position(v);
+        const Pixel* t = picture.texel(su >> 16, sv >> 16);
+        std::uint32_t wx = (su >> 8) & 0xFF, wy = (sv >> 8) & 0xFF;
+        Pixel s = lerp(lerp(t[0], t[1], wx), lerp(t[stride], t[stride + 1], wx), wy);
+        if constexpr (kModulate) s = modulate(s, colour, alpha);
+        out[i] = over(s, out[i]);
+    }
+}
+
+void aligned_row(Pixel* out, int n, const Pixel* texels, bool opaque, std::uint32_t colour, std::uint32_t alpha) {
+    if (colour == 256 && alpha == 256) {
+        if (opaque) {
+            std::memcpy(out, texels, static_cast<std::size_t>(n) * sizeof(Pixel));
+            return;
+        }
+        for (int i = 0; i < n; ++i) out[i] = over(texels[i], out[i]);
+        return;
+    }
+    for (int i = 0; i < n; ++i) out[i] = over(modulate(texels[i], colour, alpha), out[i]);
+}
+
+bool usable(const Target& t) {
+    return t.pixels && t.width > 0 && t.height > 0 && t.width <= kMaxSide && t.height <= kMaxSide &&
+           t.stride >= t.width;
+}
+
+}  // namespace
+
+Rect intersect(const Rect& a, const Rect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Picture Picture::from_rgba(const std::uint8_t* bytes, int width, int height, int pitch) {
+    Picture p;
+    if (!bytes || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || pitch < width * 4) return p;
+    p.width_ = width;
+    p.height_ = height;
+    p.texels_.resize(static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2));
+    std::uint32_t all_alpha = 255;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* in = bytes + static_cast<std::ptrdiff_t>(y) * pitch;
+        Pixel* out = p.texels_.data() + p.index(0, y);
+        for (int x = 0; x < width; ++x, in += 4) {
+            std::uint32_t a = in[3];
+            all_alpha &= a;
+            out[x] = a << 24 | div255(in[0] * a) << 16 | div255(in[1] * a) << 8 | div255(in[2] * a);
+        }
+        out[-1] = out[0];
+        out[width] = out[width - 1];
+    }
+    const std::size_t row = static_cast<std::size_t>(p.stride()) * sizeof(Pixel);
+    std::memcpy(p.texels_.data(), p.texels_.data() + p.index(-1, 0), row);
+    std::memcpy(p.texels_.data() + p.index(-1, height), p.texels_.data() + p.index(-1, height - 1), row);
+    p.opaque_ = all_alpha == 255;
+    return p;
+}
+
+Rect bounds(const Quad& q) {
+    const Point bottom_right{q.top_right.x + q.bottom_left.x - q.top_left.x,
+                             q.top_right.y + q.bottom_left.y - q.top_left.y};
+    const Point corners[] = {q.top_left, q.top_right, q.bottom_left, bottom_right};
+    double left = q.top_left.x, right = left, top = q.top_left.y, bottom = top;
+    for (const Point& c : corners) {
+        if (!finite_within(c.x, kMaxCoordinate) || !finite_within(c.y, kMaxCoordinate)) return {};
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    // A pixel of margin: no rounding of the fixed-point map reaches past it.
+    int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
+}
+
+void fill(const Target& target, const Rect& area, Pixel colour) {
+    if (!usable(target)) return;
+    Rect r = intersect(area, {0, 0, target.width, target.height});
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        Pixel* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + r.x;
+        std::fill(row, row + r.w, colour);
+    }
+}
+
+void draw(const Target& target, const Rect& clip, const Picture& picture, const Quad& quad) {
+    if (!usable(target)) return;
+    Prepared p;
+    if (!prepare(picture, quad, p)) return;
+    Rect area = intersect(intersect(clip, {0, 0, target.width, target.height}), p.box);
+    const bool modulated = p.colour != 256 || p.alpha != 256;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        int first = area.x, last = area.x + area.w;
+        p.u.span(y, area.x, area.x + area.w, first, last);
+        p.v.span(y, area.x, area.x + area.w, first, last);
+        if (first >= last) continue;
+        Pixel* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + first;
+        std::int64_t u = p.u.a + p.u.c * y + p.u.b * first, v = p.v.a + p.v.c * y + p.v.b * first;
+        if (p.aligned) {
+            const Pixel* texels = picture.texel(sample_position(u) >> 16, sample_position(v) >> 16);
+            aligned_row(out, last - first, texels, picture.opaque(), p.colour, p.alpha);
+        } else if (modulated) {
+            filtered_row<true>(out, last - first, picture, u, v, p.u.b, p.v.b, p.colour, p.alpha);
+        } else {
+            filtered_row<false>(out, last - first, picture, u, v, p.u.b, p.v.b, p.colour, p.alpha);
+        }
+    }
+}
+
+}  // namespace hrx::compose

@@ -1,0 +1,193 @@
+// The CPU compositor: a quad drawn through many small clips gives the very
+// pixels it gives drawn whole, and only inside its bounds; aligned pictures
+// are copied exactly, filtering premultiplied pixels leaves no dark fringe,
+// opacity and shade scale what they should; broken input draws nothing.
+
+#include "platform/compose/compositor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace hrx::compose {
+namespace {
+
+struct Frame {
+    int width, height;
+    std::vector<Pixel> pixels;
+    Frame(int w, int h, Pixel colour = 0xFF000000) : width(w), height(h), pixels(std::size_t(w) * h, colour) {}
+    Target target() { return {pixels.data(), width, height, width}; }
+    Pixel at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+};
+
+int channel(Pixel p, int shift) { return (p >> shift) & 0xFF; }
+
+// Straight RGBA bytes from a function of the texel.
+template <class F>
+Picture picture(int w, int h, F rgba) {
+    std::vector<std::uint8_t> bytes(std::size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t c = rgba(x, y);
+            std::uint8_t* b = &bytes[(std::size_t(y) * w + x) * 4];
+            b[0] = c >> 24, b[1] = c >> 16, b[2] = c >> 8, b[3] = c;
+        }
+    return Picture::from_rgba(bytes.data(), w, h, w * 4);
+}
+
+// Colours and opacity that vary texel by texel, a transparent border, a
+// half transparent band.
+Picture art() {
+    return picture(37, 23, [](int x, int y) -> std::uint32_t {
+        if (x == 0 || y == 0 || x == 36) return 0;
+        std::uint32_t a = y > 15 ? 128 : 255;
+        return std::uint32_t(x * 7) << 24 | std::uint32_t(y * 11) << 16 | std::uint32_t((x * y) & 0xFF) << 8 | a;
+    });
+}
+
+Quad placed(double x, double y, double w, double h, double degrees, const Picture& p) {
+    double c = std::cos(degrees * M_PI / 180), s = std::sin(degrees * M_PI / 180);
+    return {{x, y}, {x + w * c, y + w * s}, {x - h * s, y + h * c}, 0, 0, double(p.width()), double(p.height())};
+}
+
+TEST(Compositor, AQuadGivesTheSamePixelsThroughManySmallClipsAndStaysInItsBounds) {
+    const Picture pic = art();
+    auto with = [](Quad q, auto change) {
+        change(q);
+        return q;
+    };
+    struct Case {
+        const char* what;
+        Quad quad;
+    };
+    const Case cases[] = {
+        {"one to one on whole pixels", placed(10, 12, 37, 23, 0, pic)},
+        {"one to one at a fractional offset", placed(10.3, 12.61, 37, 23, 0, pic)},
+        {"scaled up", placed(5.5, 4.25, 111, 69, 0, pic)},
+        {"scaled down", placed(20.1, 30.7, 17.3, 9.1, 0, pic)},
+        {"turned", placed(60, 10, 74, 46, 30, pic)},
+        {"turned a quarter", placed(90, 5, 37, 23, 90, pic)},
+        {"mirrored", with(placed(100, 20, 37, 23, 0, pic), [](Quad& q) { q.top_left.x = q.bottom_left.x = 137, q.top_right.x = 100; })},
+        {"sheared", with(placed(15, 40, 60, 30, 0, pic), [](Quad& q) { q.bottom_left.x += 25; })},
+        {"faded", with(placed(30.5, 20.5, 50, 40, 12, pic), [](Quad& q) { q.alpha = 100; })},
+        {"shaded", with(placed(10, 12, 37, 23, 0, pic), [](Quad& q) { q.shade = 170; })},
+        {"faded and shaded one to one", with(placed(3, 3, 37, 23, 0, pic), [](Quad& q) { q.alpha = 60, q.shade = 0; })},
+        {"partly outside", placed(-20.4, -9.8, 80, 50, 5, pic)},
+        {"past the far corner", placed(120.2, 70.7, 60, 40, -20, pic)},
+        {"a text's part of its picture",
+         with(placed(12.25, 50.5, 20, 12, 0, pic), [](Quad& q) { q.u0 = 4.5, q.u1 = 24.5, q.v0 = 3, q.v1 = 15; })},
+    };
+    for (const Case& c : cases) {
+        Frame ground(150, 90);
+        for (std::size_t i = 0; i < ground.pixels.size(); ++i)
+            ground.pixels[i] = 0xFF000000 | std::uint32_t(i * 2654435761u) >> 8;
+        Frame whole = ground, tiled = ground;
+        draw(whole.target(), {0, 0, 150, 90}, pic, c.quad);
+        // Tiles of uneven sizes, drawn from the last to the first.
+        std::vector<Rect> tiles;
+        for (int y = 0, h = 1; y < 90; y += h, h = h % 7 + 2)
+            for (int x = 0, w = 1; x < 150; x += w, w = w % 11 + 1) tiles.push_back({x, y, w, h});
+        for (auto t = tiles.rbegin(); t != tiles.rend(); ++t) draw(tiled.target(), *t, pic, c.quad);
+
+        const Rect box = bounds(c.quad);
+        int changed = 0, differ = 0, outside = 0;
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 150; ++x) {
+                differ += whole.at(x, y) != tiled.at(x, y);
+                if (whole.at(x, y) == ground.at(x, y)) continue;
+                ++changed;
+                outside += x < box.x || y < box.y || x >= box.x + box.w || y >= box.y + box.h;
+            }
+        EXPECT_GT(changed, 50) << c.what << ": drawn";
+        EXPECT_EQ(differ, 0) << c.what << ": pixels that depend on the clip";
+        EXPECT_EQ(outside, 0) << c.what << ": pixels outside the bounds";
+    }
+}
+
+TEST(Compositor, SamplingCopiesAlignedTexelsAndFiltersWithoutFringes) {
+    const Picture pic = art();
+    Frame copy(40, 30, 0);
+    draw(copy.target(), {0, 0, 40, 30}, pic, placed(2, 3, 37, 23, 0, pic));
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            ASSERT_EQ(copy.at(x + 2, y + 3), pic.at(x, y)) << "texel " << x << "," << y << " copied over nothing";
+
+    // Red beside clear, stretched over white: in between, red fades into the
+    // white, never through a darker colour.
+    const Picture edge = picture(2, 1, [](int x, int) { return x == 0 ? 0xFF0000FFu : 0u; });
+    Frame white(64, 8, 0xFFFFFFFF);
+    draw(white.target(), {0, 0, 64, 8}, edge, placed(0, 0, 64, 8, 0, edge));
+    int blended = 0;
+    for (int x = 0; x < 64; ++x) {
+        Pixel p = white.at(x, 4);
+        EXPECT_EQ(channel(p, 16), 255) << "x " << x;
+        EXPECT_EQ(channel(p, 8), channel(p, 0)) << "x " << x;
+        blended += channel(p, 8) > 0 && channel(p, 8) < 255;
+    }
+    EXPECT_GT(blended, 10) << "a soft edge, filtered";
+
+    // Opacity scales the whole pixel, the pressed shade only its colours.
+    const Picture grey = picture(4, 4, [](int, int) { return 0xC8C8C8FFu; });
+    struct Look {
+        std::uint8_t alpha, shade;
+        int over_black;
+    };
+    for (Look look : {Look{255, 255, 200}, Look{128, 255, 100}, Look{255, 170, 133}, Look{255, 0, 0}}) {
+        Frame black(8, 8);
+        Quad q = placed(2, 2, 4, 4, 0, grey);
+        q.alpha = look.alpha, q.shade = look.shade;
+        draw(black.target(), {0, 0, 8, 8}, grey, q);
+        EXPECT_NEAR(channel(black.at(3, 3), 8), look.over_black, 1) << int(look.alpha) << "/" << int(look.shade);
+        EXPECT_EQ(black.at(1, 1), 0xFF000000u) << "outside the quad";
+    }
+}
+
+TEST(Compositor, BrokenInputDrawsNothing) {
+    const Picture pic = art();
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    auto with = [&](auto change) {
+        Quad q = placed(10, 10, 40, 30, 0, pic);
+        change(q);
+        return q;
+    };
+    struct Case {
+        const char* what;
+        Quad quad;
+        Rect clip = {0, 0, 64, 64};
+        const Picture* picture = nullptr;
+    };
+    const Picture none;
+    const Case cases[] = {
+        {"an empty picture", placed(10, 10, 40, 30, 0, pic), {0, 0, 64, 64}, &none},
+        {"no width", with([](Quad& q) { q.top_right = q.top_left; })},
+        {"on a line", with([](Quad& q) { q.bottom_left = {30, 10}; })},
+        {"a corner not a number", with([&](Quad& q) { q.top_right.y = nan; })},
+        {"an infinite corner", with([&](Quad& q) { q.bottom_left.x = -inf; })},
+        {"huge coordinates", with([](Quad& q) { q.top_right.x = 1e30; })},
+        {"a texture rectangle not a number", with([&](Quad& q) { q.u1 = nan; })},
+        {"an empty texture rectangle", with([](Quad& q) { q.v1 = q.v0; })},
+        {"a texture rectangle off the picture", with([](Quad& q) { q.u0 = 40, q.u1 = 80; })},
+        {"fully transparent", with([](Quad& q) { q.alpha = 0; })},
+        {"an empty clip", placed(10, 10, 40, 30, 0, pic), {20, 20, 0, 5}},
+        {"a clip off the target", placed(10, 10, 40, 30, 0, pic), {-50, -50, 40, 40}},
+    };
+    for (const Case& c : cases) {
+        Frame f(64, 64);
+        draw(f.target(), c.clip, c.picture ? *c.picture : pic, c.quad);
+        EXPECT_EQ(f.pixels, Frame(64, 64).pixels) << c.what;
+    }
+    Frame f(64, 64);
+    draw({nullptr, 64, 64, 64}, {0, 0, 64, 64}, pic, placed(10, 10, 40, 30, 0, pic));
+    draw({f.pixels.data(), 64, 64, 32}, {0, 0, 64, 64}, pic, placed(10, 10, 40, 30, 0, pic));
+    EXPECT_EQ(f.pixels, Frame(64, 64).pixels) << "a target without pixels or with too short rows";
+    std::uint8_t byte = 0;
+    EXPECT_TRUE(Picture::from_rgba(&byte, 0, 5, 0).empty());
+    EXPECT_TRUE(Picture::from_rgba(nullptr, 5, 5, 20).empty());
+    EXPECT_TRUE(Picture::from_rgba(&byte, 1 << 20, 1, 4 << 20).empty()) << "too large to sample";
+}
+
+}  // namespace
+}  // namespace hrx::compose
