@@ -125,8 +125,8 @@ bool prepare(const Picture& picture, const Quad& q, Prepared& p) {
     // Half a texel off the centre with whole texel steps: every sample falls
     // on a texel's centre, where filtering gives the texel itself.
     auto on_centres = [](const Axis& a) { return ((a.a >> (kFraction - 16)) & 0xFFFF) == 0x8000; };
-    p.aligned = p.u.b == kOneTexel && p.u.c == 0 && p.v.b == 0 && p.v.c == kOneTexel && on_centres(p.u) &&
-                on_centres(p.v);
+    p.aligned =
+        p.u.b == kOneTexel && p.u.c == 0 && p.v.b == 0 && p.v.c == kOneTexel && on_centres(p.u) && on_centres(p.v);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/movie.hpp"
+#include "platform/compose/compositor.hpp"
 
 struct SDL_Surface;
 
@@ -16,6 +17,10 @@ namespace hrx {
 // rasterised at that size, PNG scaled to it); nullptr with `error` set if it
 // cannot be read. The caller frees it with SDL_FreeSurface.
 SDL_Surface* decode_picture(const std::string& path, int width, int height, std::string& error);
+
+// The same as the compositor's premultiplied picture; empty with `error` set
+// if it cannot be read.
+compose::Picture decode_premultiplied(const std::string& path, int width, int height, std::string& error);
 
 // The alpha channel of the graphic at its nominal size.
 std::optional<AlphaMask> decode_alpha_mask(const GraphicAsset& g);

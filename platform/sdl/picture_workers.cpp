@@ -1,7 +1,5 @@
 #include "platform/sdl/picture_workers.hpp"
 
-#include <SDL.h>
-
 // Under AddressSanitizer the heap is the sanitizer's, not glibc's.
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #define HRX_TRIM_HEAP 1
@@ -26,7 +24,6 @@ PictureWorkers::~PictureWorkers() {
     }
     wake_.notify_all();
     for (auto& t : threads_) t.join();
-    for (Done& d : done_) SDL_FreeSurface(d.surface);
 }
 
 void PictureWorkers::submit(Job job) {
@@ -58,8 +55,8 @@ void PictureWorkers::work() {
             queue_.pop_front();
             ++busy_;
         }
-        Done d{job.id, nullptr, {}};
-        d.surface = decode_picture(job.path, job.width, job.height, d.error);
+        Done d{job.id, {}, {}};
+        d.picture = decode_premultiplied(job.path, job.width, job.height, d.error);
 #ifdef HRX_TRIM_HEAP
         // The rasteriser's scratch lives in this thread's own heap, which
         // glibc keeps unless asked: give it back.

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-struct SDL_Surface;
+#include "platform/compose/compositor.hpp"
 
 namespace hrx {
 
@@ -27,13 +27,13 @@ class PictureWorkers {
     };
     struct Done {
         std::uint64_t id = 0;
-        SDL_Surface* surface = nullptr;  // owned by the taker; nullptr on failure
+        compose::Picture picture;  // empty on failure
         std::string error;
     };
 
     // `on_done` runs on a worker thread after each job (to wake the loop).
     PictureWorkers(int threads, std::function<void()> on_done);
-    ~PictureWorkers();  // waits for the running jobs, frees what nobody took
+    ~PictureWorkers();  // waits for the running jobs
     PictureWorkers(const PictureWorkers&) = delete;
     PictureWorkers& operator=(const PictureWorkers&) = delete;
 

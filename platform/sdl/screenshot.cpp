@@ -3,9 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
-#include <memory>
+#include <vector>
 
 #include "platform/sdl/sdl_app.hpp"
+#include "platform/sdl/stage_canvas.hpp"
 #include "platform/sdl/stage_renderer.hpp"
 
 namespace hrx {
@@ -19,19 +20,6 @@ struct TtfSession {
     }
 };
 
-struct SurfaceRenderer {
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SurfaceRenderer(int w, int h) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
-    }
-    ~SurfaceRenderer() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-};
-
 }  // namespace
 
 bool render_screenshot(Runtime& rt, const std::string& png, std::string& error) {
@@ -40,23 +28,27 @@ bool render_screenshot(Runtime& rt, const std::string& png, std::string& error) 
         error = std::string("cannot start the text renderer: ") + TTF_GetError();
         return false;
     }
-    SurfaceRenderer target(static_cast<int>(std::lround(rt.stage_width())),
-                           static_cast<int>(std::lround(rt.stage_height())));
-    if (!target.renderer) {
-        error = std::string("cannot make a software renderer: ") + SDL_GetError();
-        return false;
-    }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    int width = static_cast<int>(std::lround(rt.stage_width())),
+        height = static_cast<int>(std::lround(rt.stage_height()));
+    std::vector<compose::Pixel> pixels;
     {
-        StageRenderer stage(target.renderer, font_path_for(rt), true);
-        stage.draw(rt);
-        SDL_RenderFlush(target.renderer);
+        StageRenderer stage(font_path_for(rt));
+        compose_whole(pixels, width, height, stage.collect_complete(rt, 1).items);
     }
-    if (IMG_SavePNG(target.surface, png.c_str()) != 0) {
-        error = "cannot write " + png + ": " + IMG_GetError();
+    return save_png(pixels.data(), width, height, png, error);
+}
+
+bool save_png(const compose::Pixel* pixels, int width, int height, const std::string& png, std::string& error) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<compose::Pixel*>(pixels), width, height, 32,
+                                                        width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        error = std::string("cannot make a picture to save: ") + SDL_GetError();
         return false;
     }
-    return true;
+    bool ok = IMG_SavePNG(s, png.c_str()) == 0;
+    if (!ok) error = "cannot write " + png + ": " + IMG_GetError();
+    SDL_FreeSurface(s);
+    return ok;
 }
 
 }  // namespace hrx

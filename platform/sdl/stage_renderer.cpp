@@ -61,10 +61,18 @@ int wrapped_align(TextAlign a) {
     return TTF_WRAPPED_ALIGN_LEFT;
 }
 
-SDL_Texture* to_texture(SDL_Renderer* r, SDL_Surface* s) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+// Pictures larger than this on a side are drawn from a smaller copy.
+constexpr int kMaxPictureSide = 4096;
+
+compose::Picture from_surface(SDL_Surface* s) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return {};
+    SDL_LockSurface(rgba);
+    compose::Picture p =
+        compose::Picture::from_rgba(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return p;
 }
 
 }  // namespace
@@ -75,64 +83,45 @@ std::string font_path_for(const Runtime& rt) {
     return HRX_FONT_FALLBACK;
 }
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, std::string font_path, bool exact_sizes, int worker_threads,
-                             std::function<void()> on_picture)
-    : renderer_(renderer), font_path_(std::move(font_path)), exact_sizes_(exact_sizes) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
-        max_texture_ = std::min({max_texture_, info.max_texture_width, info.max_texture_height});
+StageRenderer::StageRenderer(std::string font_path, int worker_threads, std::function<void()> on_picture)
+    : font_path_(std::move(font_path)) {
     if (worker_threads > 0) workers_ = std::make_unique<PictureWorkers>(worker_threads, std::move(on_picture));
 }
 
 StageRenderer::~StageRenderer() {
     workers_.reset();
-    forget_textures();
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
-void StageRenderer::forget_textures() {
-    for (auto& [key, t] : graphics_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : texts_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+void StageRenderer::forget_pictures() {
     graphics_.clear();
     texts_.clear();
 }
 
-bool same_look(const DrawItem& a, const DrawItem& b) {
-    if (a.picture != b.picture) return false;
-    for (int i = 0; i < 4; ++i) {
-        const SDL_Vertex &p = a.corners[i], &q = b.corners[i];
-        if (p.position.x != q.position.x || p.position.y != q.position.y || p.tex_coord.x != q.tex_coord.x ||
-            p.tex_coord.y != q.tex_coord.y || p.color.r != q.color.r || p.color.g != q.color.g ||
-            p.color.b != q.color.b || p.color.a != q.color.a)
-            return false;
-    }
-    return true;
-}
+bool same_look(const DrawItem& a, const DrawItem& b) { return a.picture_id == b.picture_id && a.quad == b.quad; }
 
-void StageRenderer::draw(Runtime& rt) {
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    double output_scale = std::max(sx, sy);
-    Walk walk{nullptr, output_scale, 1, {}};
-    DrawList list;
-    for (;;) {
-        list = {};
-        walk.out = &list;
-        collect_all(rt, walk);
-        if (list.complete) break;
-        wait_for_pictures();
+void compose_items(const compose::Target& target, const std::vector<DrawItem>& items, const SDL_Rect* clip) {
+    const compose::Rect all{0, 0, target.width, target.height};
+    const compose::Rect area = clip ? compose::intersect({clip->x, clip->y, clip->w, clip->h}, all) : all;
+    for (const DrawItem& item : items) {
+        const compose::Rect b{item.bounds.x, item.bounds.y, item.bounds.w, item.bounds.h};
+        if (!compose::intersect(b, area).empty()) compose::draw(target, area, *item.picture, item.quad);
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    draw_items(list.items, nullptr);
 }
 
 DrawList StageRenderer::collect(Runtime& rt, double pixels_per_unit) {
     DrawList list;
-    Walk walk{&list, pixels_per_unit, pixels_per_unit, {}};
+    Walk walk{&list, pixels_per_unit, {}};
     collect_all(rt, walk);
+    return list;
+}
+
+DrawList StageRenderer::collect_complete(Runtime& rt, double pixels_per_unit) {
+    DrawList list = collect(rt, pixels_per_unit);
+    while (!list.complete) {
+        wait_for_pictures();
+        list = collect(rt, pixels_per_unit);
+    }
     return list;
 }
 
@@ -141,7 +130,7 @@ void StageRenderer::collect_all(Runtime& rt, Walk& walk) {
     take_finished_pictures();
     pressed_ = rt.pressed_object();
     pressed_shade_ = pressed_ && pressed_->alpha() <= 0 ? 0 : kPressedShade;
-    Matrix root{walk.vertex_scale, 0, 0, walk.vertex_scale, 0, 0};
+    Matrix root{walk.pixel_scale, 0, 0, walk.pixel_scale, 0, 0};
     collect_object(rt.stage(), root, 1, walk);
     evict_unused();
 }
@@ -150,18 +139,7 @@ void StageRenderer::wait_for_pictures() {
     if (workers_) workers_->wait_idle();
 }
 
-void StageRenderer::draw_items(const std::vector<DrawItem>& items, const SDL_Rect* clip) {
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    if (clip) SDL_RenderSetClipRect(renderer_, clip);
-    for (const DrawItem& item : items)
-        if (!clip || SDL_HasIntersection(&item.bounds, clip))
-            SDL_RenderGeometry(renderer_, item.texture, item.corners, 4, indices, 6);
-    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-double StageRenderer::snapped(double tree_scale, const Walk& walk) const {
-    return (exact_sizes_ ? tree_scale : snap_scale(tree_scale)) * walk.pixel_scale;
-}
+double StageRenderer::snapped(double tree_scale, const Walk& walk) { return snap_scale(tree_scale) * walk.pixel_scale; }
 
 // A movie's root clip: what its timeline places is that movie's page on the
 // root's current frame; what code adds over it belongs to no page.
@@ -199,27 +177,27 @@ void StageRenderer::collect_graphic(const Graphic& g, const Matrix& m, double al
     const GraphicAsset& a = g.asset();
     int w = 0, h = 0;
     if (is_svg(a.path)) {
-        double kx = snapped(std::hypot(m.a, m.b) / walk.vertex_scale, walk);
-        double ky = snapped(std::hypot(m.c, m.d) / walk.vertex_scale, walk);
-        w = std::clamp(static_cast<int>(std::ceil(a.width * kx - 1e-6)), 1, max_texture_);
-        h = std::clamp(static_cast<int>(std::ceil(a.height * ky - 1e-6)), 1, max_texture_);
+        double kx = snapped(std::hypot(m.a, m.b) / walk.pixel_scale, walk);
+        double ky = snapped(std::hypot(m.c, m.d) / walk.pixel_scale, walk);
+        w = std::clamp(static_cast<int>(std::ceil(a.width * kx - 1e-6)), 1, kMaxPictureSide);
+        h = std::clamp(static_cast<int>(std::ceil(a.height * ky - 1e-6)), 1, kMaxPictureSide);
     } else {
-        // A PNG has the detail it has: decode once, let the GPU filter.
-        w = std::clamp(static_cast<int>(std::ceil(a.width)), 1, max_texture_);
-        h = std::clamp(static_cast<int>(std::ceil(a.height)), 1, max_texture_);
+        // A PNG has the detail it has: decode once, let filtering scale it.
+        w = std::clamp(static_cast<int>(std::ceil(a.width)), 1, kMaxPictureSide);
+        h = std::clamp(static_cast<int>(std::ceil(a.height)), 1, kMaxPictureSide);
     }
-    Texture* t = graphic_texture(a, w, h, walk.page);
+    Stored* t = graphic_picture(a, w, h, walk.page);
     if (!t) {
         walk.out->complete = false;
         return;
     }
-    if (t->texture)
+    if (t->picture)
         add_quad(walk, g, *t, m, -a.origin_x, -a.origin_y, a.width - a.origin_x, a.height - a.origin_y, 0, 0, 1, 1,
                  alpha, shade_of(g));
 }
 
-StageRenderer::Texture* StageRenderer::graphic_texture(const GraphicAsset& asset, int width, int height,
-                                                       const Page& page) {
+StageRenderer::Stored* StageRenderer::graphic_picture(const GraphicAsset& asset, int width, int height,
+                                                      const Page& page) {
     GraphicKey key{&asset, width, height};
     auto it = graphics_.find(key);
     if (it == graphics_.end()) {
@@ -233,11 +211,11 @@ StageRenderer::Texture* StageRenderer::graphic_texture(const GraphicAsset& asset
             return nullptr;
         }
         std::string error;
-        SDL_Surface* s = decode_picture(asset.path, width, height, error);
-        if (!s) report_once(error + " (graphic \"" + asset.id + "\" is not drawn)");
-        it = graphics_.find(store_picture(key, s));
+        compose::Picture picture = decode_premultiplied(asset.path, width, height, error);
+        if (picture.empty()) report_once(error + " (graphic \"" + asset.id + "\" is not drawn)");
+        it = graphics_.find(store_picture(key, std::move(picture)));
     }
-    Texture& t = it->second;
+    Stored& t = it->second;
     t.last_used = draw_count_;
     t.page = page.root;
     t.page_frame = page.frame;
@@ -249,27 +227,20 @@ void StageRenderer::take_finished_pictures() {
     if (!workers_) return;
     for (PictureWorkers::Done& d : workers_->take_done()) {
         auto job = jobs_.find(d.id);
-        if (job == jobs_.end()) {
-            SDL_FreeSurface(d.surface);
-            continue;
-        }
+        if (job == jobs_.end()) continue;
         GraphicKey key = job->second;
         jobs_.erase(job);
         pending_.erase(key);
-        if (!d.surface) report_once(d.error + " (graphic \"" + std::get<0>(key)->id + "\" is not drawn)");
-        store_picture(key, d.surface);
+        if (d.picture.empty()) report_once(d.error + " (graphic \"" + std::get<0>(key)->id + "\" is not drawn)");
+        store_picture(key, std::move(d.picture));
     }
 }
 
-// Takes the surface (nullptr: a picture that cannot be read, kept as such so
-// it is not read again every frame).
-StageRenderer::GraphicKey StageRenderer::store_picture(const GraphicKey& key, SDL_Surface* s) {
-    Texture t{nullptr, std::get<1>(key), std::get<2>(key), next_picture_++, draw_count_, {}, 0, true};
-    if (s) {
-        t.texture = to_texture(renderer_, s);
-        if (!t.texture) report_once("cannot make a texture of " + std::get<0>(key)->path + ": " + SDL_GetError());
-        SDL_FreeSurface(s);
-    }
+// An empty picture is one that cannot be read, kept as such so it is not
+// read again every frame.
+StageRenderer::GraphicKey StageRenderer::store_picture(const GraphicKey& key, compose::Picture picture) {
+    Stored t{nullptr, std::get<1>(key), std::get<2>(key), next_picture_++, draw_count_, {}, 0, true};
+    if (!picture.empty()) t.picture = std::make_shared<const compose::Picture>(std::move(picture));
     graphics_[key] = t;
     return key;
 }
@@ -292,11 +263,11 @@ _TTF_Font* StageRenderer::font(int px, bool bold) {
 void StageRenderer::collect_text(const TextField& t, const Matrix& m, double alpha, Walk& walk) {
     if (t.text().empty()) return;
     const TextStyle& st = t.style();
-    double k = snapped(std::hypot(m.c, m.d) / walk.vertex_scale, walk);
+    double k = snapped(std::hypot(m.c, m.d) / walk.pixel_scale, walk);
     int font_px = std::max(1, static_cast<int>(std::lround(st.size * k)));
     double px_per_unit = font_px / st.size;  // the font's real scale after rounding
     int wrap_px = std::max(1, static_cast<int>(std::floor(st.width * px_per_unit)));
-    const Texture* tex = text_texture(t, font_px, wrap_px);
+    const Stored* tex = text_picture(t, font_px, wrap_px);
     if (!tex) return;
     double tw = tex->width / px_per_unit, th = tex->height / px_per_unit;
     double left = st.align == TextAlign::Left ? 0 : st.align == TextAlign::Center ? (st.width - tw) / 2 : st.width - tw;
@@ -307,7 +278,7 @@ void StageRenderer::collect_text(const TextField& t, const Matrix& m, double alp
     add_quad(walk, t, *tex, m, x0, 0, x1, y1, (x0 - left) / tw, 0, (x1 - left) / tw, y1 / th, alpha, shade_of(t));
 }
 
-StageRenderer::Texture* StageRenderer::text_texture(const TextField& t, int font_px, int wrap_px) {
+StageRenderer::Stored* StageRenderer::text_picture(const TextField& t, int font_px, int wrap_px) {
     const TextStyle& st = t.style();
     std::string key = std::to_string(font_px) + '/' + std::to_string(wrap_px) + '/' + std::to_string(st.color) + '/' +
                       std::to_string(static_cast<int>(st.align)) + '/' + (st.bold ? "b" : "r") + '/' + t.text();
@@ -321,40 +292,35 @@ StageRenderer::Texture* StageRenderer::text_texture(const TextField& t, int font
             report_once("cannot draw the text \"" + t.text() + "\": " + TTF_GetError());
             return nullptr;
         }
-        Texture tex{to_texture(renderer_, s), s->w, s->h, next_picture_++, 0, {}, 0, true};
+        compose::Picture picture = from_surface(s);
         SDL_FreeSurface(s);
-        if (!tex.texture) return nullptr;
+        if (picture.empty()) return nullptr;
+        int w = picture.width(), h = picture.height();
+        Stored tex{std::make_shared<const compose::Picture>(std::move(picture)), w, h, next_picture_++, 0, {}, 0, true};
         it = texts_.emplace(std::move(key), tex).first;
     }
     it->second.last_used = draw_count_;
     return &it->second;
 }
 
-void StageRenderer::add_quad(Walk& walk, const DisplayObject& obj, const Texture& tex, const Matrix& m, double x0,
+void StageRenderer::add_quad(Walk& walk, const DisplayObject& obj, const Stored& tex, const Matrix& m, double x0,
                              double y0, double x1, double y1, double u0, double v0, double u1, double v1, double alpha,
                              std::uint8_t shade) {
-    SDL_Color c{shade, shade, shade, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
-    auto vertex = [&](double x, double y, double u, double v) {
+    auto corner = [&](double x, double y) {
         Point p = m.apply({x, y});
-        return SDL_Vertex{
-            {static_cast<float>(p.x), static_cast<float>(p.y)}, c, {static_cast<float>(u), static_cast<float>(v)}};
+        return compose::Point{p.x, p.y};
     };
-    DrawItem item{&obj,
-                  tex.texture,
-                  tex.id,
-                  {vertex(x0, y0, u0, v0), vertex(x1, y0, u1, v0), vertex(x1, y1, u1, v1), vertex(x0, y1, u0, v1)},
-                  {}};
-    float left = item.corners[0].position.x, right = left, top = item.corners[0].position.y, bottom = top;
-    for (const SDL_Vertex& v : item.corners) {
-        left = std::min(left, v.position.x);
-        right = std::max(right, v.position.x);
-        top = std::min(top, v.position.y);
-        bottom = std::max(bottom, v.position.y);
-    }
-    // A pixel of margin: filtering and the rasteriser's rounding stay inside.
-    int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
-    item.bounds = {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
-    walk.out->items.push_back(item);
+    compose::Quad quad{corner(x0, y0),
+                       corner(x1, y0),
+                       corner(x0, y1),
+                       u0 * tex.width,
+                       v0 * tex.height,
+                       u1 * tex.width,
+                       v1 * tex.height,
+                       static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)),
+                       shade};
+    compose::Rect b = compose::bounds(quad);
+    walk.out->items.push_back({&obj, tex.picture, tex.id, quad, {b.x, b.y, b.w, b.h}});
 }
 
 // A pressed object's items change colour, so the damage finder redraws them.
@@ -365,19 +331,15 @@ std::uint8_t StageRenderer::shade_of(const DisplayObject& obj) const {
 void StageRenderer::evict_unused() {
     auto drop = [](auto& cache, auto pred) {
         for (auto it = cache.begin(); it != cache.end();)
-            if (pred(it->second)) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = cache.erase(it);
-            } else {
-                ++it;
-            }
+            if (pred(it->second)) it = cache.erase(it);
+            else ++it;
     };
-    auto unused = [this](const Texture& t) { return t.last_used < draw_count_; };
-    drop(texts_, [this](const Texture& t) { return draw_count_ - t.last_used > kKeepUnusedTextDraws; });
+    auto unused = [this](const Stored& t) { return t.last_used < draw_count_; };
+    drop(texts_, [this](const Stored& t) { return draw_count_ - t.last_used > kKeepUnusedTextDraws; });
     std::int64_t pixels = 0;
     for (auto& [key, t] : graphics_) pixels += static_cast<std::int64_t>(t.width) * t.height;
     if (pixels > kGraphicPixelBudget) return drop(graphics_, unused);
-    drop(graphics_, [&](const Texture& t) {
+    drop(graphics_, [&](const Stored& t) {
         if (!unused(t)) return false;
         if (t.shell) return draw_count_ - t.last_used > kKeepUnusedGraphicDraws;
         auto root = t.page.lock();

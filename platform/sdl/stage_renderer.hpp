@@ -1,9 +1,9 @@
 #pragma once
 
-// Draws the display tree on an SDL renderer: graphics rasterised for the
-// pixel size they are drawn at and kept as textures, text through SDL_ttf.
-// Used by the window (through StageCanvas) and by screenshots, so both show
-// the same picture.
+// Turns the display tree into the quads the compositor draws: graphics
+// rasterised for the pixel size they are drawn at, text through SDL_ttf,
+// both kept as premultiplied pictures in memory. Used by the window (through
+// StageCanvas) and by screenshots, so both show the same picture.
 
 #include <SDL.h>
 
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/runtime.hpp"
+#include "platform/compose/compositor.hpp"
 #include "platform/sdl/picture_workers.hpp"
 
 struct _TTF_Font;
@@ -27,17 +28,20 @@ namespace hrx {
 std::string font_path_for(const Runtime& rt);
 
 // One textured quad of the stage as it will be drawn. Everything that decides
-// its pixels is here (picture, corners, texture coordinates, colour), so two
-// equal items draw equal pixels: the damage finder compares them.
+// its pixels is here (picture, corners, texture rectangle, opacity, shade),
+// so two equal items draw equal pixels: the damage finder compares them.
 struct DrawItem {
     const DisplayObject* object = nullptr;  // matches an item across frames
-    SDL_Texture* texture = nullptr;
-    std::uint64_t picture = 0;  // same picture id, same texels
-    SDL_Vertex corners[4];
+    std::shared_ptr<const compose::Picture> picture;
+    std::uint64_t picture_id = 0;  // same picture id, same texels
+    compose::Quad quad;
     SDL_Rect bounds{};  // every pixel the quad can touch
 };
 
 bool same_look(const DrawItem& a, const DrawItem& b);
+
+// Draws the items that touch `clip` (all of them for nullptr), clipped to it.
+void compose_items(const compose::Target& target, const std::vector<DrawItem>& items, const SDL_Rect* clip);
 
 // The stage's items bottom to top; `complete` is false while a picture they
 // need is still being rasterised (an item is then missing).
@@ -48,36 +52,30 @@ struct DrawList {
 
 class StageRenderer {
   public:
-    // `exact_sizes`: rasterise at the very size drawn, for one-off pictures
-    // on a renderer that samples without filtering (the software one).
     // `worker_threads` > 0 rasterises pictures off the caller's thread;
     // `on_picture` then runs on a worker as each picture is ready.
-    StageRenderer(SDL_Renderer* renderer, std::string font_path, bool exact_sizes = false, int worker_threads = 0,
-                  std::function<void()> on_picture = {});
+    explicit StageRenderer(std::string font_path, int worker_threads = 0, std::function<void()> on_picture = {});
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
-    // Clears the current target and draws the whole stage in the renderer's
-    // own (logical) coordinates, waiting for every picture; the caller presents.
-    void draw(Runtime& rt);
-
     // The items of the stage with their corners in pixels, `pixels_per_unit`
-    // pixels a stage unit, on a target drawn without render scale.
+    // pixels a stage unit.
     DrawList collect(Runtime& rt, double pixels_per_unit);
-    // Draws the items that touch `clip` (all of them for nullptr), clipped to it.
-    void draw_items(const std::vector<DrawItem>& items, const SDL_Rect* clip);
+    // The same once every picture they need is in, waiting for them.
+    DrawList collect_complete(Runtime& rt, double pixels_per_unit);
     // Blocks until the pictures asked for so far are rasterised.
     void wait_for_pictures();
 
-    // Textures die with a lost render device (Android): build them anew.
-    void forget_textures();
+    // Lets go of every kept picture (the system is short of memory); they
+    // come back as they are drawn.
+    void forget_pictures();
     // Rasterised graphics held in the cache now.
     std::size_t pictures_kept() const { return graphics_.size(); }
 
   private:
-    struct Texture {
-        SDL_Texture* texture = nullptr;  // nullptr: a picture that cannot be read
+    struct Stored {
+        std::shared_ptr<const compose::Picture> picture;  // nullptr: a picture that cannot be read
         int width = 0;
         int height = 0;
         std::uint64_t id = 0;
@@ -95,8 +93,7 @@ class StageRenderer {
     };
     struct Walk {
         DrawList* out;
-        double pixel_scale;   // output pixels per unit, for rasterising
-        double vertex_scale;  // corner units per stage unit
+        double pixel_scale;  // output pixels per stage unit
         Page page;
     };
 
@@ -104,25 +101,22 @@ class StageRenderer {
     void collect_object(const DisplayObject& obj, const Matrix& parent, double parent_alpha, Walk& walk);
     void collect_graphic(const Graphic& g, const Matrix& m, double alpha, Walk& walk);
     void collect_text(const TextField& t, const Matrix& m, double alpha, Walk& walk);
-    Texture* graphic_texture(const GraphicAsset& asset, int width, int height, const Page& page);
-    Texture* text_texture(const TextField& t, int font_px, int wrap_px);
+    Stored* graphic_picture(const GraphicAsset& asset, int width, int height, const Page& page);
+    Stored* text_picture(const TextField& t, int font_px, int wrap_px);
     void take_finished_pictures();
-    GraphicKey store_picture(const GraphicKey& key, SDL_Surface* s);
+    GraphicKey store_picture(const GraphicKey& key, compose::Picture picture);
     _TTF_Font* font(int px, bool bold);
-    void add_quad(Walk& walk, const DisplayObject& obj, const Texture& tex, const Matrix& m, double x0, double y0,
+    void add_quad(Walk& walk, const DisplayObject& obj, const Stored& tex, const Matrix& m, double x0, double y0,
                   double x1, double y1, double u0, double v0, double u1, double v1, double alpha, std::uint8_t shade);
     std::uint8_t shade_of(const DisplayObject& obj) const;
     void evict_unused();
-    double snapped(double tree_scale, const Walk& walk) const;
+    static double snapped(double tree_scale, const Walk& walk);
 
-    SDL_Renderer* renderer_;
     std::string font_path_;
-    bool exact_sizes_;
-    int max_texture_ = 4096;
     std::int64_t draw_count_ = 0;
     std::uint64_t next_picture_ = 1;
-    std::map<GraphicKey, Texture> graphics_;
-    std::map<std::string, Texture> texts_;
+    std::map<GraphicKey, Stored> graphics_;
+    std::map<std::string, Stored> texts_;
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     bool font_failed_ = false;
     std::map<GraphicKey, std::uint64_t> pending_;  // being rasterised, by job id

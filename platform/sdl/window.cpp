@@ -178,10 +178,9 @@ struct SdlWindow::Impl {
                 if (player_input) set_active(true);
                 return;
             case SDL_APP_LOWMEMORY:  // cached pictures come back as they are drawn
-            case SDL_RENDER_DEVICE_RESET:
-                stage->forget_textures();
-                lose_picture();
+                stage->forget_pictures();
                 return;
+            case SDL_RENDER_DEVICE_RESET:
             case SDL_RENDER_TARGETS_RESET: lose_picture(); return;
             default: break;
         }
@@ -303,8 +302,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, const WindowOptions& opt
         error = std::string("cannot start the text renderer: ") + TTF_GetError();
         return nullptr;
     }
-    impl->stage =
-        std::make_unique<StageRenderer>(impl->renderer, font_path_for(rt), false, picture_threads(), wake_loop);
+    impl->stage = std::make_unique<StageRenderer>(font_path_for(rt), picture_threads(), wake_loop);
     impl->canvas = std::make_unique<StageCanvas>(impl->renderer, *impl->stage);
     if (!options.record_path.empty() && !impl->recorder.open(options.record_path, options.seed, error)) return nullptr;
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));

@@ -70,7 +70,8 @@ TEST(Compositor, AQuadGivesTheSamePixelsThroughManySmallClipsAndStaysInItsBounds
         {"scaled down", placed(20.1, 30.7, 17.3, 9.1, 0, pic)},
         {"turned", placed(60, 10, 74, 46, 30, pic)},
         {"turned a quarter", placed(90, 5, 37, 23, 90, pic)},
-        {"mirrored", with(placed(100, 20, 37, 23, 0, pic), [](Quad& q) { q.top_left.x = q.bottom_left.x = 137, q.top_right.x = 100; })},
+        {"mirrored", with(placed(100, 20, 37, 23, 0, pic),
+                          [](Quad& q) { q.top_left.x = q.bottom_left.x = 137, q.top_right.x = 100; })},
         {"sheared", with(placed(15, 40, 60, 30, 0, pic), [](Quad& q) { q.bottom_left.x += 25; })},
         {"faded", with(placed(30.5, 20.5, 50, 40, 12, pic), [](Quad& q) { q.alpha = 100; })},
         {"shaded", with(placed(10, 12, 37, 23, 0, pic), [](Quad& q) { q.shade = 170; })},
@@ -163,7 +164,9 @@ TEST(Compositor, BrokenInputDrawsNothing) {
     const Case cases[] = {
         {"an empty picture", placed(10, 10, 40, 30, 0, pic), {0, 0, 64, 64}, &none},
         {"no width", with([](Quad& q) { q.top_right = q.top_left; })},
-        {"on a line", with([](Quad& q) { q.bottom_left = {30, 10}; })},
+        {"on a line", with([](Quad& q) {
+             q.bottom_left = {30, 10};
+         })},
         {"a corner not a number", with([&](Quad& q) { q.top_right.y = nan; })},
         {"an infinite corner", with([&](Quad& q) { q.bottom_left.x = -inf; })},
         {"huge coordinates", with([](Quad& q) { q.top_right.x = 1e30; })},

@@ -1,7 +1,8 @@
 // The window's picture, kept up to date by redrawing only what changed, is
 // pixel for pixel the picture a whole redraw gives: after every kind of
 // change on the test movie, and on every frame of the intro and the scenes'
-// win paths. Small changes redraw a small part of the stage.
+// win paths; the texture the window shows holds that picture too. Small
+// changes recompose a small part of the stage.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -49,7 +50,7 @@ struct Canvas {
         renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
         EXPECT_TRUE(renderer) << SDL_GetError();
         SDL_RenderSetLogicalSize(renderer, static_cast<int>(rt.stage_width()), static_cast<int>(rt.stage_height()));
-        stage = std::make_unique<StageRenderer>(renderer, font_path_for(rt), false, 2);
+        stage = std::make_unique<StageRenderer>(font_path_for(rt), 2);
         canvas = std::make_unique<StageCanvas>(renderer, *stage);
     }
     ~Canvas() {
@@ -224,7 +225,7 @@ TEST(IncrementalPicture, EveryKindOfChangeEqualsAWholeRedraw) {
         }
 }
 
-TEST(IncrementalPicture, ASmallMoveRedrawsLittleAndALostTargetRedrawsAll) {
+TEST(IncrementalPicture, ASmallMoveRedrawsLittleAndALostTextureGetsTheWholeFrame) {
     HeadlessPlatform platform({}, "x86_64");
     TestbedState state;
     Runtime rt(platform, HRX_TEST_DATA, 3);
@@ -251,8 +252,14 @@ TEST(IncrementalPicture, ASmallMoveRedrawsLittleAndALostTargetRedrawsAll) {
     EXPECT_EQ(canvas.canvas->last_update().regions, 2);
 
     canvas.canvas->lose_target();
-    ASSERT_TRUE(canvas.check(rt, "after a lost target"));
-    EXPECT_TRUE(canvas.canvas->last_update().whole);
+    ASSERT_TRUE(canvas.check(rt, "after a lost texture"));
+    EXPECT_TRUE(canvas.canvas->last_update().uploaded_whole) << "the frame survives; the new texture gets all of it";
+    EXPECT_FALSE(canvas.canvas->last_update().whole);
+
+    root->clip("walker")->set_x(130);
+    canvas.canvas->lose_target();
+    ASSERT_TRUE(canvas.check(rt, "a move and a lost texture"));
+    EXPECT_TRUE(canvas.canvas->last_update().uploaded_whole);
     EXPECT_EQ(canvas.first_difference, "");
 }
 

@@ -5,7 +5,9 @@
 
 #include <fstream>
 #include <functional>
+#include <vector>
 
+#include "platform/sdl/stage_canvas.hpp"
 #include "platform/sdl/stage_renderer.hpp"
 #include "tests/sdl/sdl_fixture.hpp"
 
@@ -234,26 +236,22 @@ TEST(Screenshot, AnUnreadableGraphicOrFontIsNamedAndTheRestIsDrawn) {
     graphic->set_position(600, 100);
     movie.root->add_child(graphic);
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_EQ(TTF_Init(), 0);
     testing::internal::CaptureStderr();
+    std::vector<compose::Pixel> pixels;
     {
-        StageRenderer stage(renderer, dir.file("no_such_font.ttf"), true);
-        stage.draw(movie.rt);
-        SDL_RenderFlush(renderer);
+        StageRenderer stage(dir.file("no_such_font.ttf"));
+        compose_whole(pixels, 960, 640, stage.collect_complete(movie.rt, 1).items);
     }
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(dir.file("broken.png")), std::string::npos) << err;
     EXPECT_NE(err.find(dir.file("no_such_font.ttf")), std::string::npos) << err;
     std::string png = dir.file("shot.png");
-    ASSERT_EQ(IMG_SavePNG(surface, png.c_str()), 0);
+    ASSERT_TRUE(save_png(pixels.data(), 960, 640, png, err)) << err;
     Picture pic(png);
     EXPECT_TRUE(near(pic.at(150, 150), kRed));
     EXPECT_TRUE(near(pic.at(620, 120), kBackground));
     EXPECT_EQ(pic.ink(20, 580, 90, 620), 0) << "no font, no text";
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
     TTF_Quit();
 }
 
