@@ -17,7 +17,7 @@ namespace {
 bool is_svg(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0; }
 
 SDL_Surface* to_rgba(SDL_Surface* s) {
-    if (!s) return nullptr;
+    if (!s || s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
     SDL_Surface* out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     return out;
