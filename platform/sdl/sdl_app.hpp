@@ -16,6 +16,7 @@
 
 #include "engine/platform.hpp"
 #include "engine/runtime.hpp"
+#include "platform/sdl/process_heap.hpp"
 #include "platform/sdl/sdl_asset_files.hpp"
 
 struct SDL_Window;
@@ -79,6 +80,7 @@ class SdlPlatform : public Platform {
     bool exit_requested() const { return exit_requested_; }
 
   private:
+    OneHeap heap_;  // before the mixer's thread
     SdlAudio audio_;
     SdlAssetFiles files_;
     std::unique_ptr<StoreBackend> stores_;
