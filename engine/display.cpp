@@ -88,7 +88,7 @@ bool Graphic::own_shape_contains(Point local) const {
     const auto& mask = runtime().mask_of(*asset_);
     double px = local.x + asset_->origin_x, py = local.y + asset_->origin_y;
     if (!mask) return px >= 0 && py >= 0 && px < asset_->width && py < asset_->height;
-    return mask->covers(px * mask->width / asset_->width, py * mask->height / asset_->height);
+    return mask->covers(px * mask->width() / asset_->width, py * mask->height() / asset_->height);
 }
 
 void TextField::set_text(std::string t) {

@@ -12,16 +12,28 @@
 
 namespace hrx {
 
-struct AlphaMask {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> alpha;  // row-major, width * height
+// Where a graphic takes taps: its pixels of alpha 32 or more, a bit each.
+class AlphaMask {
+  public:
+    static constexpr std::uint8_t kCoveringAlpha = 32;
 
+    AlphaMask() = default;
+    // From the alpha of each pixel, row-major: pixel (x, y) at
+    // alpha[y * row_bytes + x * pixel_bytes].
+    AlphaMask(int width, int height, const std::uint8_t* alpha, std::size_t pixel_bytes, std::size_t row_bytes);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
     bool covers(double x, double y) const {
         // Written so that NaN, from a transform code has broken, covers nothing.
-        if (!(x >= 0 && y >= 0 && x < width && y < height)) return false;
-        return alpha[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] >= 32;
+        if (!(x >= 0 && y >= 0 && x < width_ && y < height_)) return false;
+        return covered_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)];
     }
+
+  private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<bool> covered_;  // row-major, width * height
 };
 
 struct GraphicAsset {

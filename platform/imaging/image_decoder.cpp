@@ -84,15 +84,8 @@ std::optional<AlphaMask> decode_alpha_mask(const GraphicAsset& g) {
         std::cerr << "hrx: " << error << '\n';
         return std::nullopt;
     }
-    AlphaMask mask;
-    mask.width = s->w;
-    mask.height = s->h;
-    mask.alpha.resize(static_cast<std::size_t>(s->w) * s->h);
     SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        for (int x = 0; x < s->w; ++x) mask.alpha[static_cast<std::size_t>(y) * s->w + x] = row[x * 4 + 3];
-    }
+    AlphaMask mask(s->w, s->h, static_cast<const std::uint8_t*>(s->pixels) + 3, 4, static_cast<std::size_t>(s->pitch));
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     return mask;

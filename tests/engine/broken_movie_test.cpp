@@ -543,7 +543,8 @@ TEST(BrokenMovies, LongChainsOfClassesAreCheckedInOnePass) {
 }
 
 TEST(BrokenMovies, AHitShapeCoversNoPointOfABrokenTransform) {
-    AlphaMask mask{2, 2, {255, 255, 255, 255}};
+    const std::uint8_t alpha[] = {255, 255, 255, 255};
+    AlphaMask mask(2, 2, alpha, 1, 2);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_TRUE(mask.covers(1, 1));
     EXPECT_FALSE(mask.covers(nan, 1));

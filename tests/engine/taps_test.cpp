@@ -93,6 +93,25 @@ TEST(Taps, RoutingTable) {
     }
 }
 
+// Rows of a width that ends inside a byte and a word of the mask's bits,
+// read from RGBA pixels with padding after each row, as a decoded picture
+// gives them; every alpha from 0 to 255 appears.
+TEST(Taps, AHitShapeCoversThePixelsOfAlphaFrom32) {
+    const int w = 67, h = 5, pitch = w * 4 + 12;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch) * h, 0xee);
+    auto alpha_at = [](int x, int y) { return static_cast<std::uint8_t>((x * 37 + y * 101) % 256); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixels[y * pitch + x * 4 + 3] = alpha_at(x, y);
+    AlphaMask mask(w, h, pixels.data() + 3, 4, pitch);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y) + " alpha " + std::to_string(alpha_at(x, y)));
+            EXPECT_EQ(mask.covers(x + 0.99, y + 0.5), alpha_at(x, y) >= 32);
+        }
+    const double edges[][2] = {{-0.01, 0}, {w, 0}, {0, h}, {0, -0.01}};
+    for (auto [x, y] : edges) EXPECT_FALSE(mask.covers(x, y)) << x << "," << y;
+}
+
 // Binding order, binding twice, binding and unbinding during a tap, and a
 // tap on a child reaching handlers on its ancestors, each told what it was
 // bound to.
