@@ -105,8 +105,8 @@ Names rebased(const Names& names, const Ref& onto) {
 void add_names(Names& to, const Names& more) { to.insert(to.end(), more.begin(), more.end()); }
 
 std::string Effect::signature() const {
-    std::string s = run_ ? run_.target_type().name() : "";
-    for (const Name& n : names_)
+    std::string s = body_->run ? body_->run.target_type().name() : "";
+    for (const Name& n : body_->names)
         s += "|" + std::to_string(static_cast<int>(n.kind)) + (n.ref.base == Ref::Base::self ? ":self." : ":") +
              n.ref.path + ":" + n.value + ":" + std::to_string(n.frame);
     return s;
@@ -153,6 +153,11 @@ Names both(const Condition& a, const Condition& b) {
 }
 
 }  // namespace
+
+const Names& Condition::names() const {
+    static const Names none;
+    return body_ ? body_->names : none;
+}
 
 Condition operator&&(Condition a, Condition b) {
     Names n = both(a, b);

@@ -24,6 +24,7 @@
 // condition reading it fails and the effect does nothing.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -85,17 +86,22 @@ void add_names(Names& to, const Names& more);
 
 // Conditions ------------------------------------------------------------------
 
+// Conditions and effects share what they hold between their copies: a
+// scene's tables are copied into each game, its frame scripts and handlers.
 class Condition {
   public:
     using Test = std::function<bool(const Act&)>;
     Condition() = default;  // always holds
-    Condition(Test t, Names names) : test_(std::move(t)), names_(std::move(names)) {}
-    bool holds(const Act& a) const { return !test_ || test_(a); }
-    const Names& names() const { return names_; }
+    Condition(Test t, Names names) : body_(std::make_shared<const Body>(Body{std::move(t), std::move(names)})) {}
+    bool holds(const Act& a) const { return !body_ || !body_->test || body_->test(a); }
+    const Names& names() const;
 
   private:
-    Test test_;
-    Names names_;
+    struct Body {
+        Test test;
+        Names names;
+    };
+    std::shared_ptr<const Body> body_;
 };
 Condition operator&&(Condition a, Condition b);
 Condition operator||(Condition a, Condition b);
@@ -122,21 +128,24 @@ Condition timer_running(std::string timer);
 class Effect {
   public:
     using Run = std::function<void(Act&)>;
-    Effect(Run run, Names names) : run_(std::move(run)), names_(std::move(names)) {}
+    Effect(Run run, Names names) : body_(std::make_shared<const Body>(Body{std::move(run), std::move(names)})) {}
     // A piece of the vocabulary's own making that names nothing.
     template <class F,
               class = std::enable_if_t<std::is_invocable_v<F&, Act&> && !std::is_same_v<std::decay_t<F>, Effect>>>
-    Effect(F fn) : run_(std::move(fn)) {}
+    Effect(F fn) : Effect(Run(std::move(fn)), {}) {}
     void operator()(Act& a) const {
-        if (run_) run_(a);
+        if (body_->run) body_->run(a);
     }
-    const Names& names() const { return names_; }
+    const Names& names() const { return body_->names; }
     // What tells this effect apart from others with the same names.
     std::string signature() const;
 
   private:
-    Run run_;
-    Names names_;
+    struct Body {
+        Run run;
+        Names names;
+    };
+    std::shared_ptr<const Body> body_;
 };
 using Effects = std::vector<Effect>;
 Names names_of(const Effects& effects);
