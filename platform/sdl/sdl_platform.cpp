@@ -104,6 +104,10 @@ bool SdlAudio::load(const std::string& id, const std::string& path) {
         std::cerr << "hrx: cannot load sound " << path << ": " << Mix_GetError() << '\n';
         return false;
     }
+    // Converting to the device's format leaves the samples in a buffer made
+    // for the conversion's widest step, several times their size.
+    if (chunk->allocated)
+        if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(fitted);
     chunks_[id] = chunk;
     return true;
 }
