@@ -27,6 +27,23 @@ std::string label_of(const DisplayObject& o) {
     return "(unnamed)";
 }
 
+// What a frame tick does to an object on the display: a playing clip of
+// more than one frame advances; the object's per-frame handlers run.
+bool advances(const Clip& clip) { return clip.playing() && clip.total_frames() > 1; }
+
+bool acts_on_frame_tick(const DisplayObject& o) {
+    if (!o.ticks().empty()) return true;
+    return o.kind() == ObjectKind::Clip && advances(static_cast<const Clip&>(o));
+}
+
+bool any_acts_on_frame_tick(const Clip& clip) {
+    for (auto& c : clip.children())
+        if (acts_on_frame_tick(*c) ||
+            (c->kind() == ObjectKind::Clip && any_acts_on_frame_tick(static_cast<const Clip&>(*c))))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 Runtime::Runtime(Platform& platform, std::string assets_dir, std::uint64_t seed)
@@ -135,6 +152,28 @@ Nanos Runtime::next_event_time() const {
     return t;
 }
 
+bool Runtime::frame_ticks_act() const { return any_acts_on_frame_tick(*stage_); }
+
+Nanos Runtime::next_change_time() const {
+    if (!posted_.empty() || frame_ticks_act()) return next_event_time();
+    Nanos t = kNever;
+    for (auto& timer : timers_) t = std::min(t, timer.due);
+    return t;
+}
+
+// After a frame tick that ran nothing, the ticks that follow it up to the
+// next other event would run nothing either: nothing has changed. They are
+// counted, with the clock, without walking the display for each.
+void Runtime::count_idle_frames(Nanos limit) {
+    double span = static_cast<double>(limit - frame_epoch_) * fps_ / 1e9;
+    std::int64_t k = std::max(frames_since_epoch_, static_cast<std::int64_t>(span));
+    while (frame_time(frame_epoch_, k + 1, fps_) <= limit) ++k;
+    while (k > frames_since_epoch_ && frame_time(frame_epoch_, k, fps_) > limit) --k;
+    frames_ += k - frames_since_epoch_;
+    frames_since_epoch_ = k;
+    now_ = frame_time(frame_epoch_, k, fps_);
+}
+
 void Runtime::run_posted() {
     while (!posted_.empty()) {
         auto fn = std::move(posted_.front());
@@ -156,7 +195,7 @@ void Runtime::advance_to(Nanos t) {
         if (next_frame <= next) {
             ++frames_since_epoch_;
             ++frames_;
-            frame_tick();
+            if (!frame_tick()) count_idle_frames(due ? std::min(t, due->due) : t);
         } else {
             TimerId id = due->id;
             due->due += due->delay;
@@ -201,7 +240,8 @@ void Runtime::collect_display_order(Clip& clip, std::vector<std::shared_ptr<Disp
     }
 }
 
-void Runtime::frame_tick() {
+// Whether the tick ran anything.
+bool Runtime::frame_tick() {
     std::vector<std::shared_ptr<DisplayObject>> order;
     collect_display_order(*stage_, order);
 
@@ -210,14 +250,16 @@ void Runtime::frame_tick() {
     for (auto& obj : order) {
         if (obj->kind() != ObjectKind::Clip || !obj->on_stage()) continue;
         auto clip = std::static_pointer_cast<Clip>(obj);
-        if (!clip->playing_ || clip->total_frames() <= 1) continue;
+        if (!advances(*clip)) continue;
         int next = clip->frame_ == clip->total_frames() ? 1 : clip->frame_ + 1;
         clip->enter_frame(next);
         entered.emplace_back(clip, next);
     }
     // Per-frame tick handlers, on what is still on the display.
+    bool ran = !entered.empty();
     for (auto& obj : order) {
         if (obj->ticks().empty() || !obj->on_stage()) continue;
+        ran = true;
         auto handlers = obj->ticks().entries();
         for (auto& h : handlers) {
             emit_trace("tick " + label_of(*obj) + " " + h.name);
@@ -235,6 +277,7 @@ void Runtime::frame_tick() {
         }
     for (auto& [clip, frame] : entered)
         if (still_entering(*clip, frame)) clip->run_frame_scripts();
+    return ran;
 }
 
 // Input ---------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,6 +76,14 @@ class Runtime {
     void set_frame_rate(double fps);
     std::int64_t frame_count() const { return frames_; }
     Nanos next_event_time() const;
+    // The next event that can change anything: as next_event_time(), but
+    // passing over frame ticks while they would do nothing (no clip on the
+    // display plays through frames, no object on it has per-frame
+    // handlers). kNever when nothing is due. A window sleeps until then.
+    Nanos next_change_time() const;
+    static constexpr Nanos kNever = std::numeric_limits<Nanos>::max();
+    // Whether a frame tick now would run anything.
+    bool frame_ticks_act() const;
     // Runs every event due up to and including `t`, in clock order.
     void advance_to(Nanos t);
     void advance_ms(double ms) { advance_to(now_ + static_cast<Nanos>(ms * 1e6)); }
@@ -123,6 +132,7 @@ class Runtime {
 
     // Redraw bookkeeping: anything that changes the picture marks it.
     void mark_dirty() { dirty_ = true; }
+    bool dirty() const { return dirty_; }
     bool take_dirty() {
         bool d = dirty_;
         dirty_ = false;
@@ -151,7 +161,8 @@ class Runtime {
         std::function<void(TimerId)> fn;
     };
 
-    void frame_tick();
+    bool frame_tick();
+    void count_idle_frames(Nanos limit);
     void run_posted();
     void dispatch_pointer(Point stage, bool press);
     void collect_display_order(Clip& clip, std::vector<std::shared_ptr<DisplayObject>>& out) const;

@@ -6,7 +6,8 @@
 // and maximum in ms, pictures presented, the mean share of the stage each
 // redrew, the longest frame work of a scene's first three seconds, the
 // process's peak memory so far, and how long after the part began its first
-// picture was shown; then start-up to the first frame and peak memory.
+// picture was shown and how many passes of the window loop ran a frame tick
+// or presented; then start-up to the first frame and peak memory.
 //
 // Usage: bench_sdl_play play [--check]      the win paths
 //        bench_sdl_play rest menu|scene SECONDS
@@ -79,6 +80,7 @@ struct Part {
     double redrawn = 0;          // sum of the shares of the stage redrawn
     double peak_mib = 0;         // the process's peak so far, at the part's end
     double shown_after_ms = -1;  // game time from the part's start to its first picture
+    double cpu_at_shown = 0;
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -110,7 +112,10 @@ struct Measure {
         Part& p = parts.back();
         p.work.push_back(f.work_ms);
         p.presented += f.presented;
-        if (f.presented && p.shown_after_ms < 0) p.shown_after_ms = (f.game_time - p.game_start) / 1e6;
+        if (f.presented && p.shown_after_ms < 0) {
+            p.shown_after_ms = (f.game_time - p.game_start) / 1e6;
+            p.cpu_at_shown = hrx::bench::cpu_ms();
+        }
         if (f.presented) p.redrawn += f.redrawn_share;
         if (f.game_time - p.game_start < kEntryWindow) p.entry_max = std::max(p.entry_max, f.work_ms);
         if (check && f.presented) {
@@ -193,17 +198,25 @@ int main(int argc, char** argv) {
         if (int code = play(run, m)) return code;
     double wall = std::chrono::duration<double>(Clock::now() - began).count();
 
-    std::printf("%-10s %8s %10s %9s %9s %9s %9s %9s %10s %9s %8s\n", "part", "play s", "CPU ms/s", "median", "p99",
-                "max", "frames", "redrawn", "entry max", "peak MiB", "shown");
+    std::printf("%-10s %8s %10s %9s %9s %9s %9s %9s %10s %9s %8s %7s\n", "part", "play s", "CPU ms/s", "median", "p99",
+                "max", "frames", "redrawn", "entry max", "peak MiB", "shown", "passes");
     for (const Part& p : m.parts) {
         double seconds = (p.game_end - p.game_start) / 1e9;
         if (seconds <= 0) continue;
         bool scene = starts_with(p.name, "scene_");
-        std::printf("%-10s %8.1f %10.1f %9.2f %9.2f %9.2f %9lld %8.0f%% %10s %9.1f %8.0f\n", p.name.c_str(), seconds,
-                    (p.cpu_end - p.cpu_start) / seconds, percentile(p.work, 0.5), percentile(p.work, 0.99),
+        std::printf("%-10s %8.1f %10.1f %9.2f %9.2f %9.2f %9lld %8.0f%% %10s %9.1f %8.0f %7zu\n", p.name.c_str(),
+                    seconds, (p.cpu_end - p.cpu_start) / seconds, percentile(p.work, 0.5), percentile(p.work, 0.99),
                     percentile(p.work, 1), p.presented, p.presented ? 100 * p.redrawn / p.presented : 0.0,
                     scene ? (std::to_string(static_cast<int>(p.entry_max + 0.5)) + " ms").c_str() : "-", p.peak_mib,
-                    p.shown_after_ms);
+                    p.shown_after_ms, p.work.size());
+    }
+    if (rest && !m.parts.empty() && m.parts.back().shown_after_ms >= 0) {
+        // After start-up: from the screen's first picture on, as the floor counts.
+        const Part& p = m.parts.back();
+        double seconds = (p.game_end - p.game_start) / 1e9 - p.shown_after_ms / 1e3;
+        double cpu = p.cpu_end - p.cpu_at_shown;
+        std::printf("at rest after its first picture: CPU %.1f ms in %.1f s (%.2f ms/s)\n", cpu, seconds,
+                    cpu / seconds);
     }
     std::printf("startup %.1f ms to the first frame; run %.1f s wall; peak memory %.1f MiB\n", m.report.startup_ms,
                 wall, peak_kib() / 1024.0);

@@ -105,7 +105,9 @@ struct WindowOptions {
 
 // The window loop: real time drives the game clock, SDL events become
 // runtime input, and the stage is redrawn only when something changed.
-// Between events the loop sleeps until the game's next frame or timer.
+// Between events the loop sleeps until the game's next frame tick or timer,
+// and past frame ticks that would do nothing (a still screen), waking for
+// input, a picture rasterised, or a change waiting for the next frame tick.
 // A recording holds "seed N", then "advance_to MS" before each input
 // ("press_at X Y", "move_to X Y" while pressed, "release_at X Y",
 // "key back|home|other", "activate", "deactivate"), and a last "advance_to"

@@ -73,6 +73,9 @@ struct SdlWindow::Impl {
     Nanos base_game = 0;
     Clock::time_point base_real;
     Nanos limit = 0;
+    // The game time the loop last meant to sleep until: waking then, however
+    // long after the last event, is on time and no stall.
+    Nanos sleep_end = 0;
 
     explicit Impl(Runtime& r) : rt(r) {}
     ~Impl() {
@@ -87,16 +90,24 @@ struct SdlWindow::Impl {
     void rebase() {
         base_game = rt.now();
         base_real = Clock::now();
+        sleep_end = 0;
     }
 
-    // The game time that real time has reached, in whole milliseconds so a
-    // recording's times replay exactly; never past the run's limit.
-    Nanos clock_target() {
+    // The game time real time has reached, in whole milliseconds so a
+    // recording's times replay exactly.
+    Nanos real_time_reached() const {
         Nanos elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - base_real).count();
-        Nanos target = base_game + elapsed / kMs * kMs;
-        if (target - rt.now() > kMaxCatchUp) {
-            base_real += std::chrono::nanoseconds(target - rt.now() - kMaxCatchUp);
-            target = rt.now() + kMaxCatchUp;
+        return base_game + elapsed / kMs * kMs;
+    }
+
+    // Where the game clock goes next: where real time has reached, never
+    // past the run's limit.
+    Nanos clock_target() {
+        Nanos target = real_time_reached();
+        Nanos latest = std::max(rt.now(), sleep_end) + kMaxCatchUp;
+        if (target > latest) {
+            base_real += std::chrono::nanoseconds(target - latest);
+            target = latest;
         }
         return std::min(target, limit);
     }
@@ -140,11 +151,23 @@ struct SdlWindow::Impl {
         redraw = true;
     }
 
+    // Until the next event that can change anything: while nothing plays, no
+    // frame tick wakes the loop (the ticks it slept through are counted at
+    // the next catch-up), but a change waiting for the next frame tick to be
+    // shown does.
+    Nanos next_wake() const {
+        bool picture_waits = rt.dirty() && !background;
+        return picture_waits ? rt.next_event_time() : rt.next_change_time();
+    }
+
     void wait_for_events(Nanos until) {
-        Nanos wait = until - rt.now();
-        int ms = static_cast<int>(std::clamp<Nanos>((wait + kMs - 1) / kMs, 0, kMaxWaitMs));
+        Nanos wait = std::clamp<Nanos>(until - rt.now(), 0, kMaxWaitMs * kMs);
+        int ms = static_cast<int>((wait + kMs - 1) / kMs);
+        sleep_end = rt.now() + ms * kMs;
         SDL_Event e;
-        if (!SDL_WaitEventTimeout(&e, ms)) return;
+        bool woken = SDL_WaitEventTimeout(&e, ms);
+        sleep_end = std::min(sleep_end, real_time_reached());
+        if (!woken) return;
         handle(e);
         while (!finished() && SDL_PollEvent(&e)) handle(e);
     }
@@ -250,7 +273,7 @@ struct SdlWindow::Impl {
                 frame_observer({rt.now(), std::chrono::duration<double, std::milli>(Clock::now() - woke).count(),
                                 presented, canvas->last_update().share});
             if (rt.now() >= t) return true;
-            wait_for_events(std::min(t, rt.next_event_time()));
+            wait_for_events(std::min(t, next_wake()));
             if (finished()) return false;
         }
     }

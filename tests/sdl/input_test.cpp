@@ -161,6 +161,67 @@ TEST(WindowLoop, AStillScreenIsNotRedrawn) {
     EXPECT_GT(window->frames_presented(), frames + 1);
 }
 
+void stop_all(Clip& clip) {
+    clip.stop();
+    for (auto& c : clip.children())
+        if (c->kind() == ObjectKind::Clip) stop_all(static_cast<Clip&>(*c));
+}
+
+// An SDL timer's callback: a mouse event on the test movie's button.
+template <Uint32 type>
+Uint32 push_at_button(Uint32, void* window) {
+    push_mouse(static_cast<SDL_Window*>(window), type, 150, 150);
+    return 0;
+}
+
+// Nothing moves: the loop sleeps through the frame ticks, which are counted
+// all the same, until a timer is due; the timer fires at its time; a click
+// wakes the loop at once and its picture shows with the next frame tick.
+TEST(WindowLoop, AStillScreenSleepsUntilSomethingIsDue) {
+    TempDir dir("sleep");
+    SdlMovie movie(dir.path);
+    auto window = open_window(movie.rt);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->run_until(ms(500)));
+    stop_all(movie.rt.stage());
+    movie.root->clip("walker")->unbind_tick("follow_pointer");
+    struct Pass {
+        Nanos at;
+        bool presented;
+    };
+    std::vector<Pass> passes;
+    window->observe_frames([&](const SdlWindow::FrameWork& f) { passes.push_back({f.game_time, f.presented}); });
+    Nanos fired = -1;
+    movie.rt.start_timer(1200, [&](TimerId self) {
+        fired = movie.rt.now();
+        movie.rt.stop_timer(self);
+    });
+    ASSERT_TRUE(window->run_until(ms(2500)));
+    EXPECT_EQ(fired, ms(1700));
+    EXPECT_EQ(movie.rt.frame_count(), 30) << "every frame tick of the 2.5 s is counted";
+    // Waking with every frame tick would make 24 passes; a sleep taken for a
+    // stall (the game clock held back) more than a few.
+    EXPECT_LE(passes.size(), 4u);
+
+    Nanos tapped_at = -1;
+    movie.root->clip("button")->bind_tap("note_time", [&](DisplayObject&) { tapped_at = movie.rt.now(); });
+    passes.clear();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    // The release most likely comes before the next frame tick: its picture
+    // must wait for that tick, and only for it.
+    SDL_TimerID press = SDL_AddTimer(300, push_at_button<SDL_MOUSEBUTTONDOWN>, window->sdl_window());
+    SDL_TimerID release = SDL_AddTimer(310, push_at_button<SDL_MOUSEBUTTONUP>, window->sdl_window());
+    ASSERT_TRUE(window->run_until(ms(4500)));
+    SDL_RemoveTimer(press);
+    SDL_RemoveTimer(release);
+    EXPECT_EQ(movie.state.taps, 1);
+    EXPECT_LT(tapped_at, ms(3800)) << "the click came 0.3 s into a sleep of 2 s";
+    auto shown =
+        std::find_if(passes.begin(), passes.end(), [&](const Pass& p) { return p.presented && p.at >= tapped_at; });
+    ASSERT_NE(shown, passes.end());
+    EXPECT_LT(shown->at, tapped_at + ms(500)) << "the released button waits for the next frame tick only";
+}
+
 TEST(WindowLoop, FullScreenLetterboxesTheStageOnTheWholeDisplay) {
     TempDir dir("fullscreen");
     SdlMovie movie(dir.path);
