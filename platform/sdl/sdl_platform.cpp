@@ -20,6 +20,15 @@ namespace hrx {
 namespace {
 
 constexpr int kMixChannels = 32;
+// Every sound the game ships is 22050 Hz mono 16-bit. Mixing at that rate
+// and width costs a quarter of 44.1 kHz stereo and keeps the loaded sounds
+// at their files' size; a device that takes only its own rate and channels
+// gets them, and SDL_mixer converts each sound once as it loads. A buffer
+// of 2048 frames (93 ms) wakes the mixer 11 times a second: what a still
+// screen costs is mostly those wakes, paused device or not.
+constexpr int kDeviceRate = 22050;
+constexpr int kDeviceChannels = 1;
+constexpr int kDeviceFrames = 2048;
 
 int mix_volume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 
@@ -79,7 +88,7 @@ std::string build_architecture() {
 
 SdlAudio::SdlAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 2048) != 0) {
+        Mix_OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, kDeviceChannels, kDeviceFrames) != 0) {
         std::cerr << "hrx: cannot open the audio device (" << SDL_GetError() << "); the game runs silent\n";
         return;
     }

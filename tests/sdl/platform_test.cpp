@@ -39,6 +39,34 @@ TEST(SdlSound, PlayLoopStopAndVolumeFollowTheGame) {
     EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
 }
 
+// The device mixes in the format of every sound the game ships, so each
+// loads as it is: not resampled, not widened to stereo, no bigger than its file.
+TEST(SdlSound, TheShippedSoundsAreInTheDevicesOwnFormat) {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.device_open());
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+    std::vector<std::filesystem::path> sounds;
+    for (auto& f : std::filesystem::directory_iterator(HRX_ASSETS "/HRX_Android/sounds")) sounds.push_back(f.path());
+    ASSERT_FALSE(sounds.empty());
+    for (auto& path : sounds) {
+        SCOPED_TRACE(path.string());
+        SDL_AudioSpec spec{};
+        Uint8* data = nullptr;
+        Uint32 bytes = 0;
+        ASSERT_TRUE(SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) << SDL_GetError();
+        SDL_FreeWAV(data);
+        EXPECT_EQ(spec.freq, rate);
+        EXPECT_EQ(spec.channels, channels);
+        EXPECT_EQ(spec.format, format);
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        ASSERT_TRUE(chunk) << Mix_GetError();
+        EXPECT_EQ(chunk->alen, bytes);
+        Mix_FreeChunk(chunk);
+    }
+}
+
 TEST(SdlSound, AMissingSoundFileIsNamedAndPlaysNothing) {
     SdlAudio audio;
     ASSERT_TRUE(audio.device_open());
