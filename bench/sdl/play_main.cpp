@@ -10,7 +10,7 @@
 // or presented; then start-up to the first frame and peak memory.
 //
 // Usage: bench_sdl_play play [--check]      the win paths
-//        bench_sdl_play rest menu|scene SECONDS
+//        bench_sdl_play rest menu|scene SECONDS [SCENE]   SCENE: scene_01 unless named
 // --check compares every presented picture with a whole redraw as well
 // (slower; its timings then mean little).
 
@@ -187,11 +187,14 @@ int main(int argc, char** argv) {
     bool rest = !args.empty() && args[0] == "rest";
     m.check = std::find(args.begin(), args.end(), "--check") != args.end();
     if (args.empty() || (rest && args.size() < 3)) {
-        std::cerr << "usage: bench_sdl_play play [--check] | rest menu|scene SECONDS\n";
+        std::cerr << "usage: bench_sdl_play play [--check] | rest menu|scene SECONDS [SCENE]\n";
         return 2;
     }
     std::vector<hrx::test::WinPathRun> runs;
-    if (rest) runs.push_back({args[1] == "scene" ? "scene_01" : "", rest_script(args[1], std::atof(args[2].c_str()))});
+    if (rest) {
+        std::string scene = args.size() > 3 ? args[3] : "scene_01";
+        runs.push_back({args[1] == "scene" ? scene : "", rest_script(args[1], std::atof(args[2].c_str()))});
+    }
     else runs = hrx::test::win_path_runs(HRX_SOURCE_DIR "/tests/scenes");
     auto began = Clock::now();
     for (const auto& run : runs)

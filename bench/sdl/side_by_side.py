@@ -6,11 +6,14 @@ floor redrawing every frame for as long as the play took; then the main
 menu and a scene at rest (bench_sdl_play rest) against the floor that
 presents once. CPU (user + system) and peak memory are the kernel's
 figures for each whole process; the parts' figures come from the game's
-own report. Prints the medians over the rounds and their ratios.
+own report; at rest, "after start-up" is in-process CPU from the screen's
+first picture on (the floor's from its one present on). Prints the
+medians over the rounds and their ratios.
 
 Usage (on a display; xvfb-run gives one):
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" \
-      python3 bench/sdl/side_by_side.py BUILD_DIR [ROUNDS] [REST_SECONDS]
+      python3 bench/sdl/side_by_side.py BUILD_DIR [ROUNDS] [REST_SECONDS] [--rest]
+--rest runs only the screens at rest.
 """
 
 import os
@@ -43,6 +46,11 @@ def floor_cpu_per_s(out):
     return float(m.group(2)) / float(m.group(1))
 
 
+def rest_cpu_per_s(out):
+    """In-process CPU ms per second from the screen's first picture on."""
+    return float(re.search(r"at rest after its first picture: .*\(([\d.]+) ms/s\)", out).group(1))
+
+
 def parts(out):
     """part -> (play s, CPU ms/s, median, p99, max, entry max or None)."""
     table = {}
@@ -54,10 +62,38 @@ def parts(out):
     return table
 
 
+def play_round(play, floor, note, part_rows):
+    """The win paths, then the floor redrawing every frame for as long."""
+    out, cpu, wall, peak = run(play + ["play"])
+    note("play cpu/s", cpu / wall)
+    note("play peak", peak)
+    note("play startup", startup_ms(out))
+    for name, row in parts(out).items():
+        part_rows.setdefault(name, []).append(row)
+    fout, fcpu, fwall, fpeak = run(floor + [f"{wall:.1f}", "every"])
+    note("floor cpu/s", fcpu / fwall)
+    note("floor in-process cpu ms/s", floor_cpu_per_s(fout))
+    note("floor peak", fpeak)
+    note("floor startup", startup_ms(fout))
+
+
+def rest_round(play, floor, note, rest_s):
+    """The main menu and scene 1 at rest, each against the floor presenting once."""
+    for where in ("menu", "scene"):
+        out, cpu, wall, _ = run(play + ["rest", where, rest_s])
+        note(f"rest {where} cpu/s", cpu / wall)
+        note(f"rest {where} after start-up cpu ms/s", rest_cpu_per_s(out))
+        fout, fcpu, fwall, _ = run(floor + [rest_s, "once"])
+        note(f"floor once {where} cpu/s", fcpu / fwall)
+        note(f"floor once {where} in-process cpu ms/s", floor_cpu_per_s(fout))
+
+
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build"
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    rest_s = sys.argv[3] if len(sys.argv) > 3 else "10"
+    args = [a for a in sys.argv[1:] if a != "--rest"]
+    rest_only = len(args) < len(sys.argv) - 1
+    build = args[0] if len(args) > 0 else "build"
+    rounds = int(args[1]) if len(args) > 1 else 3
+    rest_s = args[2] if len(args) > 2 else "10"
     play = [f"{build}/bench/sdl/bench_sdl_play"]
     floor = [f"{build}/bench/sdl/bench_sdl_floor"]
     figures = {}
@@ -67,39 +103,29 @@ def main():
 
     part_rows = {}
     for _ in range(rounds):
-        out, cpu, wall, peak = run(play + ["play"])
-        note("play cpu/s", cpu / wall)
-        note("play peak", peak)
-        note("play startup", startup_ms(out))
-        for name, row in parts(out).items():
-            part_rows.setdefault(name, []).append(row)
-        fout, fcpu, fwall, fpeak = run(floor + [f"{wall:.1f}", "every"])
-        note("floor cpu/s", fcpu / fwall)
-        note("floor in-process cpu ms/s", floor_cpu_per_s(fout))
-        note("floor peak", fpeak)
-        note("floor startup", startup_ms(fout))
-        for where in ("menu", "scene"):
-            out, cpu, wall, peak = run(play + ["rest", where, rest_s])
-            note(f"rest {where} cpu/s", cpu / wall)
-            note(f"rest {where} part cpu ms/s", parts(out)["menu" if where == "menu" else "scene_01"][1])
-            fout, fcpu, fwall, _ = run(floor + [rest_s, "once"])
-            note(f"floor once {where} cpu/s", fcpu / fwall)
-            note(f"floor once {where} in-process cpu ms/s", floor_cpu_per_s(fout))
+        if not rest_only:
+            play_round(play, floor, note, part_rows)
+        rest_round(play, floor, note, rest_s)
 
     med = {k: statistics.median(v) for k, v in figures.items()}
-    floor_part = med["floor in-process cpu ms/s"]
     print(f"{rounds} rounds, medians; whole processes unless said otherwise\n")
     print(f"{'':34}{'game':>10}{'floor':>10}{'ratio':>8}")
-    rows = [
-        ("win paths, CPU ms per second", med["play cpu/s"] * 1e3, med["floor cpu/s"] * 1e3),
-        ("main menu at rest, CPU ms/s", med["rest menu cpu/s"] * 1e3, med["floor once menu cpu/s"] * 1e3),
-        ("scene 1 at rest, CPU ms/s", med["rest scene cpu/s"] * 1e3, med["floor once scene cpu/s"] * 1e3),
-        ("  the same after start-up", med["rest scene part cpu ms/s"], med["floor once scene in-process cpu ms/s"]),
-        ("start-up to the first frame, ms", med["play startup"], med["floor startup"]),
-        ("peak memory, MiB", med["play peak"], med["floor peak"]),
-    ]
+    rows = []
+    if not rest_only:
+        rows.append(("win paths, CPU ms per second", med["play cpu/s"] * 1e3, med["floor cpu/s"] * 1e3))
+    for where, label in (("menu", "main menu"), ("scene", "scene 1")):
+        rows.append((f"{label} at rest, CPU ms/s", med[f"rest {where} cpu/s"] * 1e3,
+                     med[f"floor once {where} cpu/s"] * 1e3))
+        rows.append(("  the same after start-up", med[f"rest {where} after start-up cpu ms/s"],
+                     med[f"floor once {where} in-process cpu ms/s"]))
+    if not rest_only:
+        rows.append(("start-up to the first frame, ms", med["play startup"], med["floor startup"]))
+        rows.append(("peak memory, MiB", med["play peak"], med["floor peak"]))
     for label, game, base in rows:
         print(f"{label:34}{game:10.1f}{base:10.1f}{game / base if base else float('inf'):8.2f}")
+    if rest_only:
+        return
+    floor_part = med["floor in-process cpu ms/s"]
     print(f"\nparts of the win paths (in-process; floor after start-up: {floor_part:.1f} CPU ms/s)")
     print(f"{'part':10}{'play s':>8}{'CPU ms/s':>10}{'ratio':>7}{'median':>8}{'p99':>8}{'max':>8}{'entry max':>10}")
     for name, rs in part_rows.items():
