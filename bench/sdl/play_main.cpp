@@ -194,8 +194,7 @@ int main(int argc, char** argv) {
     if (rest) {
         std::string scene = args.size() > 3 ? args[3] : "scene_01";
         runs.push_back({args[1] == "scene" ? scene : "", rest_script(args[1], std::atof(args[2].c_str()))});
-    }
-    else runs = hrx::test::win_path_runs(HRX_SOURCE_DIR "/tests/scenes");
+    } else runs = hrx::test::win_path_runs(HRX_SOURCE_DIR "/tests/scenes");
     auto began = Clock::now();
     for (const auto& run : runs)
         if (int code = play(run, m)) return code;
