@@ -16,13 +16,15 @@ constexpr double kWholeShare = 0.5;
 std::int64_t area(const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; }
 
 constexpr compose::Pixel kBlack = 0xFF000000;
+// A window surface without alpha leaves its top byte as it likes.
+constexpr compose::Pixel kColour = 0x00FFFFFF;
 
 // "" when `got` and `want` hold the same pixels, else the count and the first.
 std::string differences(const std::vector<compose::Pixel>& got, const std::vector<compose::Pixel>& want, int width,
-                        const char* got_name, const char* want_name) {
+                        const char* got_name, const char* want_name, compose::Pixel mask = 0xFFFFFFFF) {
     std::size_t differ = 0, first = 0;
     for (std::size_t i = want.size(); i-- > 0;)
-        if (got[i] != want[i]) {
+        if ((got[i] & mask) != (want[i] & mask)) {
             ++differ;
             first = i;
         }
@@ -35,18 +37,25 @@ std::string differences(const std::vector<compose::Pixel>& got, const std::vecto
 
 }  // namespace
 
-SDL_Rect letterbox_in_pixels(SDL_Renderer* renderer, int out_w, int out_h) {
-    int logical_w = 0, logical_h = 0;
-    SDL_RenderGetLogicalSize(renderer, &logical_w, &logical_h);
+SDL_Rect letterbox(int logical_w, int logical_h, int out_w, int out_h) {
     if (logical_w <= 0 || logical_h <= 0 || out_w <= 0 || out_h <= 0) return {0, 0, out_w, out_h};
     float want = static_cast<float>(logical_w) / logical_h, real = static_cast<float>(out_w) / out_h;
     if (std::fabs(want - real) < 0.0001f) return {0, 0, out_w, out_h};
     if (want > real) {
         float scale = static_cast<float>(out_w) / logical_w;
-        return {0, 0, out_w, static_cast<int>(std::floor(logical_h * scale))};
+        int h = static_cast<int>(std::floor(logical_h * scale));
+        return {0, (out_h - h) / 2, out_w, h};
     }
     float scale = static_cast<float>(out_h) / logical_h;
-    return {0, 0, static_cast<int>(std::floor(logical_w * scale)), out_h};
+    int w = static_cast<int>(std::floor(logical_w * scale));
+    return {(out_w - w) / 2, 0, w, out_h};
+}
+
+SDL_Rect letterbox_in_pixels(SDL_Renderer* renderer, int out_w, int out_h) {
+    int logical_w = 0, logical_h = 0;
+    SDL_RenderGetLogicalSize(renderer, &logical_w, &logical_h);
+    SDL_Rect box = letterbox(logical_w, logical_h, out_w, out_h);
+    return {0, 0, box.w, box.h};
 }
 
 void compose_whole(std::vector<compose::Pixel>& pixels, int width, int height, const std::vector<DrawItem>& items) {
@@ -56,6 +65,9 @@ void compose_whole(std::vector<compose::Pixel>& pixels, int width, int height, c
 
 StageCanvas::StageCanvas(SDL_Renderer* renderer, StageRenderer& stage) : renderer_(renderer), stage_(stage) {}
 
+StageCanvas::StageCanvas(SDL_Window* window, int stage_width, int stage_height, StageRenderer& stage)
+    : window_(window), stage_width_(stage_width), stage_height_(stage_height), stage_(stage) {}
+
 StageCanvas::~StageCanvas() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
@@ -63,10 +75,21 @@ StageCanvas::~StageCanvas() {
 void StageCanvas::lose_target() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
+    surface_ = nullptr;  // the window's own; SDL makes it again
     upload_whole_ = true;
 }
 
 compose::Target StageCanvas::frame() { return {pixels_.data(), width_, height_, width_}; }
+
+void StageCanvas::resize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, kBlack);
+    compose_whole_ = true;
+}
+
+bool StageCanvas::ensure_output() { return window_ ? ensure_surface() : ensure_texture(); }
 
 // A frame buffer and a texture the size of the letterbox in output pixels;
 // a new size composes anew. The texture can be a render target only so that
@@ -78,10 +101,7 @@ bool StageCanvas::ensure_texture() {
     if (box.w <= 0 || box.h <= 0) return false;
     if (box.w != width_ || box.h != height_) {
         lose_target();
-        width_ = box.w;
-        height_ = box.h;
-        pixels_.assign(static_cast<std::size_t>(width_) * height_, kBlack);
-        compose_whole_ = true;
+        resize(box.w, box.h);
     }
     if (texture_) return true;
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
@@ -92,14 +112,36 @@ bool StageCanvas::ensure_texture() {
     return true;
 }
 
+bool StageCanvas::ensure_surface() {
+    if (!surface_) {
+        surface_ = SDL_GetWindowSurface(window_);
+        if (!surface_) return false;
+        upload_whole_ = true;
+    }
+    box_ = letterbox(stage_width_, stage_height_, surface_->w, surface_->h);
+    if (box_.w <= 0 || box_.h <= 0) return false;
+    resize(box_.w, box_.h);
+    return true;
+}
+
+SDL_Point StageCanvas::to_stage(int x, int y) const {
+    int window_w = 0, window_h = 0;
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    if (!surface_ || window_w <= 0 || window_h <= 0 || box_.w <= 0 || box_.h <= 0) return {x, y};
+    double px = static_cast<double>(x) * surface_->w / window_w, py = static_cast<double>(y) * surface_->h / window_h;
+    return {static_cast<int>((px - box_.x) * stage_width_ / box_.w),
+            static_cast<int>((py - box_.y) * stage_height_ / box_.h)};
+}
+
 StageCanvas::Result StageCanvas::update(Runtime& rt, bool wait) {
-    if (!ensure_texture()) return Result::Pending;
+    if (!ensure_output()) return Result::Pending;
     float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    DrawList list = stage_.collect(rt, sx);
+    if (renderer_) SDL_RenderGetScale(renderer_, &sx, &sy);
+    const double scale = renderer_ ? sx : static_cast<double>(width_) / stage_width_;
+    DrawList list = stage_.collect(rt, scale);
     if (!list.complete) {
         if (!wait) return Result::Pending;
-        list = stage_.collect_complete(rt, sx);
+        list = stage_.collect_complete(rt, scale);
     }
     std::vector<SDL_Rect> regions;
     std::int64_t pixels = 0;
@@ -144,11 +186,37 @@ StageCanvas::Result StageCanvas::update(Runtime& rt, bool wait) {
 }
 
 void StageCanvas::upload(const SDL_Rect* r) {
-    const compose::Pixel* from = pixels_.data() + (r ? static_cast<std::size_t>(r->y) * width_ + r->x : 0);
-    SDL_UpdateTexture(texture_, r, from, width_ * static_cast<int>(sizeof(compose::Pixel)));
+    const int pitch = width_ * static_cast<int>(sizeof(compose::Pixel));
+    if (texture_) {
+        const compose::Pixel* from = pixels_.data() + (r ? static_cast<std::size_t>(r->y) * width_ + r->x : 0);
+        SDL_UpdateTexture(texture_, r, from, pitch);
+        return;
+    }
+    SDL_Rect area = r ? *r : SDL_Rect{0, 0, width_, height_};
+    if (!r) {
+        SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));  // the bands
+        show_whole_ = true;
+    }
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), width_, height_, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!from) return;
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_Rect to{box_.x + area.x, box_.y + area.y, area.w, area.h};
+    SDL_BlitSurface(from, &area, surface_, &to);
+    SDL_FreeSurface(from);
+    unshown_.push_back({box_.x + area.x, box_.y + area.y, area.w, area.h});
 }
 
-void StageCanvas::show() {
+void StageCanvas::present(bool whole) {
+    if (window_) {
+        if (!surface_) return;
+        if (whole || show_whole_) SDL_UpdateWindowSurface(window_);
+        else if (!unshown_.empty())
+            SDL_UpdateWindowSurfaceRects(window_, unshown_.data(), static_cast<int>(unshown_.size()));
+        unshown_.clear();
+        show_whole_ = false;
+        return;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
@@ -158,20 +226,72 @@ void StageCanvas::show() {
         SDL_RenderClear(renderer_);
     }
     if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+// What the texture or the surface holds of the stage.
+std::vector<compose::Pixel> StageCanvas::read_shown(std::string& error) {
+    std::vector<compose::Pixel> shown(pixels_.size());
+    const int pitch = width_ * static_cast<int>(sizeof(compose::Pixel));
+    if (texture_) {
+        SDL_SetRenderTarget(renderer_, texture_);
+        int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), pitch);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (read != 0) error = std::string("cannot read the texture back: ") + SDL_GetError();
+        return shown;
+    }
+    SDL_Surface* to =
+        SDL_CreateRGBSurfaceWithFormatFrom(shown.data(), width_, height_, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!to) {
+        error = std::string("cannot read the window's surface: ") + SDL_GetError();
+        return shown;
+    }
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface_, &box_, to, nullptr);
+    SDL_FreeSurface(to);
+    for (compose::Pixel& p : shown) p |= kBlack;
+    return shown;
 }
 
 std::string StageCanvas::compare_with_full_redraw() {
-    if (!texture_ || compose_whole_) return "no picture yet";
+    if (!(texture_ || surface_) || compose_whole_) return "no picture yet";
     std::vector<compose::Pixel> whole;
     compose_whole(whole, width_, height_, drawn_);
     std::string diff = differences(pixels_, whole, width_, "the frame", "a whole redraw");
     if (!diff.empty()) return diff;
-    std::vector<compose::Pixel> shown(pixels_.size());
-    SDL_SetRenderTarget(renderer_, texture_);
-    int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), width_ * 4);
+    std::string error;
+    std::vector<compose::Pixel> shown = read_shown(error);
+    if (!error.empty()) return error;
+    return differences(shown, pixels_, width_, texture_ ? "the texture" : "the window's surface", "the frame",
+                       texture_ ? 0xFFFFFFFF : kColour);
+}
+
+bool StageCanvas::save_shown(const std::string& png, std::string& error) {
+    if (window_) {
+        std::vector<compose::Pixel> shown = read_shown(error);
+        return error.empty() && save_png(shown.data(), width_, height_, png, error);
+    }
+    // The back buffer is undefined after a present: draw, read, then present.
     SDL_SetRenderTarget(renderer_, nullptr);
-    if (read != 0) return std::string("cannot read the texture back: ") + SDL_GetError();
-    return differences(shown, pixels_, width_, "the texture", "the frame");
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    if (!texture_ || width_ != out_w || height_ != out_h) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    // Read into a buffer the size of the whole output, which holds the
+    // stage's area however SDL rounds it, then keep that area.
+    std::vector<compose::Pixel> whole(static_cast<std::size_t>(out_w) * out_h);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, whole.data(), out_w * 4) == 0;
+    if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
+    SDL_RenderPresent(renderer_);
+    if (!ok) return false;
+    std::vector<compose::Pixel> shown(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_ && y < out_h; ++y)
+        for (int x = 0; x < width_ && x < out_w; ++x)
+            shown[static_cast<std::size_t>(y) * width_ + x] = whole[static_cast<std::size_t>(y) * out_w + x] | kBlack;
+    return save_png(shown.data(), width_, height_, png, error);
 }
 
 }  // namespace hrx

@@ -2,10 +2,12 @@
 
 // The window's picture: the stage composed on the CPU in a frame buffer the
 // size the stage is drawn at, brought up to date each frame by recomposing
-// only the regions whose items changed; those regions alone are uploaded
-// into one texture, shown with one copy. The GPU does no drawing of its own
-// beyond that copy. Past a share of the stage, and whenever the size is new,
-// everything is composed anew; a lost texture is made again from the buffer.
+// only the regions whose items changed. Only those regions go out: where
+// the system gives the window a surface of its own (X11's shared memory),
+// straight to the screen with no GPU at all; else into one texture of a
+// renderer, shown with one copy. Past a share of the stage, and whenever the
+// size is new, everything is composed anew; a lost texture or surface is
+// made again from the frame buffer.
 
 #include <SDL.h>
 
@@ -19,8 +21,10 @@ namespace hrx {
 
 class StageCanvas {
   public:
-    // Draws with `stage` on `renderer`, whose logical size is the stage's.
+    // Shows the picture with `renderer`, whose logical size is the stage's.
     StageCanvas(SDL_Renderer* renderer, StageRenderer& stage);
+    // Shows the picture on `window`'s own surface, the stage letterboxed in it.
+    StageCanvas(SDL_Window* window, int stage_width, int stage_height, StageRenderer& stage);
     ~StageCanvas();
     StageCanvas(const StageCanvas&) = delete;
     StageCanvas& operator=(const StageCanvas&) = delete;
@@ -30,34 +34,53 @@ class StageCanvas {
     // Pending, unless `wait` (then it waits for the pictures).
     enum class Result { Pending, Unchanged, Changed };
     Result update(Runtime& rt, bool wait);
-    // Copies the texture into the window's back buffer, bands around it black.
-    void show();
-    // The texture's contents are gone (device reset, targets reset): the
-    // next update makes a new one and uploads the whole frame buffer.
+    // Puts the picture on the screen: what changed since the last time, or
+    // all of it when `whole` (the window asked for it).
+    void present(bool whole);
+    // The texture's or the surface's contents are gone (device reset,
+    // targets reset, resize): the next update gets the whole frame buffer
+    // to a new one.
     void lose_target();
 
     struct Update {
         bool whole = false;           // composed whole (first, resized or past the share)
         int regions = 0;              // rectangles recomposed otherwise
         double share = 0;             // of the frame's pixels recomposed
-        bool uploaded_whole = false;  // the texture got the whole frame
+        bool uploaded_whole = false;  // the texture or surface got the whole frame
     };
     const Update& last_update() const { return last_; }
-    bool has_picture() const { return texture_ && !upload_whole_ && !compose_whole_; }
+    bool has_picture() const { return (texture_ || surface_) && !upload_whole_ && !compose_whole_; }
+    // Whether the picture goes through the window's own surface.
+    bool on_window_surface() const { return window_ != nullptr; }
+    // A point in window coordinates on the stage, for the window's surface
+    // (a renderer maps its events itself).
+    SDL_Point to_stage(int x, int y) const;
 
     // The frame buffer against the last update's items composed whole into a
-    // second buffer, and against what the texture holds: "" when every pixel
-    // is the same, else what differs.
+    // second buffer, and against what the texture or surface holds: "" when
+    // every pixel is the same, else what differs.
     std::string compare_with_full_redraw();
+    // Saves what the window shows of the stage, at window resolution.
+    bool save_shown(const std::string& png, std::string& error);
 
   private:
+    bool ensure_output();
     bool ensure_texture();
+    bool ensure_surface();
+    void resize(int width, int height);
     compose::Target frame();
     void upload(const SDL_Rect* area);
+    std::vector<compose::Pixel> read_shown(std::string& error);
 
-    SDL_Renderer* renderer_;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    int stage_width_ = 0, stage_height_ = 0;
     StageRenderer& stage_;
     SDL_Texture* texture_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Rect box_{};                 // the stage's place on the surface
+    std::vector<SDL_Rect> unshown_;  // surface rectangles not yet on the screen
+    bool show_whole_ = false;
     int width_ = 0, height_ = 0;
     std::vector<compose::Pixel> pixels_;  // the composed stage, width_ by height_
     bool compose_whole_ = true;
@@ -67,7 +90,9 @@ class StageCanvas {
 };
 
 // The stage's area in output pixels, rounded as SDL rounds it when it fits a
-// logical size into the output.
+// logical size into the output, and centred.
+SDL_Rect letterbox(int logical_w, int logical_h, int out_w, int out_h);
+// The same for the renderer's logical size, at (0, 0) as its viewport reads.
 SDL_Rect letterbox_in_pixels(SDL_Renderer* renderer, int out_w, int out_h);
 
 // Composes `items` whole (black beneath) into `pixels`, `width` by `height`.

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -138,8 +137,7 @@ struct SdlWindow::Impl {
             // Changes that leave every pixel as it was need no new picture.
             if (result == StageCanvas::Result::Unchanged && !redraw) return false;
         }
-        canvas->show();
-        SDL_RenderPresent(renderer);
+        canvas->present(redraw);
         ++frames_presented;
         redraw = false;
         return true;
@@ -230,25 +228,27 @@ struct SdlWindow::Impl {
 
     // Touch reaches the game as SDL's mouse events made from the first
     // finger; finger events themselves are ignored, so a tap counts once.
+    // Mouse events in stage coordinates: a renderer maps them itself.
+    SDL_Point on_stage(int x, int y) const {
+        return canvas->on_window_surface() ? canvas->to_stage(x, y) : SDL_Point{x, y};
+    }
+
     void handle_input(const SDL_Event& e) {
         switch (e.type) {
             case SDL_MOUSEBUTTONDOWN:
                 // A release lost to another window must not block the next press.
                 if (e.button.button != SDL_BUTTON_LEFT) return;
                 pressed = true;
-                input(point_text("press_at", e.button.x, e.button.y));
-                rt.press({static_cast<double>(e.button.x), static_cast<double>(e.button.y)});
+                press(on_stage(e.button.x, e.button.y));
                 return;
             case SDL_MOUSEMOTION:
                 if (!pressed) return;
-                input(point_text("move_to", e.motion.x, e.motion.y));
-                rt.move({static_cast<double>(e.motion.x), static_cast<double>(e.motion.y)});
+                move(on_stage(e.motion.x, e.motion.y));
                 return;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT || !pressed) return;
                 pressed = false;
-                input(point_text("release_at", e.button.x, e.button.y));
-                rt.release({static_cast<double>(e.button.x), static_cast<double>(e.button.y)});
+                release(on_stage(e.button.x, e.button.y));
                 return;
             case SDL_KEYDOWN:
                 if (e.key.repeat) return;
@@ -257,6 +257,19 @@ struct SdlWindow::Impl {
                 return;
             default: return;
         }
+    }
+
+    void press(SDL_Point p) {
+        input(point_text("press_at", p.x, p.y));
+        rt.press({static_cast<double>(p.x), static_cast<double>(p.y)});
+    }
+    void move(SDL_Point p) {
+        input(point_text("move_to", p.x, p.y));
+        rt.move({static_cast<double>(p.x), static_cast<double>(p.y)});
+    }
+    void release(SDL_Point p) {
+        input(point_text("release_at", p.x, p.y));
+        rt.release({static_cast<double>(p.x), static_cast<double>(p.y)});
     }
 
     bool run_until(Nanos t) {
@@ -301,7 +314,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, const WindowOptions& opt
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A window surface only when the system draws it without a GPU context.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!start_video(options.program, error)) return nullptr;
     auto impl = std::make_unique<Impl>(rt);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -312,21 +326,28 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, const WindowOptions& opt
         error = "cannot open a window: " + std::string(SDL_GetError());
         return nullptr;
     }
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl->renderer) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
-        return nullptr;
-    }
-    SDL_RenderSetLogicalSize(impl->renderer, static_cast<int>(std::lround(rt.stage_width())),
-                             static_cast<int>(std::lround(rt.stage_height())));
+    int stage_w = static_cast<int>(std::lround(rt.stage_width())),
+        stage_h = static_cast<int>(std::lround(rt.stage_height()));
     impl->ttf = TTF_Init() == 0;
     if (!impl->ttf) {
         error = std::string("cannot start the text renderer: ") + TTF_GetError();
         return nullptr;
     }
     impl->stage = std::make_unique<StageRenderer>(font_path_for(rt), picture_threads(), wake_loop);
-    impl->canvas = std::make_unique<StageCanvas>(impl->renderer, *impl->stage);
+    // The window's own surface where the system has one (X11): changed
+    // rectangles go straight to the screen. Else a renderer shows a texture.
+    if (SDL_GetWindowSurface(impl->window)) {
+        impl->canvas = std::make_unique<StageCanvas>(impl->window, stage_w, stage_h, *impl->stage);
+    } else {
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+        if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!impl->renderer) {
+            error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return nullptr;
+        }
+        SDL_RenderSetLogicalSize(impl->renderer, stage_w, stage_h);
+        impl->canvas = std::make_unique<StageCanvas>(impl->renderer, *impl->stage);
+    }
     if (!options.record_path.empty() && !impl->recorder.open(options.record_path, options.seed, error)) return nullptr;
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
 }
@@ -351,32 +372,8 @@ SDL_Window* SdlWindow::sdl_window() const { return impl_->window; }
 
 bool SdlWindow::save_window_picture(const std::string& png, std::string& error) {
     Impl& w = *impl_;
-    // The back buffer is undefined after a present: draw, read, then present.
     if (w.canvas->update(w.rt, true) != StageCanvas::Result::Pending) w.stale = false;
-    w.canvas->show();
-    int out_w = 0, out_h = 0;
-    SDL_GetRendererOutputSize(w.renderer, &out_w, &out_h);
-    SDL_Rect read = letterbox_in_pixels(w.renderer, out_w, out_h);
-    // Read into a buffer the size of the whole output, which holds the
-    // stage's area however SDL rounds it, then keep that area.
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, out_w, out_h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok =
-        whole && SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, whole->pixels, whole->pitch) == 0;
-    if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
-    SDL_RenderPresent(w.renderer);
-    SDL_Surface* s = ok ? SDL_CreateRGBSurfaceWithFormat(0, read.w, read.h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
-    if (s) {
-        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(whole, &read, s, nullptr);
-    }
-    if (whole) SDL_FreeSurface(whole);
-    ok = ok && s;
-    if (ok && IMG_SavePNG(s, png.c_str()) != 0) {
-        error = "cannot write " + png + ": " + IMG_GetError();
-        ok = false;
-    }
-    if (s) SDL_FreeSurface(s);
-    return ok;
+    return w.canvas->save_shown(png, error);
 }
 
 }  // namespace hrx
