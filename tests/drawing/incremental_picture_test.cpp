@@ -16,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/scene_units.hpp"
@@ -32,8 +33,9 @@
 namespace hrx::test {
 namespace {
 
-// A hidden window's renderer (the one players get) with the window's
-// canvas on it; each check brings the canvas up to date and compares.
+// A hidden window with the window's canvas on it, shown through a renderer
+// (the one players get where the system has no window surface) or on the
+// window's own surface; each check brings the canvas up to date and compares.
 struct Canvas {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -42,15 +44,21 @@ struct Canvas {
     std::string first_difference;
     int checks = 0;
 
-    Canvas(Runtime& rt, int width = 960, int height = 640) {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Canvas(Runtime& rt, int width = 960, int height = 640, bool window_surface = false) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         EXPECT_EQ(TTF_Init(), 0);
         window = SDL_CreateWindow("canvas", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+        stage = std::make_unique<StageRenderer>(font_path_for(rt), 2);
+        const int stage_w = static_cast<int>(rt.stage_width()), stage_h = static_cast<int>(rt.stage_height());
+        if (window_surface) {
+            EXPECT_TRUE(window && SDL_GetWindowSurface(window)) << SDL_GetError();
+            canvas = std::make_unique<StageCanvas>(window, stage_w, stage_h, *stage);
+            return;
+        }
         renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
         EXPECT_TRUE(renderer) << SDL_GetError();
-        SDL_RenderSetLogicalSize(renderer, static_cast<int>(rt.stage_width()), static_cast<int>(rt.stage_height()));
-        stage = std::make_unique<StageRenderer>(font_path_for(rt), 2);
+        SDL_RenderSetLogicalSize(renderer, stage_w, stage_h);
         canvas = std::make_unique<StageCanvas>(renderer, *stage);
     }
     ~Canvas() {
@@ -206,23 +214,27 @@ std::vector<Change> changes() {
     };
 }
 
-TEST(IncrementalPicture, EveryKindOfChangeEqualsAWholeRedraw) {
-    HeadlessPlatform platform({}, "x86_64");
-    TestbedState state;
-    Runtime rt(platform, HRX_TEST_DATA, 3);
-    rt.register_code(make_testbed_code(state));
-    auto root = rt.start_movie("test_movie");
-    Canvas canvas(rt);
-    canvas.check(rt, "at start");
-    for (const Change& change : changes())
-        for (int i = 0; i < change.steps; ++i) {
-            change.step(rt, *root, i);
-            rt.advance_frames(1);
-            for (int tick = 0; tick < 3; ++tick) {
-                EXPECT_TRUE(canvas.check(rt, change.what)) << canvas.first_difference;
+TEST(IncrementalPicture, EveryKindOfChangeEqualsAWholeRedrawThroughARendererAndOnTheWindowsSurface) {
+    // 1280 by 800 letterboxes the stage at 1.25 with bands beside it.
+    for (auto [window_surface, width, height] : {std::tuple{false, 960, 640}, std::tuple{true, 1280, 800}}) {
+        HeadlessPlatform platform({}, "x86_64");
+        TestbedState state;
+        Runtime rt(platform, HRX_TEST_DATA, 3);
+        rt.register_code(make_testbed_code(state));
+        auto root = rt.start_movie("test_movie");
+        Canvas canvas(rt, width, height, window_surface);
+        EXPECT_EQ(canvas.canvas->on_window_surface(), window_surface);
+        canvas.check(rt, "at start");
+        for (const Change& change : changes())
+            for (int i = 0; i < change.steps; ++i) {
+                change.step(rt, *root, i);
                 rt.advance_frames(1);
+                for (int tick = 0; tick < 3; ++tick) {
+                    EXPECT_TRUE(canvas.check(rt, change.what)) << canvas.first_difference;
+                    rt.advance_frames(1);
+                }
             }
-        }
+    }
 }
 
 TEST(IncrementalPicture, ASmallMoveRedrawsLittleAndALostTextureGetsTheWholeFrame) {
