@@ -217,6 +217,11 @@ void StageCanvas::present(bool whole) {
         show_whole_ = false;
         return;
     }
+    copy_to_back_buffer();
+    SDL_RenderPresent(renderer_);
+}
+
+void StageCanvas::copy_to_back_buffer() {
     SDL_SetRenderTarget(renderer_, nullptr);
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
@@ -226,7 +231,6 @@ void StageCanvas::present(bool whole) {
         SDL_RenderClear(renderer_);
     }
     if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
 }
 
 // What the texture or the surface holds of the stage.
@@ -272,14 +276,9 @@ bool StageCanvas::save_shown(const std::string& png, std::string& error) {
         return error.empty() && save_png(shown.data(), width_, height_, png, error);
     }
     // The back buffer is undefined after a present: draw, read, then present.
-    SDL_SetRenderTarget(renderer_, nullptr);
+    copy_to_back_buffer();
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    if (!texture_ || width_ != out_w || height_ != out_h) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    }
-    if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     // Read into a buffer the size of the whole output, which holds the
     // stage's area however SDL rounds it, then keep that area.
     std::vector<compose::Pixel> whole(static_cast<std::size_t>(out_w) * out_h);

@@ -70,6 +70,8 @@ class StageCanvas {
     void resize(int width, int height);
     compose::Target frame();
     void upload(const SDL_Rect* area);
+    // The texture into the back buffer, black bands beside it (renderer path).
+    void copy_to_back_buffer();
     std::vector<compose::Pixel> read_shown(std::string& error);
 
     SDL_Renderer* renderer_ = nullptr;
