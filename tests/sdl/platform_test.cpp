@@ -52,14 +52,14 @@ TEST(SdlSound, TheShippedSoundsAreInTheDevicesOwnFormat) {
     ASSERT_FALSE(sounds.empty());
     for (auto& path : sounds) {
         SCOPED_TRACE(path.string());
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec file{};
         Uint8* data = nullptr;
         Uint32 bytes = 0;
-        ASSERT_TRUE(SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) << SDL_GetError();
+        ASSERT_TRUE(SDL_LoadWAV(path.c_str(), &file, &data, &bytes)) << SDL_GetError();
         SDL_FreeWAV(data);
-        EXPECT_EQ(spec.freq, rate);
-        EXPECT_EQ(spec.channels, channels);
-        EXPECT_EQ(spec.format, format);
+        EXPECT_EQ(file.freq, rate);
+        EXPECT_EQ(file.channels, channels);
+        EXPECT_EQ(file.format, format);
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         ASSERT_TRUE(chunk) << Mix_GetError();
         EXPECT_EQ(chunk->alen, bytes);
