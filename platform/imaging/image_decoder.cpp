@@ -65,13 +65,20 @@ SDL_Surface* decode_picture(const std::string& path, int width, int height, std:
     return surface;
 }
 
-compose::Picture decode_premultiplied(const std::string& path, int width, int height, std::string& error) {
-    SDL_Surface* s = decode_picture(path, width, height, error);
+compose::Picture premultiplied(SDL_Surface* s) {
+    s = to_rgba(s);
     if (!s) return {};
     SDL_LockSurface(s);
     compose::Picture p = compose::Picture::from_rgba(static_cast<const std::uint8_t*>(s->pixels), s->w, s->h, s->pitch);
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
+    return p;
+}
+
+compose::Picture decode_premultiplied(const std::string& path, int width, int height, std::string& error) {
+    SDL_Surface* s = decode_picture(path, width, height, error);
+    if (!s) return {};
+    compose::Picture p = premultiplied(s);
     if (p.empty()) error = "cannot keep picture " + path + ": too large";
     return p;
 }

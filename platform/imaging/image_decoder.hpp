@@ -18,6 +18,10 @@ namespace hrx {
 // cannot be read. The caller frees it with SDL_FreeSurface.
 SDL_Surface* decode_picture(const std::string& path, int width, int height, std::string& error);
 
+// The surface, which it takes and frees, as the compositor's premultiplied
+// picture; empty if it cannot be converted or is too large.
+compose::Picture premultiplied(SDL_Surface* s);
+
 // The same as the compositor's premultiplied picture; empty with `error` set
 // if it cannot be read.
 compose::Picture decode_premultiplied(const std::string& path, int width, int height, std::string& error);

@@ -64,17 +64,6 @@ int wrapped_align(TextAlign a) {
 // Pictures larger than this on a side are drawn from a smaller copy.
 constexpr int kMaxPictureSide = 4096;
 
-compose::Picture from_surface(SDL_Surface* s) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return {};
-    SDL_LockSurface(rgba);
-    compose::Picture p =
-        compose::Picture::from_rgba(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return p;
-}
-
 }  // namespace
 
 std::string font_path_for(const Runtime& rt) {
@@ -292,8 +281,7 @@ StageRenderer::Stored* StageRenderer::text_picture(const TextField& t, int font_
             report_once("cannot draw the text \"" + t.text() + "\": " + TTF_GetError());
             return nullptr;
         }
-        compose::Picture picture = from_surface(s);
-        SDL_FreeSurface(s);
+        compose::Picture picture = premultiplied(s);
         if (picture.empty()) return nullptr;
         int w = picture.width(), h = picture.height();
         Stored tex{std::make_shared<const compose::Picture>(std::move(picture)), w, h, next_picture_++, 0, {}, 0, true};
