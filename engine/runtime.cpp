@@ -147,7 +147,11 @@ static Nanos frame_time(Nanos epoch, std::int64_t k, double fps) {
 
 Nanos Runtime::next_event_time() const {
     if (!posted_.empty()) return now_;
-    Nanos t = frame_time(frame_epoch_, frames_since_epoch_ + 1, fps_);
+    return std::min(frame_time(frame_epoch_, frames_since_epoch_ + 1, fps_), next_timer_due());
+}
+
+Nanos Runtime::next_timer_due() const {
+    Nanos t = kNever;
     for (auto& timer : timers_) t = std::min(t, timer.due);
     return t;
 }
@@ -156,9 +160,7 @@ bool Runtime::frame_ticks_act() const { return any_acts_on_frame_tick(*stage_); 
 
 Nanos Runtime::next_change_time() const {
     if (!posted_.empty() || frame_ticks_act()) return next_event_time();
-    Nanos t = kNever;
-    for (auto& timer : timers_) t = std::min(t, timer.due);
-    return t;
+    return next_timer_due();
 }
 
 // After a frame tick that ran nothing, the ticks that follow it up to the

@@ -162,6 +162,7 @@ class Runtime {
     };
 
     bool frame_tick();
+    Nanos next_timer_due() const;  // kNever without timers
     void count_idle_frames(Nanos limit);
     void run_posted();
     void dispatch_pointer(Point stage, bool press);
