@@ -1,0 +1,119 @@
+#include "game/interaction/rules.hpp"
+
+#include <sstream>
+
+#include "engine/clip.hpp"
+#include "game/interaction/interaction_state.hpp"
+#include "game/shell/game.hpp"
+
+namespace hrx::game {
+
+// Objects ---------------------------------------------------------------------
+
+Ref self() { return Ref(Ref::Base::self, ""); }
+Ref own(std::string child_path) { return Ref(Ref::Base::self, std::move(child_path)); }
+Ref part(std::string child_path) { return Ref(Ref::Base::puzzle, std::move(child_path)); }
+
+namespace {
+
+std::vector<std::string> split_path(const std::string& path) {
+    std::vector<std::string> parts;
+    std::stringstream in(path);
+    for (std::string part; std::getline(in, part, '.');) parts.push_back(part);
+    return parts;
+}
+
+std::string describe(const Ref& r) {
+    switch (r.base) {
+        case Ref::Base::self: return "self." + r.path;
+        case Ref::Base::puzzle: return "puzzle." + r.path;
+        case Ref::Base::timeline: return r.path;
+    }
+    return r.path;
+}
+
+// The hosted clip that holds `obj`, or is it.
+DisplayObject* hosted_clip_holding(const Game& g, DisplayObject& obj) {
+    for (DisplayObject* at = &obj; at; at = at->parent()) {
+        if (at->kind() != ObjectKind::Clip) continue;
+        const std::string& cls = static_cast<Clip*>(at)->class_name();
+        for (auto& [field, hosted] : interaction(g).hosted)
+            if (hosted.cls == cls) return at;
+    }
+    return nullptr;
+}
+
+DisplayObject* base_of(const Act& a, const Ref& r) {
+    switch (r.base) {
+        case Ref::Base::self: return &a.self;
+        case Ref::Base::puzzle: return hosted_clip_holding(a.g, a.self);
+        case Ref::Base::timeline: return a.g.timeline.get();
+    }
+    return nullptr;
+}
+
+std::string joined(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return a + "." + b;
+}
+
+}  // namespace
+
+DisplayObject* resolve(const Act& a, const Ref& r) {
+    std::vector<std::string> parts = split_path(r.path);
+    DisplayObject* at = base_of(a, r);
+    std::size_t i = 0;
+    // A first name that is no child of GameTimeline may be a field holding a clip.
+    if (r.base == Ref::Base::timeline && !parts.empty() && at && !static_cast<Clip*>(at)->find(parts[0]))
+        if (Clip* held = a.g.field_clip(parts[0])) at = held, i = 1;
+    for (; i < parts.size() && at; ++i) {
+        Clip* parent = at->kind() == ObjectKind::Clip ? static_cast<Clip*>(at) : nullptr;
+        at = parent ? parent->find(parts[i]) : nullptr;
+    }
+    if (!at) a.g.rt.report_fault("scene rule: no object \"" + describe(r) + "\" on the display");
+    return at;
+}
+
+Clip* resolve_clip(const Act& a, const Ref& r) {
+    DisplayObject* obj = resolve(a, r);
+    if (!obj) return nullptr;
+    if (obj->kind() != ObjectKind::Clip) {
+        a.g.rt.report_fault("scene rule: \"" + describe(r) + "\" is not a clip");
+        return nullptr;
+    }
+    return static_cast<Clip*>(obj);
+}
+
+// Names -------------------------------------------------------------------------
+
+Names rebased(const Names& names, const Ref& onto) {
+    Names out = names;
+    for (Name& n : out)
+        if (n.ref.base == Ref::Base::self) n.ref = Ref(onto.base, joined(onto.path, n.ref.path));
+    return out;
+}
+
+void add_names(Names& to, const Names& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+std::string Effect::signature() const {
+    std::string s = body_->run ? body_->run.target_type().name() : "";
+    for (const Name& n : body_->names)
+        s += "|" + std::to_string(static_cast<int>(n.kind)) + (n.ref.base == Ref::Base::self ? ":self." : ":") +
+             n.ref.path + ":" + n.value + ":" + std::to_string(n.frame);
+    return s;
+}
+
+std::string signature_of(const Effects& effects) {
+    std::string s;
+    for (const Effect& e : effects) s += e.signature() + ";";
+    return s;
+}
+
+Names names_of(const Effects& effects) {
+    Names out;
+    for (const Effect& e : effects) add_names(out, e.names());
+    return out;
+}
+
+}  // namespace hrx::game
