@@ -1,7 +1,11 @@
 #include "engine/store.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -26,9 +30,10 @@ bool sync_to_disk(const fs::path& path, int flags) {
     return ok;
 }
 
-// Writes a new file whole or not at all: a partial one is removed.
-bool write_new_file(const fs::path& path, const std::string& text, int flags) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
+// Writes a file that did not exist, whole or not at all: a partial one is
+// removed. Whatever already has the name, a link included, is left alone.
+bool write_new_file(const fs::path& path, const std::string& text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     std::size_t done = 0;
     bool ok = true;
@@ -182,26 +187,50 @@ fs::path kept_name(const fs::path& file, int n) {
     return p;
 }
 
+// The numbers of the copies kept of `file`, oldest first.
+std::vector<int> kept_numbers(const fs::path& file) {
+    const std::string stem = file.filename().string() + ".unreadable";
+    std::vector<int> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.compare(0, stem.size(), stem) != 0) continue;
+        std::string rest = name.substr(stem.size());
+        if (rest.empty()) {
+            out.push_back(1);
+        } else if (rest.size() > 1 && rest.size() <= 10 && rest[0] == '-' &&
+                   rest.find_first_not_of("0123456789", 1) == std::string::npos) {
+            out.push_back(std::stoi(rest.substr(1)));
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 // Keeps an unreadable store file under a name of its own: a copy when its
 // bytes could be read (a copy made earlier of the same bytes will do), else
-// the thing itself moved aside. The name kept, or "" when it could not be.
+// the thing itself moved aside; then only the newest copies stay, so that
+// copies can neither fill the device nor stop a later one from being kept.
+// The name kept, or "" when it could not be.
 std::string keep_unreadable(const fs::path& file, const std::optional<std::string>& bytes) {
-    for (int n = 1; n <= 100; ++n) {
-        fs::path kept = kept_name(file, n);
-        std::error_code ec;
-        if (fs::symlink_status(kept, ec).type() != fs::file_type::not_found) {
+    std::vector<int> numbers = kept_numbers(file);
+    if (bytes) {
+        for (int n : numbers) {
             std::string earlier, why;
-            if (bytes && read_file(kept, earlier, why) == FileRead::Ok && earlier == *bytes) return kept.string();
-            continue;
+            if (read_file(kept_name(file, n), earlier, why) == FileRead::Ok && earlier == *bytes)
+                return kept_name(file, n).string();
         }
-        if (bytes) {
-            if (write_new_file(kept, *bytes, O_EXCL)) return kept.string();
-        } else if (::rename(file.c_str(), kept.c_str()) == 0) {
-            return kept.string();
-        }
-        return "";
     }
-    return "";
+    const int next = numbers.empty() ? 1 : numbers.back() + 1;
+    fs::path kept = kept_name(file, next);
+    bool ok = bytes ? write_new_file(kept, *bytes) : ::rename(file.c_str(), kept.c_str()) == 0;
+    if (!ok) return "";
+    numbers.push_back(next);
+    for (std::size_t i = 0; i + FileStoreBackend::kKeptUnreadable < numbers.size(); ++i) {
+        std::error_code ec;
+        fs::remove_all(kept_name(file, numbers[i]), ec);
+    }
+    return kept.string();
 }
 
 }  // namespace
@@ -223,15 +252,41 @@ StoreContents FileStoreBackend::read(const std::string& store) {
     return out;
 }
 
-bool FileStoreBackend::write(const std::string& store, const std::map<std::string, std::string>& values) {
-    if (not_kept_.count(store)) return false;
+FileStoreBackend::FileStoreBackend(fs::path dir) : dir_(std::move(dir)) {
+    // A save past the file-size limit must fail as a short write, not end
+    // the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+FileStoreBackend::~FileStoreBackend() {
+    if (folder_fd_ >= 0) ::close(folder_fd_);
+}
+
+bool FileStoreBackend::take_folder() {
+    if (folder_ != Folder::untried) return folder_ == Folder::ours;
     std::error_code ec;
     fs::create_directories(dir_, ec);
+    folder_fd_ = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd_ < 0) return false;  // tried again at the next save
+    if (::flock(folder_fd_, LOCK_EX | LOCK_NB) != 0) {
+        folder_ = Folder::taken;
+        std::cerr << "hrx: another program is saving into " << dir_.string() << "; this one plays on without saving\n";
+        return false;
+    }
+    folder_ = Folder::ours;
+    // Temporary files left by a program that ended mid-save: none is being
+    // written now, since the folder is ours.
+    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().find(".store.json.new") != std::string::npos) fs::remove(it->path(), ec);
+    return true;
+}
+
+bool FileStoreBackend::write(const std::string& store, const std::map<std::string, std::string>& values) {
+    if (not_kept_.count(store) || !take_folder()) return false;
     auto path = file_of(store);
     auto temp = path;
-    temp += ".new";
-    if (!write_new_file(temp, json(values).dump(2, ' ', false, json::error_handler_t::replace) + "\n", O_TRUNC))
-        return false;
+    temp += ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++saves_);
+    if (!write_new_file(temp, json(values).dump(2, ' ', false, json::error_handler_t::replace) + "\n")) return false;
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;

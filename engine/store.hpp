@@ -31,21 +31,35 @@ class KeyValueStore {
 };
 
 // Stores as JSON files in a folder, one file a store. A flush writes a new
-// file and renames it over the old one, so an interrupted save leaves the
-// previous one whole. A file that cannot be read whole gives the values that
-// can be read one by one; before anything can replace it, it is kept beside
-// the store as "NAME.store.json.unreadable" (then "-2", "-3", ...), and a
-// store whose file could not be kept is never overwritten.
+// file under a name of its own and renames it over the old one, so an
+// interrupted save leaves the previous one whole. One program at a time
+// writes into a folder: the first write takes an advisory lock on it, and a
+// program that finds it taken says so and saves nothing. A file that cannot
+// be read whole gives the values that can be read one by one; before
+// anything can replace it, it is kept beside the store as
+// "NAME.store.json.unreadable" (then "-2", "-3", ...), the newest
+// kKeptUnreadable of them, and a store whose file could not be kept is
+// never overwritten.
 class FileStoreBackend : public StoreBackend {
   public:
-    explicit FileStoreBackend(std::filesystem::path dir) : dir_(std::move(dir)) {}
+    static constexpr int kKeptUnreadable = 5;
+    explicit FileStoreBackend(std::filesystem::path dir);
+    ~FileStoreBackend() override;
+    FileStoreBackend(const FileStoreBackend&) = delete;
+    FileStoreBackend& operator=(const FileStoreBackend&) = delete;
     StoreContents read(const std::string& store) override;
     bool write(const std::string& store, const std::map<std::string, std::string>& values) override;
     std::filesystem::path file_of(const std::string& store) const;
 
   private:
+    enum class Folder { untried, ours, taken };
+    bool take_folder();
+
     std::filesystem::path dir_;
     std::set<std::string> not_kept_;
+    Folder folder_ = Folder::untried;
+    int folder_fd_ = -1;
+    unsigned saves_ = 0;
 };
 
 class MemoryStoreBackend : public StoreBackend {

@@ -129,11 +129,19 @@ TEST(Store, ADamagedFileIsKeptBesideEarlierOnes) {
     EXPECT_EQ(text_of(folder.kept("-2")), "{\"a\": 2}");
     EXPECT_FALSE(fs::exists(folder.kept("-3")));
 
+    // However many copies an older game left, the newest few are kept and
+    // the save goes on.
     for (int n = 3; n <= 100; ++n) std::ofstream(folder.kept("-" + std::to_string(n))) << n;
     folder.write("{\"a\": 3}");
     KeyValueStore store(backend, "HRX");
-    EXPECT_FALSE(store.flush()) << "a file that could not be kept is never overwritten";
-    EXPECT_EQ(text_of(folder.file()), "{\"a\": 3}");
+    EXPECT_EQ(text_of(folder.kept("-101")), "{\"a\": 3}");
+    EXPECT_EQ(folder.names(),
+              (std::vector<std::string>{"HRX.store.json", "HRX.store.json.unreadable-100",
+                                        "HRX.store.json.unreadable-101", "HRX.store.json.unreadable-97",
+                                        "HRX.store.json.unreadable-98", "HRX.store.json.unreadable-99"}));
+    store.set("save_scene_name", "scene_03");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(KeyValueStore(backend, "HRX").get("save_scene_name"), "scene_03");
 }
 
 TEST(Store, SomethingElseInPlaceOfTheFileIsMovedAsideWithoutWaiting) {
@@ -165,6 +173,9 @@ TEST(Store, SomethingElseInPlaceOfTheFileIsMovedAsideWithoutWaiting) {
 
 TEST(Store, ASaveThatCannotBeWrittenLeavesTheOldOneAndNoTemporaryFile) {
     StoreFolder folder;
+    // Left to itself, the file-size limit's signal would end the program at
+    // the write.
+    auto previous = ::signal(SIGXFSZ, SIG_DFL);
     FileStoreBackend backend(folder.dir());
     KeyValueStore store(backend, "HRX");
     store.set("save_scene_name", "scene_01");
@@ -173,7 +184,6 @@ TEST(Store, ASaveThatCannotBeWrittenLeavesTheOldOneAndNoTemporaryFile) {
 
     // A full disk, as the file size limit makes it: writes stop short.
     store.set("save_scene_name", std::string(4096, 'x'));
-    auto previous = ::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
     ::getrlimit(RLIMIT_FSIZE, &saved);
     rlimit small = saved;
@@ -189,6 +199,37 @@ TEST(Store, ASaveThatCannotBeWrittenLeavesTheOldOneAndNoTemporaryFile) {
 
     FileStoreBackend nowhere(folder.file() / "below_a_file");
     EXPECT_FALSE(KeyValueStore(nowhere, "HRX").flush()) << "a folder that cannot be made";
+}
+
+TEST(Store, OneProgramAtATimeSavesIntoAFolder) {
+    StoreFolder folder;
+    FileStoreBackend first(folder.dir());
+    ASSERT_TRUE(first.write("HRX", {{"save_scene_name", "scene_02"}}));
+    {
+        FileStoreBackend second(folder.dir());
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(second.write("HRX", {{"save_scene_name", "scene_09"}}));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("plays on without saving"), std::string::npos);
+        EXPECT_EQ(second.read("HRX").values.at("save_scene_name"), "scene_02") << "it still reads the save";
+    }
+    EXPECT_TRUE(first.write("HRX", {{"save_scene_name", "scene_03"}}));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"HRX.store.json"}) << "no temporary file stays";
+}
+
+TEST(Store, ALinkAtATemporaryNameIsNeverFollowed) {
+    StoreFolder folder;
+    const fs::path victim = folder.dir() / "victim.txt";
+    std::ofstream(victim) << "untouched";
+    // The old fixed temporary name, and what a program that ended mid-save
+    // leaves behind.
+    for (const char* name : {"HRX.store.json.new", "HRX.store.json.new-1-1"})
+        fs::create_symlink(victim, folder.dir() / name);
+    FileStoreBackend backend(folder.dir());
+    ASSERT_TRUE(backend.write("HRX", {{"save_scene_name", "scene_04"}}));
+    EXPECT_EQ(text_of(victim), "untouched");
+    EXPECT_EQ(fs::symlink_status(folder.file()).type(), fs::file_type::regular);
+    EXPECT_EQ((fs::status(folder.file()).permissions() & fs::perms::others_read), fs::perms::none);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"HRX.store.json", "victim.txt"}));
 }
 
 }  // namespace
