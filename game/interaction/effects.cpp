@@ -111,7 +111,6 @@ Effect set_text(Ref text_field, std::function<std::string(const Game&)> text) {
     });
 }
 
-
 Effect play_sound(std::string sound) {
     return Effect([sound](Act& a) { a.g.play_sound(sound.c_str()); }, {value_name(Kind::sound, sound)});
 }

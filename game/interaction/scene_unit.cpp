@@ -45,6 +45,7 @@ class NameCheck {
             for (const StateField& f : p.state) state_[f.kind].insert(f.name);
             puzzles_[p.host.field] = p.host.cls;
         }
+        for (const OverlayClip& o : unit.overlays) overlays_[o.field] = o.cls;
     }
 
     void check(const Names& names, const Scope& scope) {
@@ -106,6 +107,7 @@ class NameCheck {
 
     std::string field_class(const std::string& field) const {
         if (auto p = puzzles_.find(field); p != puzzles_.end()) return p->second;
+        if (auto o = overlays_.find(field); o != overlays_.end()) return o->second;
         return g_.shell_field_class(field);
     }
 
@@ -114,6 +116,7 @@ class NameCheck {
     const SceneUnit& unit_;
     std::map<StateField::Kind, std::set<std::string>> state_;
     std::map<std::string, std::string> puzzles_;
+    std::map<std::string, std::string> overlays_;
 };
 
 void set_start(Game& g, const StateField& f) {
@@ -217,6 +220,7 @@ void declare_unit(MovieCode& code, Game& g, const SceneUnit& unit) {
     declare_art(code, unit.objects, unit.children, unit.labels);
     for (const std::string& s : unit.sounds) code.need_sound(s);
     for (const PuzzleUnit& p : unit.puzzles) declare_puzzle(code, g, p, names, unit.id);
+    for (const OverlayClip& o : unit.overlays) declare_overlay(code, g, o, unit.id + " overlay " + o.field);
     declare_frames(code, g, unit.frames, names, unit.id);
     declare_rule_table(code, g, unit, names);
     const std::pair<const char*, const Effects*> steps[] = {{"initialise", &unit.initialise},

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "game/interaction/overlay.hpp"
 #include "game/interaction/puzzle_host.hpp"
 #include "game/interaction/rules.hpp"
 #include "game/shell/scene_entry.hpp"
@@ -101,6 +102,7 @@ struct SceneUnit {
     std::vector<std::string> sounds;  // sounds of the movie it plays
     SceneTexts texts;
     std::vector<PuzzleUnit> puzzles;
+    std::vector<OverlayClip> overlays;  // made at start-up, played over everything
     RuleTable rules;
     std::vector<FrameRow> frames;
     // initialise_scene_NN: on entering the frame and on every retry.

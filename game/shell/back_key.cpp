@@ -15,7 +15,7 @@ namespace {
 // ("" : the overlay itself takes the closing tap).
 struct Overlay {
     const std::shared_ptr<Clip>* clip;
-    const char* control;
+    std::string control;
 };
 
 std::vector<Overlay> overlays(Game& g) {
@@ -29,7 +29,8 @@ std::vector<Overlay> overlays(Game& g) {
         {&g.scene_connection_screen, ""},
         {&g.instructions_screen, ""},
     };
-    for (auto& [field, clip] : g.puzzles) out.push_back({&clip, "close_btn"});
+    for (const HostedEntry& h : g.hosted_clips)
+        if (auto it = g.puzzles.find(h.field); it != g.puzzles.end()) out.push_back({&it->second, h.back_control});
     return out;
 }
 
@@ -41,7 +42,7 @@ std::optional<DisplayObject*> topmost_control(Game& g) {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         for (const Overlay& o : known)
             if (*o.clip && *o.clip == *it && (*it)->visible())
-                return *o.control ? (*o.clip)->find(o.control) : o.clip->get();
+                return o.control.empty() ? o.clip->get() : (*o.clip)->find(o.control);
     return std::nullopt;
 }
 

@@ -64,7 +64,6 @@ void start_up(Game& g, Clip& root) {
     g.inventory_items_array.clear();
     if (g.interaction_hooks.create_panels) g.interaction_hooks.create_panels(g);
     create_lose_and_win_panels(g);
-    if (g.movie().movie().find_class("MAZE_TRAVEL")) g.maze_travel = g.create_clip("MAZE_TRAVEL", "maze_travel");
     create_scene_screens(g);
     for (const HostedEntry& p : g.hosted_clips) g.puzzles[p.field] = g.create_clip(p.cls, p.field);
     g.newvol = 100;

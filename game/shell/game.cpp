@@ -104,7 +104,6 @@ const ShellField kShellFields[] = {
     {"dialogue_panel", "DIALOGUE_PANEL", &Game::dialogue_panel},
     {"lose_panel", "LOSE_PANEL", &Game::lose_panel},
     {"win_panel", "WIN_PANEL", &Game::win_panel},
-    {"maze_travel", "MAZE_TRAVEL", &Game::maze_travel},
     {"scene_connection_screen", "SCENE_CONNECTION_SCREEN", &Game::scene_connection_screen},
     {"hint_screen", "HINT_SCREEN", &Game::hint_screen},
     {"last_message", "LAST_MESSAGE", &Game::last_message},

@@ -51,6 +51,9 @@ struct SceneEntry {
 struct HostedEntry {
     std::string field;
     std::string cls;
+    // What Back taps while the clip is the topmost overlay: its close button,
+    // or "" for the clip itself (an overlay without handlers swallows Back).
+    std::string back_control = "close_btn";
 };
 
 }  // namespace hrx::game

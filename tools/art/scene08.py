@@ -257,10 +257,10 @@ def hero_clip(lib):
 def props(lib):
     lib.clip("S8_BG_PART1", frames=2, actions={1: "stop", 2: "stop"},
              layers=[layer("room", key(1, graphic="s8_maze_room"), key(2, graphic="s8_exit_room")),
-                     layer("lamp numbers", key(1), *[text_key(2, f"n{n}", LAMP_X0 + (n - 1) * LAMP_STEP - 28,
-                                                              LAMP_Y + 28, 56, 30, size=24, align="center", bold=True,
-                                                              color=P["parchment"], value=str(n))
-                                                     for n in range(1, 11)]),
+                     *[layer(f"lamp number {n}", key(1), text_key(2, f"n{n}", LAMP_X0 + (n - 1) * LAMP_STEP - 28,
+                                                                 LAMP_Y + 28, 56, 30, size=24, align="center",
+                                                                 bold=True, color=P["parchment"], value=str(n)))
+                       for n in range(1, 11)],
                      layer("exit sign", key(1), text_key(2, "exit_sign", EXIT_DOOR[0] - 80, WALL_FOOT - EXIT_DOOR[2]
                                                          - 80, 160, 36, size=28, align="center", bold=True,
                                                          value="EXIT"))])
