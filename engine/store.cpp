@@ -127,6 +127,7 @@ StoreContents read_store_text(const std::string& text) {
         if (!scan.at_end()) note("text after the end of the object");
         return out;
     }
+    std::vector<std::string> read_order;
     for (int member = 1;; ++member) {
         auto key = scan.value();
         bool colon = key && scan.take(':');
@@ -135,13 +136,25 @@ StoreContents read_store_text(const std::string& text) {
             note("it ends inside member " + std::to_string(member));
             return out;
         }
+        if (member > kMaxStoreValues) {
+            note("it holds more than " + std::to_string(kMaxStoreValues) + " members; only the first " +
+                 std::to_string(kKeptStoreValues) + " are read");
+            for (std::size_t i = kKeptStoreValues; i < read_order.size(); ++i) out.values.erase(read_order[i]);
+            return out;
+        }
         std::string name, why = parse_text(*key, name);
         if (!why.empty()) {
             note("the name of member " + std::to_string(member) + " is " + why);
+        } else if (name.size() > kMaxStoreKeyBytes) {
+            note("the name of member " + std::to_string(member) + " is longer than " +
+                 std::to_string(kMaxStoreKeyBytes) + " bytes");
         } else {
             std::string v;
             why = parse_text(*value, v);
-            if (why.empty()) out.values[name] = std::move(v);
+            if (why.empty() && v.size() > kMaxStoreValueBytes)
+                note("the value of member " + std::to_string(member) + " is longer than " +
+                     std::to_string(kMaxStoreValueBytes) + " bytes");
+            else if (why.empty() && out.values.insert_or_assign(name, std::move(v)).second) read_order.push_back(name);
             else note("the value of " + json(name).dump(-1, ' ', true) + " is " + why);
         }
         if (scan.take(',')) continue;

@@ -74,9 +74,20 @@ class MemoryStoreBackend : public StoreBackend {
     std::map<std::string, std::map<std::string, std::string>> data_;
 };
 
+// What a store may hold, far beyond what the game writes (a few short
+// values): a store read within these is always one that can be saved back
+// and read again.
+inline constexpr int kMaxStoreValues = 64;
+inline constexpr std::size_t kMaxStoreKeyBytes = 64;
+inline constexpr std::size_t kMaxStoreValueBytes = 4096;
+// Of a store with too many members, so few are read that the game's own
+// values still fit when it is saved back.
+inline constexpr std::size_t kKeptStoreValues = 48;
+
 // The members of a JSON object read one by one: each key whose value is a
 // text, as far as the text can be read; `fault` names the first member that
-// could not be read. Values of other types and broken members are left out.
+// could not be read. Values of other types, broken members, members beyond
+// the limits above and any past the first kMaxStoreValues are left out.
 StoreContents read_store_text(const std::string& text);
 
 }  // namespace hrx

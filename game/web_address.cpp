@@ -16,7 +16,7 @@ bool is_host(const std::string& host) {
 bool is_port(const std::string& port) {
     return !port.empty() && port.size() <= 5 &&
            std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }) &&
-           std::stoi(port) <= 65535;
+           std::stoi(port) >= 1 && std::stoi(port) <= 65535;
 }
 
 // The characters of a path, query and fragment, quotes and spaces excluded.
@@ -31,7 +31,7 @@ bool is_url_rest(const std::string& rest) {
 
 bool is_https_address(const std::string& text) {
     static const std::string scheme = "https://";
-    if (text.compare(0, scheme.size(), scheme) != 0) return false;
+    if (text.size() > kMaxAddressLength || text.compare(0, scheme.size(), scheme) != 0) return false;
     std::string rest = text.substr(scheme.size());
     std::size_t end = rest.find_first_of("/?#");
     std::string authority = rest.substr(0, end);

@@ -11,8 +11,10 @@ void restore_sound_setting(Game& g) {
     auto stored = g.rt.open_store(kSettingsStore).get(kSoundKey);
     if (!stored || *stored == "on") return;
     if (*stored != "off") {
-        g.rt.report_fault(std::string("the store ") + kSettingsStore + " holds \"" + *stored + "\" under \"" +
-                          kSoundKey + "\", neither \"on\" nor \"off\"; the sound stays on");
+        // Told by its size, not quoted: the value may be long or unprintable.
+        g.rt.report_fault(std::string("the store ") + kSettingsStore + " holds a value of " +
+                          std::to_string(stored->size()) + " bytes under \"" + kSoundKey +
+                          "\", neither \"on\" nor \"off\"; the sound stays on");
         return;
     }
     g.newvol = 0;

@@ -89,6 +89,23 @@ TEST(Store, ADamagedFileGivesWhatCanBeReadAndIsKeptAside) {
          R"({"save_scene_name": "scene_04"} {})",
          {{"save_scene_name", "scene_04"}},
          "text after the end of the object"},
+        // Beyond what the game writes, so never saved back past what it reads.
+        {"more members than a store holds",
+         [] {
+             std::string t = R"({"save_scene_name": "scene_05")";
+             for (int i = 0; i < 100000; ++i) t += ",\"" + std::to_string(i) + "\": \"\"";
+             return t + "}";
+         }(),
+         {{"save_scene_name", "scene_05"}},
+         "it holds more than 64 members; only the first 48 are read"},
+        {"a name longer than a store holds",
+         R"({"save_scene_name": "scene_05", ")" + std::string(65, 'k') + R"(": ""})",
+         {{"save_scene_name", "scene_05"}},
+         "the name of member 2 is longer than 64 bytes"},
+        {"a value longer than a store holds",
+         R"({"notes": ")" + std::string(4097, 'v') + R"(", "save_scene_name": "scene_05"})",
+         {{"save_scene_name", "scene_05"}},
+         "the value of member 1 is longer than 4096 bytes"},
         {"not an object", R"(["scene_02"])", {}, "not a JSON object"},
         {"empty", "", {}, "not a JSON object"},
         {"binary noise", std::string("\x00\x9c\xff{", 4), {}, "not a JSON object"},

@@ -5,6 +5,7 @@
 
 #include "game/shell/flow.hpp"
 #include "game/shell/screens.hpp"
+#include "game/shell/sound_setting.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace hrx::game::test {
@@ -203,6 +204,18 @@ TEST(ShellFlow, TheSoundSettingOutlivesARestartApartFromTheSavedGame) {
     EXPECT_EQ(s->get("mute_icon")["label"], "on");
     s.reset();
     fs::remove_all(stores);
+}
+
+TEST(ShellFlow, AnUnknownSoundSettingIsToldBySizeNotQuoted) {
+    GameFixture s{{.stand_in_scenes = true}};
+    to_main_menu(s);
+    s.game().rt.open_store(kSettingsStore).set(kSoundKey, std::string(3000, 'q'));
+    restore_sound_setting(s.game());
+    std::string told;
+    for (const std::string& f : s.rt().take_faults()) told += f;
+    EXPECT_NE(told.find("a value of 3000 bytes under \"sound\""), std::string::npos) << told.substr(0, 300);
+    EXPECT_EQ(told.find("qqqq"), std::string::npos);
+    EXPECT_EQ(s.rt().volume(), 1);
 }
 
 TEST(ShellFlow, NoLifecycleHandlingOffArm) {

@@ -137,18 +137,29 @@ TEST(Settings, SomethingUnreadableInPlaceOfTheFileIsToldByPositionOnly) {
 
 TEST(Settings, TheGameAndTheLauncherAgreeOnEachWebAddress) {
     const struct {
-        const char* address;
+        std::string address;
         bool good;
     } cases[] = {
-        {"https://example.org/dev?id=1", true}, {"https://example.org:8443/dev", true},
-        {"https://example.org", true},          {"https://example.org:65536/", false},
-        {"https://example.org:/", false},       {"https://example.org:84a/", false},
-        {"http://example.org/", false},         {"https://exa mple.org/", false},
-        {"https://.example.org/", false},       {"https://example.org/\"x", false},
-        {"HTTPS://example.org/", false},        {"https://", false},
+        {"https://example.org:0/", false},
+        {"https://example.org:1/", true},
+        // As long as a browser takes, and one character longer.
+        {"https://a.org/" + std::string(2034, 'x'), true},
+        {"https://a.org/" + std::string(2035, 'x'), false},
+        {"https://example.org/dev?id=1", true},
+        {"https://example.org:8443/dev", true},
+        {"https://example.org", true},
+        {"https://example.org:65536/", false},
+        {"https://example.org:/", false},
+        {"https://example.org:84a/", false},
+        {"http://example.org/", false},
+        {"https://exa mple.org/", false},
+        {"https://.example.org/", false},
+        {"https://example.org/\"x", false},
+        {"HTTPS://example.org/", false},
+        {"https://", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.address);
+        SCOPED_TRACE(c.address.substr(0, 40));
         auto file = write_temp("hrx-settings.json", nlohmann::json{{"store_page_url", c.address}}.dump());
         std::vector<std::string> faults;
         EXPECT_EQ(read_game_settings(file.string(), faults).store_page_url.has_value(), c.good);

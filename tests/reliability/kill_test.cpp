@@ -27,10 +27,12 @@ using Clock = std::chrono::steady_clock;
 // Save number n: the scene and a body long enough that writing it takes a
 // while, each byte telling which save it belongs to.
 std::map<std::string, std::string> save_number(int n) {
-    return {{"save_game_state", "saved"},
-            {"save_scene_name", "scene_" + std::to_string(n % 13 + 1)},
-            {"round", std::to_string(n)},
-            {"body", std::string(64 * 1024, static_cast<char>('a' + n % 26))}};
+    std::map<std::string, std::string> save = {{"save_game_state", "saved"},
+                                               {"save_scene_name", "scene_" + std::to_string(n % 13 + 1)},
+                                               {"round", std::to_string(n)}};
+    for (int part = 1; part <= 16; ++part)
+        save["body" + std::to_string(part)] = std::string(kMaxStoreValueBytes, static_cast<char>('a' + n % 26));
+    return save;
 }
 
 bool is_save(const KeyValueStore& s, int n) {
@@ -47,16 +49,14 @@ int rounds() {
 TEST(KillWhileSaving, TheStoreHoldsTheOldSaveOrTheNewOne) {
     fs::path dir = fs::temp_directory_path() / ("hrx_kill_" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    FileStoreBackend backend(dir);
-    {
-        KeyValueStore first(backend, "HRX");
-        for (auto& [k, v] : save_number(0)) first.set(k, v);
-        ASSERT_TRUE(first.flush());
-    }
+    // Each side opens the folder afresh: one program at a time may save.
     auto start = Clock::now();
     {
-        KeyValueStore timing(backend, "HRX");
-        ASSERT_TRUE(timing.flush());
+        FileStoreBackend backend(dir);
+        KeyValueStore first(backend, "HRX");
+        for (auto& [k, v] : save_number(0)) first.set(k, v);
+        start = Clock::now();
+        ASSERT_TRUE(first.flush());
     }
     const auto save_time = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count() + 1;
 
@@ -85,6 +85,7 @@ TEST(KillWhileSaving, TheStoreHoldsTheOldSaveOrTheNewOne) {
         int status = 0;
         ::waitpid(child, &status, 0);
 
+        FileStoreBackend backend(dir);
         KeyValueStore after(backend, "HRX");
         ASSERT_EQ(after.read_fault(), "") << "round " << n;
         bool is_new = is_save(after, n);
