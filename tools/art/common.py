@@ -1,8 +1,10 @@
 """Shared look of the game's art: palette, outline, SVG helpers, the hero
-Davrel and the other characters, buttons and panels, and a small builder
-for movie libraries. Standard library only; scene generators import it.
+Davrel and the other characters, buttons and panels, a small builder for
+movie libraries, and the pieces every scene places: guards and their marks,
+a scene frame's children and hit zones, a close-up's dim, close and OK
+buttons and caption. Standard library only; scene generators import it.
 
-    from common import Library, hero, button_graphic, PALETTE
+    from common import Library, SceneFrame, guard_walk, close_button, PALETTE
 """
 
 import json
@@ -103,6 +105,16 @@ def path(d, fill, stroke=OUTLINE, sw=OUTLINE_W, opacity=None):
 
 def line(x1, y1, x2, y2, stroke=OUTLINE, sw=OUTLINE_W):
     return f'<path d="M{x1} {y1} L{x2} {y2}" fill="none"{_stroke(stroke, sw)}/>\n'
+
+
+def stones(x0, y0, x1, y1, colour, w=64, h=34):
+    """The joints of a wall's courses of stones, every other course half a stone on."""
+    body = ""
+    for row, y in enumerate(range(y0, y1, h)):
+        body += line(x0, y, x1, y, colour, 2)
+        for x in range(x0 - (w // 2) * (row % 2) + w, x1, w):
+            body += line(x, y, x, min(y + h, y1), colour, 2)
+    return body
 
 
 def poly(points, fill, stroke=OUTLINE, sw=OUTLINE_W, opacity=None):
@@ -210,20 +222,73 @@ def wizard():
     return b
 
 
-def guard():
-    """A guard: every enemy wears red, so danger reads at a glance."""
+def guard(facing=0, step=0, arms="down", spear=True, belt=""):
+    """A guard: every enemy wears red, so danger reads at a glance. Facing -1 or
+    1 turns his eyes and feet to a side (the spear goes to that side), step
+    spreads his legs for walking, arms "up" raises them (climbing), belt is
+    drawn over his belt (a key ring)."""
+    look = facing * 4
     b = ""
     for side in (-1, 1):
-        b += line(side * 12, -58, side * 14, -10, OUTLINE, 16) + line(side * 12, -58, side * 14, -10, "#55504a", 9)
-        b += ellipse(side * 18, -6, 13, 7, "#3b342c")
+        foot = side * step
+        b += line(side * 12, -58, side * 14 + foot, -10, OUTLINE, 16)
+        b += line(side * 12, -58, side * 14 + foot, -10, "#55504a", 9)
+        b += ellipse(side * 18 + foot + facing * 3, -6, 13, 7, "#3b342c")
+    if arms == "up":
+        for side in (-1, 1):
+            b += line(side * 28, -100, side * 22, -150, OUTLINE, 15) + line(side * 28, -100, side * 22, -150,
+                                                                            P["enemy_dark"], 8)
+            b += circle(side * 22, -152, 7, P["skin"], sw=3)
     b += path("M-32 -108 L32 -108 L36 -52 L-36 -52 Z", P["enemy"])
     b += rect(-36, -70, 72, 9, "#3b342c", rx=3, sw=3)
+    b += belt
     b += circle(0, -134, 24, P["skin"])
     b += path("M-28 -140 Q0 -178 28 -140 Z", P["iron"])
-    b += circle(-8, -134, 3, OUTLINE, stroke=None) + circle(9, -134, 3, OUTLINE, stroke=None)
-    b += path("M-9 -120 L10 -120", "none", sw=3)
-    b += line(40, 0, 40, -170, P["wood_dark"], 6) + poly([(32, -170), (48, -170), (40, -196)], P["iron"], sw=3)
+    b += circle(-8 + look, -134, 3, OUTLINE, stroke=None) + circle(9 + look, -134, 3, OUTLINE, stroke=None)
+    b += path(f"M{-9 + look} -120 L{10 + look} -120", "none", sw=3)
+    if spear:
+        x = -40 if facing < 0 else 40
+        b += line(x, 0, x, -170, P["wood_dark"], 6) + poly([(x - 8, -170), (x + 8, -170), (x, -196)], P["iron"], sw=3)
     return b
+
+
+def guard_walk(lib, prefix, w=130, h=220, feet_x=56):
+    """A guard standing and his two walking steps, leaning forward and back:
+    <prefix>_guard_stand, _guard_walk1 and _guard_walk2, his feet 4 above the bottom."""
+    feet = (feet_x, h - 4)
+    lib.figure(f"{prefix}_guard_stand", w, h, guard(), feet)
+    lib.figure(f"{prefix}_guard_walk1", w, h, group(guard(), 0, -4, rotate=-4), feet)
+    lib.figure(f"{prefix}_guard_walk2", w, h, group(guard(), 0, 0, rotate=4), feet)
+
+
+def exclaim_mark():
+    """A gold "!" over a head that has seen the hero, its dot at (0, 24)."""
+    return rect(-8, -30, 16, 40, P["gold"], rx=6, sw=3) + circle(0, 24, 8, P["gold"], sw=3)
+
+
+def question_mark():
+    """A white "?" over a puzzled head, its dot at (4, 26)."""
+    hook = "M-16 -14 Q-16 -34 2 -34 Q20 -34 18 -16 Q16 -4 4 2 L4 10"
+    return path(hook, "none", OUTLINE, 14) + path(hook, "none", P["white"], 7) + circle(4, 26, 7, P["white"], sw=3)
+
+
+def alarm_card():
+    """A "!" on a yellow card, standing on (0, 4): the alarm of a figure drawn with its mark."""
+    card = rect(-16, -50, 32, 54, "#ffe14d", rx=10, sw=3)
+    return card + rect(-5, -42, 10, 26, OUTLINE, rx=4, stroke=None) + circle(0, -8, 5, OUTLINE, stroke=None)
+
+
+def mark_graphics(lib, exclaim=None, question=None):
+    """The marks shown over a guard's head, standing on their bottom middle."""
+    if exclaim:
+        lib.graphic(exclaim, 40, 80, group(exclaim_mark(), 20, 34), origin=(20, 80))
+    if question:
+        lib.graphic(question, 48, 80, group(question_mark(), 24, 44), origin=(24, 80))
+
+
+def dazed(x1, y1, x2, y2):
+    """Two gold stars round a knocked-out head."""
+    return star(x1, y1, 11, 5, P["gold"], sw=2) + star(x2, y2, 9, 4, P["gold"], sw=2)
 
 
 # Scenery ----------------------------------------------------------------
@@ -257,7 +322,6 @@ def hills(color, y, amplitude=40, width=STAGE_W, height=STAGE_H):
     d = f"M0 {y}"
     steps = 6
     for i in range(steps):
-        x0 = width * i / steps
         x1 = width * (i + 0.5) / steps
         x2 = width * (i + 1) / steps
         d += f" Q{x1:.0f} {y - amplitude if i % 2 == 0 else y + amplitude / 2} {x2:.0f} {y}"
@@ -349,6 +413,22 @@ class Library:
         self.classes[name] = c
         return c
 
+    def figure(self, name, width, height, body, feet):
+        """A figure drawn around its feet at (0, 0), standing on feet in the picture."""
+        return self.graphic(name, width, height, group(body, *feet), origin=feet)
+
+    def still(self, name, graphic, **fields):
+        """A class of one picture."""
+        return self.clip(name, layers=[layer("picture", key(1, graphic=graphic, **fields))])
+
+    def labelled(self, name, pictures, **fields):
+        """A class of one picture for each of its (label, graphic) pairs, resting on each."""
+        n = len(pictures)
+        return self.clip(name, frames=n, labels={label: i + 1 for i, (label, _) in enumerate(pictures)},
+                         actions={i + 1: "stop" for i in range(n)},
+                         layers=[layer("picture", *[key(i + 1, graphic=g, **fields)
+                                                    for i, (_, g) in enumerate(pictures)])])
+
     def document(self, top=None):
         doc = dict(top or {})
         for key, value in (("graphics", self.graphics), ("sounds", self.sounds),
@@ -382,3 +462,78 @@ def text_key(frame, name, x, y, width, height, size=24, color=None, align="left"
         k["bold"] = True
     k.update(extra)
     return k
+
+
+# Placing children on frames -------------------------------------------------
+
+ZONE = 100  # HP_ZONE's drawing: a 100 by 100 square from its top left
+TURNED = {"scale": [-1, 1]}  # a point's fields for a figure facing the other way
+
+
+def inst(frame, name, cls, **fields):
+    """A key placing the child name, an instance of cls."""
+    return key(frame, instance=name, **{"class": cls}, **fields)
+
+
+def moving(name, cls, points, **fields):
+    """Keys of one child along (frame, x, y[, more fields]) points, each with
+    fields, tweened to the next point where that is later and different."""
+    keys = []
+    for i, p in enumerate(points):
+        k = inst(p[0], name, cls, x=p[1], y=p[2], **fields)
+        if len(p) > 3:
+            k.update(p[3])
+        nxt = points[i + 1] if i + 1 < len(points) else None
+        if nxt and nxt[0] > p[0] + 1 and tuple(nxt[1:]) != tuple(p[1:]):
+            k["tween"] = True
+        keys.append(k)
+    return keys
+
+
+class SceneFrame:
+    """Layers shown on a scene's own frame of GameTimeline alone."""
+
+    def __init__(self, frame):
+        self.frame = frame
+
+    def placed(self, name, cls, x=0, y=0, **fields):
+        return layer(name, inst(self.frame, name, cls, x=x, y=y, **fields), key(self.frame + 1))
+
+    def drawn(self, graphic, **fields):
+        return layer(graphic, key(self.frame, graphic=graphic, **fields), key(self.frame + 1))
+
+    def zone(self, name, x, y, w, h):
+        """A hit zone from its top left, where the drawing is smaller than a finger."""
+        return self.placed(name, "HP_ZONE", x, y, scale=[round(w / ZONE, 3), round(h / ZONE, 3)])
+
+    def zone_around(self, name, cx, cy, w, h):
+        return self.zone(name, cx - w / 2, cy - h / 2, w, h)
+
+
+# Close-ups: a frame 1 to play on, a frame 2 once solved ------------------------
+
+def dim_graphic(lib, name, colour="#101018", opacity=0.6):
+    """The stage darkened behind a close-up."""
+    return lib.graphic(name, STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, colour, stroke=None, opacity=opacity))
+
+
+def close_button(x, y, gone_when_solved=False):
+    """The close-up's close button centred on (x, y); gone once solved where
+    the close-up is left through its OK button alone."""
+    keys = [inst(1, "close_btn", "CLOSE_BTN", x=x, y=y)]
+    if gone_when_solved:
+        keys.append(key(2))
+    return layer("close", *keys)
+
+
+def ok_button(x, y):
+    """The OK button centred on (x, y), shown once solved."""
+    return layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=x, y=y))
+
+
+def caption(x, y, width, solved, hint=None, size=26, height=36):
+    """A bold light line over a close-up's dark plate: the hint (name, text)
+    while it is played, if any, and the solved (name, text) once solved."""
+    place = dict(x=x, y=y, width=width, height=height, size=size, align="center", color=P["parchment"], bold=True)
+    first = text_key(1, hint[0], value=hint[1], **place) if hint else key(1)
+    return layer("caption", first, text_key(2, solved[0], value=solved[1], **place))

@@ -13,8 +13,8 @@ Run from anywhere: python3 tools/art/launcher.py
 
 import os
 
-from common import (ASSETS, OUTLINE, OUTLINE_W, STAGE_H, STAGE_W, P, Library, button_body, circle, cross_symbol, key,
-                    layer, line, panel_body, path, rect, round_button, text_key)
+from common import (ASSETS, OUTLINE_W, STAGE_H, STAGE_W, P, Library, button_body, circle, cross_symbol, key, layer,
+                    panel_body, path, rect, round_button, text_key)
 
 MOVIE = os.path.join(ASSETS, "launcher")
 

@@ -20,14 +20,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import (ASSETS, OUTLINE, OUTLINE_W, P, circle, ellipse, group, guard, hero, key, layer, line,  # noqa: E402
-                    linear_gradient, path, poly, rect, svg_graphic, text_key)
+from common import (ASSETS, OUTLINE, OUTLINE_W, P, SceneFrame, alarm_card, circle, ellipse, group, guard, key,  # noqa: E402
+                    layer, line, linear_gradient, path, poly, rect, svg_graphic, text_key)
 from items import in_scene  # noqa: E402
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene01"
 SCENE_FRAME = 19
-ZONE_SIZE = 100  # the HP_ZONE drawing is a 100 by 100 square from its top left
 
 # Where things stand on the stage.
 HORIZON = 440
@@ -207,9 +206,7 @@ def draw_guard():
     feet_graphic("s1_guard_look", guard_pose())
     feet_graphic("s1_guard_point", guard_pose("point"))
     feet_graphic("s1_guard_crank", guard_pose("crank"))
-    mark = rect(-16, -50, 32, 54, "#ffe14d", rx=10, sw=3)
-    mark += rect(-5, -42, 10, 26, OUTLINE, rx=4, stroke=None) + circle(0, -8, 5, OUTLINE, stroke=None)
-    graphic("s1_exclaim", 40, 60, group(mark, 20, 54), origin=(20, 54))
+    graphic("s1_exclaim", 40, 60, group(alarm_card(), 20, 54), origin=(20, 54))
     ok = rect(-18, -48, 36, 50, "#ffffff", rx=10, sw=3)
     ok += path("M-9 -24 L-2 -15 L10 -34", "none", P["go_dark"], 6)
     graphic("s1_nod", 40, 60, group(ok, 20, 54), origin=(20, 54))
@@ -451,46 +448,30 @@ def scene_classes():
     }
 
 
-def zone(name, x, y, w, h):
-    return key(SCENE_FRAME, instance=name, **{"class": "HP_ZONE"}, x=x, y=y,
-               scale=[w / ZONE_SIZE, h / ZONE_SIZE])
-
-
 def scene_layers():
-    f = SCENE_FRAME
-
-    def on_frame(name, **fields):
-        return layer(name, key(f, **fields), key(f + 1))
-
-    def inst(name, cls, x=0, y=0, **extra):
-        return on_frame(name, instance=name, **{"class": cls}, x=x, y=y, **extra)
-
-    layers = [
-        on_frame("s1_background", graphic="s1_background"),
-        inst("guard_drawbridge", "GUARD_DRAWBRIDGE", GUARD_X, GUARD_Y),
-        on_frame("s1_castle", graphic="s1_castle"),
-        inst("trees", "TREES", 0, 0),
-        inst("water", "WATER", MOAT_LEFT, MOAT_TOP),
-        inst("castle_drawbridge", "CASTLE_DRAWBRIDGE", GATE_X, MOAT_TOP),
-        on_frame("s1_post", graphic="s1_post"),
-        inst("bell", "BELL", BELL_X, BELL_Y),
-        inst("s1_donkey_anim", "S1_DONKEY_ANIM", DONKEY_X, DONKEY_Y),
-        inst("s1_woodcutter_anim", "S1_WOODCUTTER_ANIM", SLEEPER_X, SLEEPER_Y),
-        inst("axe", "AXE", AXE_X, AXE_Y - 34),
-        inst("bucket", "BUCKET", BUCKET_X, BUCKET_Y),
-        inst("fire_woodcutter", "FIRE_WOODCUTTER", FIRE_X, FIRE_Y),
-        inst("s1_hero_anim", "S1_HERO_ANIM", HERO_X, HERO_Y),
-    ]
-    zones = [
+    frame = SceneFrame(SCENE_FRAME)
+    placed, zone = frame.placed, frame.zone
+    return [
+        frame.drawn("s1_background"),
+        placed("guard_drawbridge", "GUARD_DRAWBRIDGE", GUARD_X, GUARD_Y),
+        frame.drawn("s1_castle"),
+        placed("trees", "TREES", 0, 0),
+        placed("water", "WATER", MOAT_LEFT, MOAT_TOP),
+        placed("castle_drawbridge", "CASTLE_DRAWBRIDGE", GATE_X, MOAT_TOP),
+        frame.drawn("s1_post"),
+        placed("bell", "BELL", BELL_X, BELL_Y),
+        placed("s1_donkey_anim", "S1_DONKEY_ANIM", DONKEY_X, DONKEY_Y),
+        placed("s1_woodcutter_anim", "S1_WOODCUTTER_ANIM", SLEEPER_X, SLEEPER_Y),
+        placed("axe", "AXE", AXE_X, AXE_Y - 34),
+        placed("bucket", "BUCKET", BUCKET_X, BUCKET_Y),
+        placed("fire_woodcutter", "FIRE_WOODCUTTER", FIRE_X, FIRE_Y),
+        placed("s1_hero_anim", "S1_HERO_ANIM", HERO_X, HERO_Y),
         zone("ha_bell", BELL_X - 55, BELL_Y - 30, 110, 120),
         zone("ha_trees", 0, 120, 250, 260),
         zone("ha_axe", AXE_X - 45, AXE_Y - 120, 95, 125),
         zone("ha_bucket", BUCKET_X - 38, BUCKET_Y - 96, 76, 100),
         zone("ha_fire_woodcutter", FIRE_X - 48, FIRE_Y - 110, 96, 114),
     ]
-    for z in zones:
-        layers.append(layer(z["instance"], z, key(f + 1)))
-    return layers
 
 
 def main():

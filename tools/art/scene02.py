@@ -12,14 +12,14 @@ Run from anywhere: python3 tools/art/scene02.py
 
 import os
 
-from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, key, layer, line,
-                    path, poly, rect, star, text_key)
+from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, TURNED, P, Library, SceneFrame, caption, circle, close_button,
+                    dazed, dim_graphic, ellipse, group, guard, guard_walk, inst, key, layer, line, mark_graphics,
+                    moving, ok_button, path, poly, rect, stones, text_key)
 from items import key_in_scene
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene02"
 F = 20  # the scene's frame on GameTimeline
-ZONE = 100  # HP_ZONE is a 100 by 100 square from its top left
 
 WALL, WALL_DARK = P["castle_stone"], P["castle_dark"]
 STONE_LINE = "#7c848a"
@@ -59,27 +59,14 @@ EXIT = (850, 318, 96, 252)
 EXIT_WALK_X = 898
 
 
-def inst(frame, name, cls, **fields):
-    return key(frame, instance=name, **{"class": cls}, **fields)
-
-
 # The courtyard ----------------------------------------------------------------
-
-def stones(x0, y0, x1, y1, w=64, h=34):
-    body = ""
-    for row, y in enumerate(range(y0, y1, h)):
-        body += line(x0, y, x1, y, STONE_LINE, 2)
-        for x in range(x0 - (w // 2) * (row % 2) + w, x1, w):
-            body += line(x, y, x, min(y + h, y1), STONE_LINE, 2)
-    return body
-
 
 def courtyard(lib):
     w, h = STAGE_W, STAGE_H
     body = rect(0, 0, w, h, P["sky"], stroke=None)
     for x in range(0, w, 80):
         body += rect(x, 26, 48, 40, WALL, sw=3)
-    body += rect(0, 60, w, 420, WALL, stroke=None) + stones(0, 60, w, 470) + line(0, 60, w, 60)
+    body += rect(0, 60, w, 420, WALL, stroke=None) + stones(0, 60, w, 470, STONE_LINE) + line(0, 60, w, 60)
     # The ledge: a stone walkway on corbels along the upper left.
     body += rect(-4, LEDGE_Y, LEDGE_END + 4, 30, WALL_DARK)
     for cx in range(30, LEDGE_END - 30, 105):
@@ -204,22 +191,14 @@ def bowl(lib):
 # The guard and his dog --------------------------------------------------------
 
 def guards(lib):
-    w, h = 130, 220
-
-    def at_feet(body):
-        return group(body, 56, h - 4)
-
-    lib.graphic("s2_guard_stand", w, h, at_feet(guard()), origin=(56, h - 4))
-    lib.graphic("s2_guard_walk1", w, h, at_feet(group(guard(), 0, -4, rotate=-4)), origin=(56, h - 4))
-    lib.graphic("s2_guard_walk2", w, h, at_feet(group(guard(), 0, 0, rotate=4)), origin=(56, h - 4))
-    mark = rect(-8, -30, 16, 40, P["gold"], rx=6, sw=3) + circle(0, 24, 8, P["gold"], sw=3)
-    lib.graphic("s2_alarm", 40, 80, group(mark, 20, 34), origin=(20, 80))
+    guard_walk(lib, "s2")
+    mark_graphics(lib, exclaim="s2_alarm")
     # Knocked out: flat on the ground under the broken crate, stars round his head.
     w2, h2 = 250, 116
     out = group(guard(), 24, 62, rotate=90)
     for (x, y, rot) in ((120, 100, 10), (190, 104, -18), (60, 104, 30)):
         out += group(rect(-24, -6, 48, 12, WOOD, rx=3, sw=3), x, y, rotate=rot)
-    out += star(150, 16, 11, 5, P["gold"], sw=2) + star(186, 22, 9, 4, P["gold"], sw=2)
+    out += dazed(150, 16, 186, 22)
     lib.graphic("s2_guard_dead", w2, h2, out, origin=(125, h2 - 6))
 
 
@@ -274,7 +253,7 @@ def lock_buttons():
 
 def lock_art(lib):
     x0, y0, w, h = LOCK
-    lib.graphic("s2p_dim", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#101018", stroke=None, opacity=0.6))
+    dim_graphic(lib, "s2p_dim")
     door = rect(3, 3, w - 6, h - 6, WOOD_DARK, rx=18, sw=4) + rect(22, 22, w - 44, h - 44, WOOD, rx=10, sw=3)
     door += rect(44, 50, w - 88, PLATE_H, "#e8e1cc", rx=14)
     for _, bx, by in lock_buttons():
@@ -322,20 +301,6 @@ def props(lib):
     lib.clip("KEY2", layers=[layer("picture", key(1, graphic="s2_key2"))])
 
 
-def moving(name, cls, points):
-    """Keys of one child along (frame, x, y[, scale_x]) points, tweened where it moves."""
-    keys = []
-    for i, p in enumerate(points):
-        k = inst(p[0], name, cls, x=p[1], y=p[2])
-        if len(p) > 3:
-            k["scale"] = [p[3], 1]
-        nxt = points[i + 1] if i + 1 < len(points) else None
-        if nxt and nxt[0] > p[0] + 1 and tuple(nxt[1:3]) != tuple(p[1:3]):
-            k["tween"] = True
-        keys.append(k)
-    return keys
-
-
 def animations(lib):
     up = LEDGE_Y - GROUND_Y
     ladder_x, ledge_x, crate_x = LADDER_X - HERO_START, HERO_ON_LEDGE - HERO_START, HERO_AT_CRATE - HERO_START
@@ -353,7 +318,7 @@ def animations(lib):
              actions={1: "stop"},
              layers=[layer("dog", *moving("dog", "DOG", [
                  (1, 0, 0), (2, 0, 0), (24, DOG_AT_BOWL - DOG_START, 0),
-                 (25, DOG_AT_BOWL - DOG_START, 0, -1), (40, 1060 - DOG_START, 0, -1)]))])
+                 (25, DOG_AT_BOWL - DOG_START, 0, TURNED), (40, 1060 - DOG_START, 0, TURNED)]))])
     lib.clip("SCENE02_GUARD_ANIM", frames=30, labels={"no_action": 1, "action1": 2, "action2": 30},
              actions={1: "stop"},
              layers=[layer("guard", *moving("guard_scene_02", "GUARD_SCENE_02", [
@@ -376,23 +341,16 @@ def lock_classes(lib):
               layer("door", key(1, graphic="s2p_door", x=x0, y=y0)),
               layer("glow", key(1), key(2, graphic="s2p_glow", x=x0 + 44, y=y0 + 50))]
     layers += [layer(name, inst(1, name, "SCENE02_PUZZLE_COLOR_BTN", x=bx, y=by)) for name, bx, by in lock_buttons()]
-    layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + w - 30, y=y0 + 30)))
-    layers.append(layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=x0 + w / 2, y=y0 + OK_Y)))
-    caption = dict(x=x0 + 30, y=y0 + CAPTION_Y, width=w - 60, height=36, size=26, align="center", color=P["parchment"],
-                   bold=True)
-    layers.append(layer("caption", text_key(1, "s2p_hint", value="The flowers know the colours.", **caption),
-                        text_key(2, "s2p_open", value="Click! The cabinet is open.", **caption)))
+    layers.append(close_button(x0 + w - 30, y0 + 30))
+    layers.append(ok_button(x0 + w / 2, y0 + OK_Y))
+    layers.append(caption(x0 + 30, y0 + CAPTION_Y, w - 60, hint=("s2p_hint", "The flowers know the colours."),
+                          solved=("s2p_open", "Click! The cabinet is open.")))
     lib.clip("SCENE02_PUZZLE", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
 
 
-def zone(name, x, y, w, h):
-    return layer(name, inst(F, name, "HP_ZONE", x=x, y=y, scale=[round(w / ZONE, 3), round(h / ZONE, 3)]), key(F + 1))
-
-
 def scene(lib):
-    def placed(name, cls, x, y):
-        return layer(name, inst(F, name, cls, x=x, y=y), key(F + 1))
-
+    frame = SceneFrame(F)
+    placed, zone = frame.placed, frame.zone
     cx, cy, cw, ch = CABINET
     layers = [
         layer("courtyard", key(F, graphic="s2_courtyard"), key(F + 1)),

@@ -19,14 +19,14 @@ Run from anywhere: python3 tools/art/scene03.py
 
 import os
 
-from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, key, layer, line,
-                    path, poly, rect, text_key)
+from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, TURNED, P, Library, SceneFrame, caption, circle, close_button,
+                    dim_graphic, ellipse, group, guard_walk, inst, key, layer, line, mark_graphics, moving, ok_button,
+                    path, poly, rect, stones)
 from items import PICTURES as ITEM_PICTURES, in_scene, key_in_scene
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene03"
 F = 21  # the scene's frame on GameTimeline
-ZONE = 100  # HP_ZONE is a 100 by 100 square from its top left
 
 STONE, STONE_DARK = P["castle_stone"], P["castle_dark"]
 STONE_LINE = "#7c848a"
@@ -92,46 +92,17 @@ PATTERNS = [
 ]
 
 
-def inst(frame, name, cls, **fields):
-    return key(frame, instance=name, **{"class": cls}, **fields)
-
-
-def moving(name, cls, points):
-    """Keys of one child along (frame, x, y[, scale_x[, alpha]]) points, tweened where it moves."""
-    keys = []
-    for i, p in enumerate(points):
-        k = inst(p[0], name, cls, x=p[1], y=p[2])
-        if len(p) > 3 and p[3] != 1:
-            k["scale"] = [p[3], 1]
-        if len(p) > 4:
-            k["alpha"] = p[4]
-        nxt = points[i + 1] if i + 1 < len(points) else None
-        if nxt and nxt[0] > p[0] + 1 and tuple(nxt[1:]) != tuple(p[1:]):
-            k["tween"] = True
-        keys.append(k)
-    return keys
-
-
 # The castle in section ---------------------------------------------------------
 
-def stones(x0, y0, x1, y1, w=64, h=34):
-    body = ""
-    for row, y in enumerate(range(y0, y1, h)):
-        body += line(x0, y, x1, y, STONE_LINE, 2)
-        for x in range(x0 - (w // 2) * (row % 2) + w, x1, w):
-            body += line(x, y, x, min(y + h, y1), STONE_LINE, 2)
-    return body
-
-
 def pier(x0, x1, y0, y1):
-    return rect(x0, y0, x1 - x0, y1 - y0, PIER) + stones(x0 + 2, y0 + 20, x1 - 2, y1, w=24, h=40)
+    return rect(x0, y0, x1 - x0, y1 - y0, PIER) + stones(x0 + 2, y0 + 20, x1 - 2, y1, STONE_LINE, w=24, h=40)
 
 
 def castle(lib):
     w, h = STAGE_W, STAGE_H
     body = rect(0, 0, w, h, STONE_DARK, stroke=None)
     body += rect(0, CEILING_Y, w, HALL_Y - CEILING_Y, STONE, stroke=None)
-    body += stones(0, CEILING_Y + 10, w, HALL_Y)
+    body += stones(0, CEILING_Y + 10, w, HALL_Y, STONE_LINE)
     # The hall's slit window and its wall banner, for the guard's side.
     body += rect(700, 400, 18, 70, "#1d2346", rx=9) + rect(704, 404, 10, 62, "#5aa8e0", rx=5, stroke=None)
     body += poly([(600, 372), (652, 372), (652, 470), (626, 452), (600, 470)], P["enemy_dark"])
@@ -310,20 +281,8 @@ def darkness_picture(lib):
 
 
 def characters(lib):
-    w, h = 130, 230
-
-    def at_feet(body):
-        return group(body, 56, h - 4)
-
-    lib.graphic("s3_guard_stand", w, h, at_feet(guard()), origin=(56, h - 4))
-    lib.graphic("s3_guard_walk1", w, h, at_feet(group(guard(), 0, -4, rotate=-4)), origin=(56, h - 4))
-    lib.graphic("s3_guard_walk2", w, h, at_feet(group(guard(), 0, 0, rotate=4)), origin=(56, h - 4))
-    exclaim = rect(-8, -30, 16, 40, P["gold"], rx=6, sw=3) + circle(0, 24, 8, P["gold"], sw=3)
-    lib.graphic("s3_exclaim", 40, 80, group(exclaim, 20, 34), origin=(20, 80))
-    question = path("M-16 -14 Q-16 -34 2 -34 Q20 -34 18 -16 Q16 -4 4 2 L4 10", "none", OUTLINE, 14)
-    question += path("M-16 -14 Q-16 -34 2 -34 Q20 -34 18 -16 Q16 -4 4 2 L4 10", "none", P["white"], 7)
-    question += circle(4, 26, 7, P["white"], sw=3)
-    lib.graphic("s3_question", 48, 80, group(question, 24, 44), origin=(24, 80))
+    guard_walk(lib, "s3", h=230)
+    mark_graphics(lib, exclaim="s3_exclaim", question="s3_question")
 
 
 # The exit door lock ------------------------------------------------------------
@@ -343,7 +302,7 @@ def lock_buttons():
 
 def lock_art(lib):
     x0, y0, w, h = LOCK
-    lib.graphic("s3p_dim", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#101018", stroke=None, opacity=0.6))
+    dim_graphic(lib, "s3p_dim")
     plate = rect(3, 3, w - 6, h - 6, "#4a3322", rx=18, sw=4) + rect(20, 20, w - 40, h - 40, IRON, rx=12, sw=3)
     for x, y in ((40, 40), (w - 40, 40), (40, h - 40), (w - 40, h - 40)):
         plate += circle(x, y, 8, IRON_DARK, sw=2.5)
@@ -382,12 +341,10 @@ def lock_classes(lib):
     for i in range(3):
         name = f"s3p_lock{i + 1}"
         layers.append(layer(name, inst(1, name, "S3_PUZZLE_LOCK", x=BOLT_X + 88, y=GRID_Y + i * PITCH)))
-    layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + w - 26, y=y0 + 26)))
-    layers.append(layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=x0 + w / 2, y=y0 + h - 40)))
-    caption = dict(x=x0 + 40, y=CAPTION_Y, width=w - 80, height=36, size=26, align="center", color=P["parchment"],
-                   bold=True)
-    layers.append(layer("caption", text_key(1, "s3p_hint", value="Show each bolt its pattern.", **caption),
-                        text_key(2, "s3p_open", value="All three bolts are open!", **caption)))
+    layers.append(close_button(x0 + w - 26, y0 + 26))
+    layers.append(ok_button(x0 + w / 2, y0 + h - 40))
+    layers.append(caption(x0 + 40, CAPTION_Y, w - 80, hint=("s3p_hint", "Show each bolt its pattern."),
+                          solved=("s3p_open", "All three bolts are open!")))
     lib.clip("S3_PUZZLE", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
 
 
@@ -446,8 +403,8 @@ def animations(lib):
         (42, x(HERO_ON_GALLERY), up), (52, x(TORCH4[0] + 14), up), (57, x(TORCH4[0] + 14), up),  # to the torch
         (58, x(TORCH4[0] + 14), up), (68, x(KEY2_AT[0] + 30), up), (76, x(KEY2_AT[0] + 30), up),  # the key
         (77, x(KEY2_AT[0] + 30), up), (90, x(HERO_IN_STORE), up),                        # into the store room
-        (91, x(HERO_IN_STORE), up), (110, x(DOOR3_X), up - 6, 0.92),
-        (115, x(DOOR3_X), up - 10, 0.86, 0.0)])                                          # out of the exit
+        (91, x(HERO_IN_STORE), up), (110, x(DOOR3_X), up - 6, {"scale": [0.92, 1]}),
+        (115, x(DOOR3_X), up - 10, {"scale": [0.86, 1], "alpha": 0.0})])                                          # out of the exit
     lib.clip("SCENE03_HERO_ANIM", frames=115,
              labels={"no_action": 1, "action1": 2, "action2": 41, "action3": 42, "action4": 57, "action5": 58,
                      "action7": 77, "action8": 90, "action9": 91},
@@ -455,7 +412,8 @@ def animations(lib):
     lib.clip("SCENE03_GUARD_ANIM", frames=25, labels={"no_action": 1, "action1": 2, "end": 25},
              actions={1: "stop"},
              layers=[layer("guard", *moving("s3_guard", "GUARD_SCENE_03", [
-                 (1, 0, 0), (2, 0, 0, -1), (24, GUARD_AT_CRATE - GUARD_POST, 0, -1), (25, GUARD_AT_CRATE - GUARD_POST, 0)]))])
+                 (1, 0, 0), (2, 0, 0, TURNED), (24, GUARD_AT_CRATE - GUARD_POST, 0, TURNED),
+                 (25, GUARD_AT_CRATE - GUARD_POST, 0)]))])
     fall_x, fall_y = CRATE_LANDS - CRATE_X, HALL_Y - UPPER_Y
     lib.clip("SCENE03_CRATE_ANIM", frames=13, labels={"no_action": 1, "action1": 2}, actions={1: "stop"},
              layers=[layer("crate",
@@ -466,17 +424,9 @@ def animations(lib):
                            inst(13, "s3_crate1", "CRATE", x=fall_x, y=fall_y))])
 
 
-def zone(name, x, y, w, h):
-    return layer(name, inst(F, name, "HP_ZONE", x=x, y=y, scale=[round(w / ZONE, 3), round(h / ZONE, 3)]), key(F + 1))
-
-
-def zone_around(name, cx, cy, w, h):
-    return zone(name, cx - w / 2, cy - h / 2, w, h)
-
-
 def scene(lib):
-    def placed(name, cls, x, y):
-        return layer(name, inst(F, name, cls, x=x, y=y), key(F + 1))
+    frame = SceneFrame(F)
+    placed, zone, zone_around = frame.placed, frame.zone, frame.zone_around
 
     tx, ty = TAPESTRY
     stack_low = UPPER_Y - OPEN_BOX_H

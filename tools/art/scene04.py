@@ -18,16 +18,17 @@ Run from anywhere: python3 tools/art/scene04.py
 
 import os
 
-from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, key, layer, line,
-                    panel_body, path, poly, rect, star, text_key)
+from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, SceneFrame, circle, close_button, dazed, dim_graphic,
+                    ellipse, group, guard, guard_walk, inst, key, layer, line, mark_graphics, moving, ok_button, path,
+                    poly, rect, stones, text_key)
 from items import in_scene, key_in_scene
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene04"
 F = 22  # the scene's frame on GameTimeline
-ZONE = 100  # HP_ZONE is a 100 by 100 square from its top left
 
 STONE, STONE_DARK, STONE_LINE = "#8f979c", "#6a7277", "#767e83"
+COURSE = (58, 32)  # this tower's stones, a little smaller than the courtyard's
 HALL, HALL_LINE = "#7a8388", "#687075"
 FLOOR_FILL, MOSS = "#5f675c", P["grass_dark"]
 SHAFT, SHAFT_RAIL = "#26262e", "#4a4a55"
@@ -79,34 +80,7 @@ SEQUENCE = (8, 6, 2, 4, 1, 10, 5, 11, 7, 9, 3, 12)
 SWING = 10  # frames per blade
 
 
-def inst(frame, name, cls, **fields):
-    return key(frame, instance=name, **{"class": cls}, **fields)
-
-
-def tweened(name, cls, points):
-    """Keys of one child along (frame, x, y[, fields]) points, tweened where it moves."""
-    keys = []
-    for i, p in enumerate(points):
-        k = inst(p[0], name, cls, x=p[1], y=p[2])
-        if len(p) > 3:
-            k.update(p[3])
-        nxt = points[i + 1] if i + 1 < len(points) else None
-        if nxt and nxt[0] > p[0] + 1:
-            k["tween"] = True
-        keys.append(k)
-    return keys
-
-
 # The rooms ----------------------------------------------------------------------
-
-def stones(x0, y0, x1, y1, colour=STONE_LINE, w=58, h=32):
-    body = ""
-    for row, y in enumerate(range(y0, y1, h)):
-        body += line(x0, y, x1, y, colour, 2)
-        for x in range(x0 + w - (w // 2) * (row % 2), x1, w):
-            body += line(x, y, x, min(y + h, y1), colour, 2)
-    return body
-
 
 def stair():
     (fx, fy), (tx, ty) = STAIR_FOOT, STAIR_TOP
@@ -125,8 +99,8 @@ def entrance(lib):
     w, h = STAGE_W, STAGE_H
     b = rect(0, 0, w, h, DARK, stroke=None)
     # The gallery's back wall and the hall's, darker below.
-    b += rect(0, CEILING, w, GALLERY - CEILING, STONE, stroke=None) + stones(0, CEILING, w, GALLERY)
-    b += rect(0, SLAB_BOTTOM, w, FLOOR - SLAB_BOTTOM, HALL, stroke=None) + stones(0, SLAB_BOTTOM, w, FLOOR, HALL_LINE)
+    b += rect(0, CEILING, w, GALLERY - CEILING, STONE, stroke=None) + stones(0, CEILING, w, GALLERY, STONE_LINE, *COURSE)
+    b += rect(0, SLAB_BOTTOM, w, FLOOR - SLAB_BOTTOM, HALL, stroke=None) + stones(0, SLAB_BOTTOM, w, FLOOR, HALL_LINE, *COURSE)
     # The vault above, with the beam the blades hang from.
     b += rect(-4, -4, w + 8, CEILING + 4, STONE_DARK)
     b += rect(BLADE_X0 - 22, CEILING - 2, BLADE_STEP * 11 + 44, 16, WOOD_DARK, rx=3, sw=3)
@@ -187,29 +161,13 @@ def spear_art(lib):
     lib.graphic("s4_spear", *in_scene("s4spear", 1.3, (46, -15, 36, 148), foot=(53, 128), turn=-38))
 
 
-def mark(kind):
-    """An alarm mark over a guard's head: "!" or "?"."""
-    if kind == "!":
-        return rect(-8, -34, 16, 40, P["gold"], rx=6, sw=3) + circle(0, 22, 8, P["gold"], sw=3)
-    hook = "M-14 -16 Q-14 -36 2 -36 Q18 -36 16 -18 Q14 -6 2 -2 L2 8"
-    return (path(hook, "none", OUTLINE, 14) + path(hook, "none", P["white"], 7) + circle(2, 24, 8, P["white"], sw=3))
-
-
 def guard_poses(lib):
     w, h = 130, 250
-
-    def at_feet(body):
-        return group(body, 56, h - 4)
-
-    lib.graphic("s4_guard_stand", w, h, at_feet(guard()), origin=(56, h - 4))
-    lib.graphic("s4_guard_walk1", w, h, at_feet(group(guard(), 0, -4, rotate=-4)), origin=(56, h - 4))
-    lib.graphic("s4_guard_walk2", w, h, at_feet(group(guard(), 0, 0, rotate=4)), origin=(56, h - 4))
+    guard_walk(lib, "s4", w, h)
     # Looking up at the gallery: leaning back.
-    lib.graphic("s4_guard_lookup", w, h, at_feet(group(guard(), 0, 0, rotate=-10)), origin=(56, h - 4))
-    lib.graphic("s4_mark_alarm", 40, 80, group(mark("!"), 20, 36), origin=(20, 80))
-    lib.graphic("s4_mark_puzzled", 48, 80, group(mark("?"), 22, 40), origin=(24, 80))
-    knocked = group(guard(), 30, 60, rotate=90)
-    knocked += star(140, 20, 11, 5, P["gold"], sw=2) + star(176, 30, 9, 4, P["gold"], sw=2)
+    lib.figure("s4_guard_lookup", w, h, group(guard(), 0, 0, rotate=-10), (56, h - 4))
+    mark_graphics(lib, exclaim="s4_mark_alarm", question="s4_mark_puzzled")
+    knocked = group(guard(), 30, 60, rotate=90) + dazed(140, 20, 176, 30)
     lib.graphic("s4_guard_knocked", 230, 100, knocked, origin=(110, 96))
 
 
@@ -290,9 +248,9 @@ def lever_x(i):
 
 def close_up_art(lib):
     x0, y0, w, h = PANEL
-    lib.graphic("s4p_dim", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#101018", stroke=None, opacity=0.6))
+    dim_graphic(lib, "s4p_dim")
     body = rect(3, 3, w - 6, h - 6, STONE_DARK, rx=18, sw=4) + rect(20, 20, w - 40, h - 40, STONE, rx=10, sw=3)
-    body += stones(24, 24, w - 24, h - 24)
+    body += stones(24, 24, w - 24, h - 24, STONE_LINE, *COURSE)
     # The blades over their levers, the same row as in the passage.
     body += rect(34, 40, w - 68, 12, WOOD_DARK, rx=3, sw=3)
     for i in range(1, 13):
@@ -319,15 +277,11 @@ def close_up_art(lib):
 
 # Classes ----------------------------------------------------------------------------
 
-def still(lib, cls, graphic, **fields):
-    lib.clip(cls, layers=[layer("picture", key(1, graphic=graphic, **fields))])
-
-
 def props(lib):
-    still(lib, "ROPE", "s4_rope")
-    still(lib, "S4_SPEAR", "s4_spear")
-    still(lib, "S4_KEY1", "s4_key1")
-    still(lib, "S4_PUZZLE_LEVERS", "s4_lever_panel")
+    lib.still("ROPE", "s4_rope")
+    lib.still("S4_SPEAR", "s4_spear")
+    lib.still("S4_KEY1", "s4_key1")
+    lib.still("S4_PUZZLE_LEVERS", "s4_lever_panel")
     # The rope tied to the bell: hangs still on frame 1; pulled, it jerks down
     # and comes back up, and rests.
     lib.clip("S4_BELL_ROPE", frames=8, actions={1: "stop", 8: "stop"},
@@ -349,11 +303,11 @@ def lift_classes(lib):
              layers=[layer("car", key(1, graphic="s4_lift"), key(2, graphic="s4_lift_moving"),
                            key(4, graphic="s4_lift"))])
     up, down = GALLERY, FLOOR
-    lift = tweened("s4_lift", "LIFT", [(1, LIFT_X, up), (2, LIFT_X, up), (25, LIFT_X, down), (55, LIFT_X, down),
+    lift = moving("s4_lift", "LIFT", [(1, LIFT_X, up), (2, LIFT_X, up), (25, LIFT_X, down), (55, LIFT_X, down),
                                         (56, LIFT_X, down), (80, LIFT_X, up)])
     # The guard rides down, waits at the gate (30), walks out through an open
     # one to look up at the hero (55); sent back up, the lift leaves him there.
-    rider = tweened("s4_guard", "GUARD_SCENE_04", [
+    rider = moving("s4_guard", "GUARD_SCENE_04", [
         (1, LIFT_GUARD_X, up), (2, LIFT_GUARD_X, up), (25, LIFT_GUARD_X, down), (31, LIFT_GUARD_X, down),
         (55, GUARD_SEES_X, down), (56, LIFT_GUARD_X, down), (80, LIFT_GUARD_X, down)])
     lib.clip("S4_LIFT_ANIM", frames=80, labels={"no_action": 1, "action1": 2, "action3": 31, "action5": 56},
@@ -375,7 +329,7 @@ def hero_class(lib):
     lib.clip("SCENE04_HERO_ANIM", frames=105,
              labels={"no_action": 1, "action1": 2, "action2": 16, "action4": 32, "action5": 33, "action7": 65,
                      "action8": 66, "action10": 75, "action11": 76, "action12": 85, "action13": 86},
-             actions={1: "stop"}, layers=[layer("hero", *tweened("hero", "HERO", points))])
+             actions={1: "stop"}, layers=[layer("hero", *moving("hero", "HERO", points))])
 
 
 def loose_block_class(lib):
@@ -442,22 +396,18 @@ def close_up_class(lib):
               layer("glow", key(1), key(2, graphic="s4p_glow", x=x0 + 20, y=y0 + 20))]
     for i in range(1, 13):
         layers.append(layer(f"lever {i}", inst(1, f"s4_lever{i}", "S4_LEVER", x=lever_x(i), y=LEVERS_Y)))
-    layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + w - 34, y=y0 + 34)))
+    layers.append(close_button(x0 + w - 34, y0 + 34))
     message = dict(x=x0 + 70, y=y0 + h - 112, width=w - 140, height=38, size=26, align="center", bold=True)
     layers.append(layer("message", text_key(1, "s4_puzzle_order_message", **message)))
-    layers.append(layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=x0 + w - 70, y=y0 + h - 88)))
+    layers.append(ok_button(x0 + w - 70, y0 + h - 88))
     lib.clip("S4_LEVER", frames=2, actions={1: "stop", 2: "stop"},
              layers=[layer("lever", key(1, graphic="s4p_lever_up"), key(2, graphic="s4p_lever_pulled"))])
     lib.clip("S4_PUZZLE", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
 
 
-def zone(name, x, y, w, h):
-    return layer(name, inst(F, name, "HP_ZONE", x=x, y=y, scale=[round(w / ZONE, 3), round(h / ZONE, 3)]), key(F + 1))
-
-
 def scene(lib):
-    def placed(name, cls, x=0, y=0, **fields):
-        return layer(name, inst(F, name, cls, x=x, y=y, **fields), key(F + 1))
+    frame = SceneFrame(F)
+    placed, zone = frame.placed, frame.zone
 
     bx, by = BELL
     lx, ly = LEVERS_PANEL

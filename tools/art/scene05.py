@@ -23,14 +23,14 @@ Run from anywhere: python3 tools/art/scene05.py
 
 import os
 
-from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, hero, key, layer, line,
-                    path, poly, rect, star, text_key)
+from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, SceneFrame, caption, circle, close_button, dazed,
+                    dim_graphic, ellipse, group, guard, guard_walk, hero, inst, key, layer, line, mark_graphics, moving,
+                    ok_button, path, poly, rect, star, stones, text_key)
 from items import PICTURES as ITEM_PICTURES, in_scene, key_in_scene
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene05"
 F = 23     # the scene's frame on GameTimeline
-ZONE = 100  # HP_ZONE is a 100 by 100 square from its top left
 
 WALL, WALL_DARK, WALL_DEEP = "#7d8588", "#5d6468", "#3c4246"
 STONE_LINE = "#6a7175"
@@ -76,19 +76,6 @@ G2_GATE_X = 202                 # where the second guard meets the gate
 G2_END_X = 330
 
 
-def inst(frame, name, cls, **fields):
-    return key(frame, instance=name, **{"class": cls}, **fields)
-
-
-def stones(x0, y0, x1, y1, w=64, h=34, colour=STONE_LINE):
-    body = ""
-    for row, y in enumerate(range(y0, y1, h)):
-        body += line(x0, y, x1, y, colour, 2)
-        for x in range(x0 - (w // 2) * (row % 2) + w, x1, w):
-            body += line(x, y, x, min(y + h, y1), colour, 2)
-    return body
-
-
 # The dungeon --------------------------------------------------------------------
 
 def crate_body(w=86, h=74):
@@ -99,12 +86,12 @@ def crate_body(w=86, h=74):
 
 def dungeon(lib):
     w, h = STAGE_W, STAGE_H
-    b = rect(0, 0, w, h, WALL, stroke=None) + stones(0, 0, w, FLOOR)
+    b = rect(0, 0, w, h, WALL, stroke=None) + stones(0, 0, w, FLOOR, STONE_LINE)
     # The ceiling beam the rope and the bat hang from.
     b += rect(150, BEAM_Y - 14, 520, 18, WOOD_DARK, sw=3)
     # The hero's cell: dark inside, its roof the guard's walk.
     b += rect(-4, ROOF + 20, CELL_WALL + 4, FLOOR - ROOF - 20, WALL_DEEP, stroke=None)
-    b += stones(0, ROOF + 20, CELL_WALL, FLOOR, colour="#323739")
+    b += stones(0, ROOF + 20, CELL_WALL, FLOOR, "#323739")
     b += rect(CELL_WALL, ROOF + 10, 26, FLOOR - ROOF - 10, WALL_DARK)
     b += rect(-4, ROOF, 196, 22, WALL_DARK)
     b += ellipse(60, FLOOR - 10, 40, 8, "#8f7d4a", stroke=None)  # straw
@@ -127,7 +114,7 @@ def dungeon(lib):
     b += poly([(UP_X0 - 34, STONE_Y), (UP_X0 + 2, STONE_Y), (UP_X0 + 2, STONE_Y + 24)], WALL_DARK, sw=3)
     # The archer's cell: its walls and its dark inside.
     b += rect(CELL2_X0, 20, DOOR_X - CELL2_X0, UP - 20, WALL_DEEP, stroke=None)
-    b += stones(CELL2_X0, 20, DOOR_X, UP, colour="#323739")
+    b += stones(CELL2_X0, 20, DOOR_X, UP, "#323739")
     b += rect(UP_X0, 10, CELL2_X0 - UP_X0, UP - 8, WALL_DARK)
     b += rect(UP_X0 - 4, 4, w - UP_X0 + 8, 18, WALL_DARK)
     b += rect(CRATE2[0] - 42, CRATE2[1], 84, 10, WOOD_DARK, sw=3)
@@ -200,60 +187,28 @@ def stone_art(lib):
 
 
 def alarm(lib):
-    mark = rect(-8, -30, 16, 40, P["gold"], rx=6, sw=3) + circle(0, 24, 8, P["gold"], sw=3)
-    lib.graphic("s5_alarm", 40, 80, group(mark, 20, 34), origin=(20, 80))
-    q = path("M-14 -18 Q-14 -36 2 -36 Q18 -36 16 -20 Q14 -8 2 -4 L2 8", "none", OUTLINE, 11)
-    q += path("M-14 -18 Q-14 -36 2 -36 Q18 -36 16 -20 Q14 -8 2 -4 L2 8", "none", P["white"], 5)
-    q += circle(2, 24, 7, P["white"], sw=3)
-    lib.graphic("s5_question", 50, 80, group(q, 24, 44), origin=(24, 80))
+    mark_graphics(lib, exclaim="s5_alarm", question="s5_question")
 
 
 # The guards: the red of every enemy, a key ring on the first guard's belt.
 
-def guard_figure(arms="down", spear=True, ring=False, tilt=0):
-    b = ""
-    for side in (-1, 1):
-        b += line(side * 12, -58, side * 14, -10, OUTLINE, 16) + line(side * 12, -58, side * 14, -10, "#55504a", 9)
-        b += ellipse(side * 18, -6, 13, 7, "#3b342c")
-    if arms == "up":
-        for side in (-1, 1):
-            b += line(side * 28, -100, side * 22, -150, OUTLINE, 15) + line(side * 28, -100, side * 22, -150,
-                                                                            P["enemy_dark"], 8)
-            b += circle(side * 22, -152, 7, P["skin"], sw=3)
-    b += path("M-32 -108 L32 -108 L36 -52 L-36 -52 Z", P["enemy"])
-    b += rect(-36, -70, 72, 9, "#3b342c", rx=3, sw=3)
-    if ring:
-        b += group(group(ITEM_PICTURES["s5keyring"](), -60, -34), -22, -62, 0.45)
-    b += circle(0, -134, 24, P["skin"])
-    b += path("M-28 -140 Q0 -178 28 -140 Z", IRON)
-    b += circle(-8, -134, 3, OUTLINE, stroke=None) + circle(9, -134, 3, OUTLINE, stroke=None)
-    b += path("M-9 -120 L10 -120", "none", sw=3)
-    if spear:
-        b += line(40, 0, 40, -170, WOOD_DARK, 6) + poly([(32, -170), (48, -170), (40, -196)], IRON, sw=3)
-    return group(b, rotate=tilt) if tilt else b
+def key_ring():
+    return group(group(ITEM_PICTURES["s5keyring"](), -60, -34), -22, -62, 0.45)
 
 
 def guards(lib):
     w, h = 130, 220
     feet = (56, h - 4)
-
-    def at_feet(body):
-        return group(body, feet[0], feet[1])
-
-    lib.graphic("s5_guard1_stand", w, h, at_feet(guard_figure(ring=True)), origin=feet)
+    lib.figure("s5_guard1_stand", w, h, guard(belt=key_ring()), feet)
     # Knocked out: flat on his back, head away from the hero, his key ring
     # showing, his spear dropped beside him and stars round his head.
     w2, h2 = 230, 110
     out = line(10, h2 - 10, w2 - 20, h2 - 6, WOOD_DARK, 6)
-    out += group(guard_figure(spear=False, ring=True), 44, h2 - 44, rotate=90)
-    out += star(186, 22, 11, 5, P["gold"], sw=2) + star(156, 12, 9, 4, P["gold"], sw=2)
+    out += group(guard(spear=False, belt=key_ring()), 44, h2 - 44, rotate=90) + dazed(186, 22, 156, 12)
     lib.graphic("s5_guard1_dead", w2, h2, out, origin=(120, h2 - 4))
-    lib.graphic("s5_guard_stand", w, h, at_feet(guard_figure()), origin=feet)
-    lib.graphic("s5_guard_walk1", w, h, at_feet(guard_figure(tilt=-4)), origin=feet)
-    lib.graphic("s5_guard_walk2", w, h, at_feet(guard_figure(tilt=4)), origin=feet)
-    lib.graphic("s5_guard_climb1", w, h, at_feet(guard_figure("up", spear=False)), origin=feet)
-    lib.graphic("s5_guard_climb2", w, h, at_feet(group(guard_figure("up", spear=False), 0, 0, flip=True)),
-                origin=feet)
+    guard_walk(lib, "s5", w, h)
+    lib.figure("s5_guard_climb1", w, h, guard(arms="up", spear=False), feet)
+    lib.figure("s5_guard_climb2", w, h, group(guard(arms="up", spear=False), 0, 0, flip=True), feet)
 
 
 # The archer: a green hood and tunic, his bow taken from him.
@@ -415,7 +370,7 @@ def key_of(n):
 
 def lock_art(lib):
     x0, y0, w, h = LOCK_BOX
-    lib.graphic("s5p_dim", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#101018", stroke=None, opacity=0.6))
+    dim_graphic(lib, "s5p_dim")
     door = rect(3, 3, w - 6, h - 6, IRON_DARK, rx=18, sw=4)
     for x in range(40, w - 20, 60):
         door += line(x, 12, x, h - 12, OUTLINE, 14) + line(x, 12, x, h - 12, IRON, 7)
@@ -433,12 +388,6 @@ def lock_art(lib):
 
 
 # Classes -------------------------------------------------------------------------
-
-def two_labels(lib, cls, labels, graphics, **place):
-    lib.clip(cls, frames=len(labels), labels={name: i + 1 for i, name in enumerate(labels)},
-             actions={i + 1: "stop" for i in range(len(labels))},
-             layers=[layer("picture", *[key(i + 1, graphic=g, **place) for i, g in enumerate(graphics)])])
-
 
 def poses(lib):
     lib.clip("S5_GUARD1", frames=3, labels={"stand": 1, "exclaim": 2, "dead": 3},
@@ -460,27 +409,15 @@ def poses(lib):
 
 
 def props(lib):
-    two_labels(lib, "S5_BROKEN_IRONBAR", ["in_place", "taken"], ["s5_window_barred", "s5_window_open"])
-    two_labels(lib, "S5_POT", ["not_broken", "broken"], ["s5_pot", "s5_pot_broken"])
+    lib.labelled("S5_BROKEN_IRONBAR", [("in_place", "s5_window_barred"), ("taken", "s5_window_open")])
+    lib.labelled("S5_POT", [("not_broken", "s5_pot"), ("broken", "s5_pot_broken")])
     lib.clip("S5_CUPBOARD", frames=2, labels={"closed": 1, "open": 2}, actions={1: "stop", 2: "stop"},
              layers=[layer("picture", key(1, graphic="s5_cupboard_closed"), key(2, graphic="s5_cupboard_open", x=-22))])
-    lib.clip("S5_BOWARROW", layers=[layer("picture", key(1, graphic="s5_bowarrow"))])
-    lib.clip("S5_KEY2", layers=[layer("picture", key(1, graphic="s5_key2"))])
-    two_labels(lib, "S5_JAIL_DOOR", ["locked", "closed", "open"], ["s5_door_locked", "s5_door_key_in", "s5_door_open"])
-    two_labels(lib, "S5_NOOSE", ["noose", "empty", "no_noose"], ["s5_noose", "s5_noose_empty", "s5_noose_tied"])
+    lib.still("S5_BOWARROW", "s5_bowarrow")
+    lib.still("S5_KEY2", "s5_key2")
+    lib.labelled("S5_JAIL_DOOR", [("locked", "s5_door_locked"), ("closed", "s5_door_key_in"), ("open", "s5_door_open")])
+    lib.labelled("S5_NOOSE", [("noose", "s5_noose"), ("empty", "s5_noose_empty"), ("no_noose", "s5_noose_tied")])
     lib.clip("S5_EXIT", layers=[layer("area", key(1, graphic="s5_exit_area"))])
-
-
-def moving(name, cls, points, **extra):
-    """Keys of one child along (frame, x, y) points, tweened where it moves."""
-    keys = []
-    for i, p in enumerate(points):
-        k = inst(p[0], name, cls, x=p[1], y=p[2], **extra)
-        nxt = points[i + 1] if i + 1 < len(points) else None
-        if nxt and nxt[0] > p[0] + 1 and tuple(nxt[1:3]) != tuple(p[1:3]):
-            k["tween"] = True
-        keys.append(k)
-    return keys
 
 
 def graphic_path(graphic, points):
@@ -579,21 +516,15 @@ def lock_classes(lib):
     layers.append(layer("key", inst(1, "s5_puzzle_key", "S5_PUZZLE_KEY", x=KEY_AT[0], y=KEY_AT[1]), key(2)))
     layers.append(layer("message", text_key(1, "s5_puzzle_message", x0 + 50, MESSAGE_Y, w - 100, 36, size=21,
                                             align="center", color=P["text"], bold=True)))
-    layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + w - 30, y=y0 + 30)))
-    layers.append(layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=KEY_AT[0], y=KEY_AT[1])))
-    layers.append(layer("caption", key(1), text_key(2, "s5p_open", x0 + 60, KEY_AT[1] + 50, w - 120, 36, size=24,
-                                                     align="center", color=P["parchment"], bold=True,
-                                                     value="Click! The cell door is open.")))
+    layers.append(close_button(x0 + w - 30, y0 + 30))
+    layers.append(ok_button(*KEY_AT))
+    layers.append(caption(x0 + 60, KEY_AT[1] + 50, w - 120, solved=("s5p_open", "Click! The cell door is open."), size=24))
     lib.clip("S5_PUZZLE", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
 
 
-def zone(name, x, y, w, h):
-    return layer(name, inst(F, name, "HP_ZONE", x=x, y=y, scale=[round(w / ZONE, 3), round(h / ZONE, 3)]), key(F + 1))
-
-
 def scene(lib):
-    def placed(name, cls, x=0, y=0, **extra):
-        return layer(name, inst(F, name, cls, x=x, y=y, **extra), key(F + 1))
+    frame = SceneFrame(F)
+    placed, zone = frame.placed, frame.zone
 
     cx, cy, cw, ch = CUPBOARD
     lx, ly = STONE_END

@@ -18,15 +18,14 @@ Run from anywhere: python3 tools/art/scene06.py
 import math
 import os
 
-from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, hills, key, layer,
-                    line, linear_gradient, path, poly, rect, star, text_key)
+from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, TURNED, P, Library, SceneFrame, alarm_card, caption, circle,
+                    close_button, dim_graphic, ellipse, group, guard, hills, inst, key, layer, line, linear_gradient,
+                    moving, ok_button, path, poly, rect, star, stones)
 from items import in_scene
-from scene03 import inst, moving
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene06"
 F = 24  # the scene's frame on GameTimeline
-ZONE = 100  # HP_ZONE is a 100 by 100 square from its top left
 
 # The tower's blues and violets; warm accents on what can be taken or used.
 SKY_TOP, SKY_LOW = "#23205a", "#9b86d6"
@@ -118,15 +117,6 @@ def polygon(cx, cy, r, sides, fill, dots=True, sw=3):
 
 # The backdrop ------------------------------------------------------------------
 
-def tower_stones(x0, y0, x1, y1, w=54, h=30):
-    body = ""
-    for row, y in enumerate(range(y0, y1, h)):
-        body += line(x0, y, x1, y, STONE_LINE, 2)
-        for x in range(x0 - (w // 2) * (row % 2) + w, x1, w):
-            body += line(x, y, x, min(y + h, y1), STONE_LINE, 2)
-    return body
-
-
 def backdrop(lib):
     w, h = STAGE_W, STAGE_H
     defs = linear_gradient("s6sky", SKY_TOP, SKY_LOW)
@@ -139,7 +129,7 @@ def backdrop(lib):
     # The tower: stone, battlements, a violet banner, the door's arch.
     x0, x1 = TOWER_X
     body += rect(x0, 40, x1 - x0, GROUND_Y - 40, STONE)
-    body += tower_stones(x0 + 2, 70, x1 - 2, GROUND_Y)
+    body += stones(x0 + 2, 70, x1 - 2, GROUND_Y, STONE_LINE, w=54, h=30)
     for bx in range(x0 - 6, x1, 48):
         body += rect(bx, 8, 30, 36, STONE_LIGHT, sw=3)
     body += rect(x0 - 10, 40, x1 - x0 + 20, 22, STONE_LIGHT, sw=3)
@@ -180,13 +170,12 @@ def backdrop(lib):
 # Characters --------------------------------------------------------------------
 
 def feet(lib, name, body, w=160, h=240, fx=80):
-    lib.graphic(name, w, h, group(body, fx, h - 8), origin=(fx, h - 8))
+    lib.figure(name, w, h, body, (fx, h - 8))
 
 
 def mark(kind):
     if kind == "!":
-        m = rect(-16, -50, 32, 54, "#ffe14d", rx=10, sw=3)
-        return m + rect(-5, -42, 10, 26, OUTLINE, rx=4, stroke=None) + circle(0, -8, 5, OUTLINE, stroke=None)
+        return alarm_card()
     q = "M-10 -34 Q-10 -48 2 -48 Q14 -48 12 -36 Q10 -28 2 -24 L2 -18"
     return rect(-18, -54, 36, 58, P["white"], rx=10, sw=3) + path(q, "none", OUTLINE, 6) + circle(2, -8, 4, OUTLINE,
                                                                                                   stroke=None)
@@ -456,29 +445,17 @@ def arrow_pictures(lib):
 
 # Classes -----------------------------------------------------------------------
 
-def still(lib, cls, graphic, **t):
-    lib.clip(cls, layers=[layer("picture", key(1, graphic=graphic, **t))])
-
-
-def labelled(lib, cls, pictures):
-    """A clip with one still picture per label, resting on each."""
-    n = len(pictures)
-    lib.clip(cls, frames=n, labels={lab: i + 1 for i, (lab, _) in enumerate(pictures)},
-             actions={i + 1: "stop" for i in range(n)},
-             layers=[layer("picture", *[key(i + 1, graphic=g) for i, (_, g) in enumerate(pictures)])])
-
-
 def props(lib):
-    labelled(lib, "S6_WINDOW", [("guard", "s6_window_guard"), ("exclaim", "s6_window_exclaim"),
+    lib.labelled("S6_WINDOW", [("guard", "s6_window_guard"), ("exclaim", "s6_window_exclaim"),
                                 ("no_guard", "s6_window_empty")])
-    labelled(lib, "S6_DOOR", [("locked", "s6_door_locked"), ("guard_exclaim", "s6_door_guard_exclaim"),
+    lib.labelled("S6_DOOR", [("locked", "s6_door_locked"), ("guard_exclaim", "s6_door_guard_exclaim"),
                               ("guard_question", "s6_door_guard_question")])
-    labelled(lib, "S6_BIRD", [("with_key", "s6_bird_key"), ("with_worm", "s6_bird_worm")])
-    labelled(lib, "S6_STONE", [("not_turned", "s6_stone"), ("turned", "s6_stone_turned")])
-    still(lib, "S6_WORM", "s6_worm")
-    still(lib, "S6_CRAB", "s6_crab")
-    still(lib, "S6_VINES", "s6_vines")
-    labelled(lib, "S6_SWITCH", [("open", "s6_switch_up"), ("closed", "s6_switch_down")])
+    lib.labelled("S6_BIRD", [("with_key", "s6_bird_key"), ("with_worm", "s6_bird_worm")])
+    lib.labelled("S6_STONE", [("not_turned", "s6_stone"), ("turned", "s6_stone_turned")])
+    lib.still("S6_WORM", "s6_worm")
+    lib.still("S6_CRAB", "s6_crab")
+    lib.still("S6_VINES", "s6_vines")
+    lib.labelled("S6_SWITCH", [("open", "s6_switch_up"), ("closed", "s6_switch_down")])
     lib.clip("S6_PUZZLE_DOOR", frames=3, labels={"locked": 1, "open": 2, "solved": 3},
              actions={1: "stop", 2: "stop", 3: "stop"},
              layers=[layer("closet", key(1, graphic="s6_closet_locked"), key(2, graphic="s6_closet_open"),
@@ -500,9 +477,9 @@ def animations(lib):
     x = lambda stage_x: stage_x - HERO_START  # noqa: E731
     rope_x = ROPE_TOP[0]
     hero_keys = moving("hero", "HERO", [
-        (1, 0, 0), (2, 0, 0, -1), (14, x(HERO_AT_KEY), 0, -1), (15, x(HERO_AT_KEY), 0),   # over to the key
+        (1, 0, 0), (2, 0, 0, TURNED), (14, x(HERO_AT_KEY), 0, TURNED), (15, x(HERO_AT_KEY), 0),   # over to the key
         (16, x(HERO_AT_KEY), 0), (39, x(HERO_AT_TOWER), 0), (40, x(HERO_AT_TOWER), 0),     # to the tower
-        (41, x(HERO_AT_TOWER), 0, -1), (50, x(rope_x), 0, -1),                              # to the rope
+        (41, x(HERO_AT_TOWER), 0, TURNED), (50, x(rope_x), 0, TURNED),                      # to the rope
         (51, x(rope_x), 0), (66, x(rope_x), -CLIMB), (67, x(rope_x), -CLIMB)])             # up it
     lib.clip("S6_HERO_ANIM", frames=67,
              labels={"no_action": 1, "action1": 2, "action2": 15, "action3": 16, "action4": 40, "action5": 41,
@@ -564,7 +541,7 @@ def animations(lib):
 
 def lock_art(lib):
     x0, y0, w, h = LOCK
-    lib.graphic("s6p_dim", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#0c0a20", stroke=None, opacity=0.62))
+    dim_graphic(lib, "s6p_dim", "#0c0a20", 0.62)
     plate = rect(3, 3, w - 6, h - 6, WOOD_DARK, rx=20, sw=4) + rect(20, 20, w - 40, h - 40, "#5b63a6", rx=14, sw=3)
     for px, py in ((40, 40), (w - 40, 40), (40, h - 40), (w - 40, h - 40)):
         plate += circle(px, py, 8, "#3a3f78", sw=2.5)
@@ -599,7 +576,7 @@ def lock_classes(lib):
         lib.clip(cls, frames=10, actions={n: "stop" for n in range(1, 11)},
                  layers=[layer("needle", *[key(n, graphic=f"s6p_pointer_{colour}", rotation=(n - 1) * 36)
                                            for n in range(1, 11)])])
-        still(lib, f"S6_{colour.upper()}_BTN", f"s6p_btn_{colour}")
+        lib.still(f"S6_{colour.upper()}_BTN", f"s6p_btn_{colour}")
     x0, y0, w, h = LOCK
     layers = [layer("dim", key(1, graphic="s6p_dim")), layer("plate", key(1, graphic="s6p_plate", x=x0, y=y0))]
     for i, (colour, _) in enumerate(DIALS):
@@ -608,26 +585,18 @@ def lock_classes(lib):
         layers.append(layer(f"s6_{colour}_btn", inst(1, f"s6_{colour}_btn", f"S6_{colour.upper()}_BTN",
                                                      x=dial_x(i), y=BUTTON_Y)))
     # Solved, the lock is left only through its OK button.
-    layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + w - 26, y=y0 + 26), key(2)))
-    layers.append(layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=x0 + w / 2, y=y0 + h - 52)))
-    caption = dict(x=x0 + 40, y=y0 + 34, width=w - 120, height=36, size=26, align="center", color=P["parchment"],
-                   bold=True)
-    layers.append(layer("caption", text_key(1, "s6p_hint", value="Count the corners of the shapes on the door.",
-                                            **caption),
-                        text_key(2, "s6p_open", value="The closet's lock is open!", **caption)))
+    layers.append(close_button(x0 + w - 26, y0 + 26, gone_when_solved=True))
+    layers.append(ok_button(x0 + w / 2, y0 + h - 52))
+    layers.append(caption(x0 + 40, y0 + 34, w - 120, hint=("s6p_hint", "Count the corners of the shapes on the door."),
+                          solved=("s6p_open", "The closet's lock is open!")))
     lib.clip("S6_PUZZLE", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
 
 
 # The scene frame ---------------------------------------------------------------
 
-def zone(name, cx, cy, w, h):
-    return layer(name, inst(F, name, "HP_ZONE", x=cx - w / 2, y=cy - h / 2,
-                            scale=[round(w / ZONE, 3), round(h / ZONE, 3)]), key(F + 1))
-
-
 def scene(lib):
-    def placed(name, cls, x, y):
-        return layer(name, inst(F, name, cls, x=x, y=y), key(F + 1))
+    frame = SceneFrame(F)
+    placed, zone = frame.placed, frame.zone_around
 
     bx, by = BIRD_AT
     layers = [

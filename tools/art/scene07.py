@@ -27,14 +27,14 @@ Run from anywhere: python3 tools/art/scene07.py
 import math
 import os
 
-from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, hero, key, layer, line,
-                    path, poly, rect, text_key)
+from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, SceneFrame, caption, circle, close_button,
+                    dim_graphic, ellipse, group, guard, hero, inst, key, layer, line, mark_graphics, ok_button, path, poly,
+                    rect, stones, text_key)
 from sounds import note_freq, tone, write
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene07"
 F = 25      # the scene's frame on GameTimeline
-ZONE = 100  # HP_ZONE is a 100 by 100 square from its top left
 
 WALL, WALL_DARK, WALL_DEEP = "#4b5a96", "#3a4578", "#2c3562"
 STONE_LINE = "#3f4c85"
@@ -76,27 +76,14 @@ THIEF_END = 560
 GUARD_CRATES = [(48, FLOOR), (48, FLOOR - 74), (48, FLOOR - 148)]
 
 
-def inst(frame, name, cls, **fields):
-    return key(frame, instance=name, **{"class": cls}, **fields)
-
-
-def stones(x0, y0, x1, y1, w=64, h=34, colour=STONE_LINE):
-    body = ""
-    for row, y in enumerate(range(y0, y1, h)):
-        body += line(x0, y, x1, y, colour, 2)
-        for x in range(x0 - (w // 2) * (row % 2) + w, x1, w):
-            body += line(x, y, x, min(y + h, y1), colour, 2)
-    return body
-
-
 # The room -----------------------------------------------------------------------
 
 def room(lib):
     w, h = STAGE_W, STAGE_H
     p0, p1 = PARTITION
-    b = rect(0, 0, w, h, WALL, stroke=None) + stones(p1, 0, w, FLOOR)
+    b = rect(0, 0, w, h, WALL, stroke=None) + stones(p1, 0, w, FLOOR, STONE_LINE)
     # The guard's room, a shade warmer, with his lamp.
-    b += rect(0, 0, p0, FLOOR, GUARD_WALL, stroke=None) + stones(0, 0, p0, FLOOR, colour=GUARD_LINE)
+    b += rect(0, 0, p0, FLOOR, GUARD_WALL, stroke=None) + stones(0, 0, p0, FLOOR, GUARD_LINE)
     b += rect(250, 150, 16, 40, IRON_DARK, rx=4, sw=3) + circle(258, 140, 14, "#ffe7a0", sw=3)
     b += circle(258, 140, 60, "#ffe7a0", stroke=None, opacity=0.12)
     # The tea table with its pot and the stool.
@@ -112,7 +99,7 @@ def room(lib):
         b += line(TEA_X + sx, 540, TEA_X + sx * 1.2, FLOOR - 2, WOOD_DARK, 6)
     # The wall between, with the gate's opening.
     b += rect(p0, -4, p1 - p0, GATE_Y + 4, WALL_DARK)
-    b += stones(p0, 0, p1, GATE_Y, w=46, colour=WALL_DEEP)
+    b += stones(p0, 0, p1, GATE_Y, WALL_DEEP, w=46)
     for x in (p0, p1 - 8):
         b += rect(x, GATE_Y - 6, 8, FLOOR - GATE_Y + 6, WALL_DEEP, sw=3)
     b += rect(p0 - 6, GATE_Y - 14, p1 - p0 + 12, 16, WALL_DEEP, sw=3)
@@ -131,25 +118,6 @@ def room(lib):
 
 
 # The characters --------------------------------------------------------------------
-
-def guard_figure(facing=1, step=0, spear=True):
-    b = ""
-    for side in (-1, 1):
-        sw_ = side * step
-        b += line(side * 12, -58, side * 14 + sw_, -10, OUTLINE, 16)
-        b += line(side * 12, -58, side * 14 + sw_, -10, "#55504a", 9)
-        b += ellipse(side * 18 + sw_ + facing * 3, -6, 13, 7, "#3b342c")
-    b += path("M-32 -108 L32 -108 L36 -52 L-36 -52 Z", P["enemy"])
-    b += rect(-36, -70, 72, 9, "#3b342c", rx=3, sw=3)
-    b += circle(0, -134, 24, P["skin"])
-    b += path("M-28 -140 Q0 -178 28 -140 Z", IRON)
-    b += circle(-8 + facing * 4, -134, 3, OUTLINE, stroke=None) + circle(9 + facing * 4, -134, 3, OUTLINE, stroke=None)
-    b += path(f"M{-8 + facing * 4} -120 L{10 + facing * 4} -120", "none", sw=3)
-    if spear:
-        x = facing * 40
-        b += line(x, 0, x, -170, WOOD_DARK, 6) + poly([(x - 8, -170), (x + 8, -170), (x, -196)], IRON, sw=3)
-    return b
-
 
 def guard_at_tea():
     """Sat on his stool facing the table, the cup at his mouth."""
@@ -173,17 +141,16 @@ def guard_at_tea():
 
 
 def alarm_mark(lib):
-    mark = rect(-8, -30, 16, 40, P["gold"], rx=6, sw=3) + circle(0, 24, 8, P["gold"], sw=3)
-    lib.graphic("s7_alarm", 40, 80, group(mark, 20, 34), origin=(20, 80))
+    mark_graphics(lib, exclaim="s7_alarm")
 
 
 def guard_art(lib):
     w, h = 150, 230
     feet = (75, h - 4)
-    lib.graphic("s7_guard_stand", w, h, group(guard_figure(1), *feet), origin=feet)
-    lib.graphic("s7_guard_walk1", w, h, group(guard_figure(-1, 8), *feet), origin=feet)
-    lib.graphic("s7_guard_walk2", w, h, group(guard_figure(-1, -8), *feet), origin=feet)
-    lib.graphic("s7_guard_tea", w, h, group(guard_at_tea(), *feet), origin=feet)
+    lib.figure("s7_guard_stand", w, h, guard(facing=1), feet)
+    lib.figure("s7_guard_walk1", w, h, guard(facing=-1, step=8), feet)
+    lib.figure("s7_guard_walk2", w, h, guard(facing=-1, step=-8), feet)
+    lib.figure("s7_guard_tea", w, h, guard_at_tea(), feet)
 
 
 def thief_figure(pose):
@@ -372,7 +339,7 @@ CU_R = 190
 
 
 def clock_cu_art(lib):
-    lib.graphic("s7cu_dim", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#0d0f22", stroke=None, opacity=0.6))
+    dim_graphic(lib, "s7cu_dim", "#0d0f22")
     cx, cy = CU_FACE
     w, h = 500, 610
     case = path(f"M10 {h - 4} L10 200 Q10 6 {w / 2} 4 Q{w - 10} 6 {w - 10} 200 L{w - 10} {h - 4} Z",
@@ -418,7 +385,7 @@ DIAL_XS = [215 + i * 106 for i in range(6)]
 
 
 def lock_art(lib):
-    lib.graphic("s7p_dim", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#0d0f22", stroke=None, opacity=0.6))
+    dim_graphic(lib, "s7p_dim", "#0d0f22")
     x0, y0, w, h = LOCK_BOX
     plate = rect(3, 3, w - 6, h - 6, "#5a4f92", rx=24, sw=4)
     plate += rect(28, 150, w - 56, 140, "#2c3562", rx=16, sw=3)
@@ -579,7 +546,7 @@ def clock_cu(lib):
               layer("pin", key(1, graphic="s7cu_pin", x=cx, y=cy)),
               layer("hour knob", inst(1, "hour_hand_knob", "HOUR_HAND_KNOB", x=cx - 110, y=530)),
               layer("minute knob", inst(1, "minute_hand_knob", "MINUTE_HAND_KNOB", x=cx + 110, y=530)),
-              layer("close", inst(1, "close_btn", "CLOSE_BTN", x=cx + 250, y=40))]
+              close_button(cx + 250, 40)]
     for n in range(1, 13):
         a = math.radians(n * 30)
         r = CU_R - 40
@@ -599,7 +566,7 @@ def notice_cu(lib):
                                      value="Your tea break begins\nwhen the clock strikes\nhalf past three.")),
               layer("time", text_key(1, "s7_notice_time", x0 + 60, y0 + 460, 180, 36, size=26, align="center",
                                      bold=True, value="3:30")),
-              layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + 530, y=y0 + 30))]
+              close_button(x0 + 530, y0 + 30)]
     lib.clip("S7_NOTICE_CU", actions={1: "stop"}, layers=layers)
 
 
@@ -619,31 +586,22 @@ def lock_cu(lib):
     for i, x in enumerate(DIAL_XS):
         name = f"s7_dial{i + 1}"
         layers.append(layer(name, inst(1, name, "S7_PUZZLE_DIAL", x=x, y=DIAL_Y)))
-    layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + w - 34, y=y0 + 34)))
-    layers.append(layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=480, y=y0 + h - 70)))
-    layers.append(layer("caption", key(1), text_key(2, "s7p_open", x0 + 60, y0 + h - 140, w - 120, 36, size=26,
-                                                     align="center", color=P["parchment"], bold=True,
-                                                     value="Click! The lock is open.")))
+    layers.append(close_button(x0 + w - 34, y0 + 34))
+    layers.append(ok_button(480, y0 + h - 70))
+    layers.append(caption(x0 + 60, y0 + h - 140, w - 120, solved=("s7p_open", "Click! The lock is open.")))
     lib.clip("S7_PUZZLE", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
 
 
-def zone(name, x, y, w, h):
-    return layer(name, inst(F, name, "HP_ZONE", x=x, y=y, scale=[round(w / ZONE, 3), round(h / ZONE, 3)]), key(F + 1))
-
-
 def scene(lib):
-    def placed(name, cls, x=0, y=0, **extra):
-        return layer(name, inst(F, name, cls, x=x, y=y, **extra), key(F + 1))
-
-    def drawn(graphic, x, y):
-        return layer(graphic, key(F, graphic=graphic, x=x, y=y), key(F + 1))
+    frame = SceneFrame(F)
+    placed, zone = frame.placed, frame.zone
 
     nx, ny, _, _ = NOTICE
     _, _, up = LANDING
     crates = [(f"s7_crate{i + 2}", x, y) for i, (x, y) in
               enumerate([(PILE_X, FLOOR), (PILE_X, FLOOR - 74), (PILE_X, FLOOR - 148)] + GUARD_CRATES)]
     layers = [layer("room", key(F, graphic="s7_room"), key(F + 1)),
-              drawn("s7_window_recess", WINDOW_X - 12, WINDOW_Y - 16)]
+              frame.drawn("s7_window_recess", x=WINDOW_X - 12, y=WINDOW_Y - 16)]
     layers += [placed(name, "CRATE", x, y) for name, x, y in crates]
     layers += [
         placed("s7_crate1", "CRATE", CRATE1_X, FLOOR),
