@@ -155,6 +155,8 @@ int Driver::run(std::istream& in, const std::string& script_name) {
     bool failed = false;
     while (!stop_ && std::getline(in, line)) {
         ++line_no;
+        // Some editors begin a UTF-8 file with a byte-order mark.
+        if (line_no == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         try {
             Words words = split_script_line(line);
             if (words.empty()) continue;
@@ -388,6 +390,7 @@ json Driver::until(const Words& w) {
     bool with_arg = w.size() > 2 && (w[2] == "label" || w[2] == "frame");
     need_args(w, with_arg ? 5 : 4, usage);
     const std::string& path = w[1];
+    NamePaths::check_bounds(path);
     const std::string& what = w[2];
     std::string arg = with_arg ? w[3] : "";
     if (w[w.size() - 2] != "within") throw ScriptError(std::string("usage: ") + usage);

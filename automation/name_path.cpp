@@ -23,15 +23,27 @@ std::vector<std::string> split_dots(const std::string& path) {
     return parts;
 }
 
-std::string joined(const std::vector<std::string>& parts, std::size_t from, std::size_t to) {
-    std::string text;
-    for (std::size_t i = from; i < to; ++i) text += (i == from ? "" : ".") + parts[i];
-    return text;
+}  // namespace
+
+namespace {
+
+bool within_bounds(const std::string& path) {
+    return path.size() <= kMaxPathBytes && std::count(path.begin(), path.end(), '.') < kMaxPathSteps;
 }
 
 }  // namespace
 
+void NamePaths::check_bounds(const std::string& path) {
+    if (!within_bounds(path))
+        throw ScriptError("a path may have at most " + std::to_string(kMaxPathSteps) + " steps and " +
+                          std::to_string(kMaxPathBytes) + " bytes");
+}
+
 DisplayObject* NamePaths::walk(const std::string& path, std::string* missing) const {
+    if (!within_bounds(path)) {
+        if (missing) check_bounds(path);
+        return nullptr;
+    }
     auto parts = split_dots(path);
     if (parts[0] == "stage") return walk_below(stage_, parts, 1, missing);
     std::size_t first = parts[0] == root_.name() && !root_.find(parts[0]) ? 1 : 0;
@@ -62,8 +74,9 @@ DisplayObject* NamePaths::walk_below(DisplayObject& from, const std::vector<std:
 DisplayObject* NamePaths::field_object(const std::vector<std::string>& parts, std::size_t first,
                                        std::size_t& end) const {
     if (!fields_) return nullptr;
+    std::string name;
     for (end = first + 1; end <= parts.size(); ++end) {
-        std::string name = joined(parts, first, end);
+        name += (end == first + 1 ? "" : ".") + parts[end - 1];
         DisplayObject* held = fields_->field_object(name);
         if (!held) continue;
         auto known = std::find_if(field_objects_.begin(), field_objects_.end(),

@@ -17,6 +17,11 @@
 
 namespace hrx {
 
+// Longer paths are refused: no display is that deep, and a bound keeps every
+// lookup, and so every command, quick.
+inline constexpr long kMaxPathSteps = 64;
+inline constexpr std::size_t kMaxPathBytes = 1024;
+
 class NamePaths {
   public:
     NamePaths(Clip& stage, Clip& root, const Inspector* fields = nullptr)
@@ -26,6 +31,8 @@ class NamePaths {
     DisplayObject& resolve(const std::string& path) const;
     // Like resolve, but nullptr when some step is missing.
     DisplayObject* find(const std::string& path) const;
+    // Throws ScriptError when `path` is longer than any display is deep.
+    static void check_bounds(const std::string& path);
     // The path a script would use for `obj`.
     std::string path_of(const DisplayObject& obj) const;
 

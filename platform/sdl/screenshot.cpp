@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/sdl/output_file.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/stage_canvas.hpp"
 #include "platform/sdl/stage_renderer.hpp"
@@ -45,9 +46,12 @@ bool save_png(const compose::Pixel* pixels, int width, int height, const std::st
         error = std::string("cannot make a picture to save: ") + SDL_GetError();
         return false;
     }
-    bool ok = IMG_SavePNG(s, png.c_str()) == 0;
-    if (!ok) error = "cannot write " + png + ": " + IMG_GetError();
+    std::FILE* file = open_output_file(png, error);
+    SDL_RWops* out = file ? SDL_RWFromFP(file, SDL_FALSE) : nullptr;
+    bool ok = out && IMG_SavePNG_RW(s, out, 1) == 0;
+    if (file && !ok) error = "cannot write " + png + ": " + IMG_GetError();
     SDL_FreeSurface(s);
+    if (file) ok = close_output_file(file, png, error) && ok;
     return ok;
 }
 

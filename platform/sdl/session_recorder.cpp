@@ -5,6 +5,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/sdl/output_file.hpp"
+
 namespace hrx {
 
 namespace {
@@ -19,10 +21,14 @@ std::string milliseconds(Nanos t) {
 
 }  // namespace
 
+SessionRecorder::~SessionRecorder() {
+    if (out_) std::fclose(out_);
+}
+
 bool SessionRecorder::open(const std::string& path, std::uint64_t seed, std::string& error) {
-    out_.open(path, std::ios::trunc);
+    out_ = open_output_file(path, error);
     if (!out_) {
-        error = "cannot write the recording " + path + ": " + std::strerror(errno);
+        error = "cannot write the recording: " + error;
         return false;
     }
     path_ = path;
@@ -39,13 +45,15 @@ void SessionRecorder::input(Nanos at, const std::string& command) {
 void SessionRecorder::finish(Nanos at) {
     if (!active()) return;
     line("advance_to " + milliseconds(at));
-    out_.close();
+    std::string error;
+    bool closed = close_output_file(out_, path_, error);
+    out_ = nullptr;
+    if (!closed && !failed_) std::cerr << "hrx: the recording is incomplete: " << error << '\n';
 }
 
 void SessionRecorder::line(const std::string& text) {
-    out_ << text << '\n';
-    out_.flush();
-    if (!out_ && !failed_) {
+    bool ok = std::fputs((text + "\n").c_str(), out_) >= 0 && std::fflush(out_) == 0;
+    if (!ok && !failed_) {
         failed_ = true;
         std::cerr << "hrx: cannot write the recording " << path_ << ": " << std::strerror(errno) << '\n';
     }

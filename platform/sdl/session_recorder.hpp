@@ -5,7 +5,7 @@
 // replaying the file reaches the same state. Each line is flushed at once:
 // a session that ends in a crash still replays up to it.
 
-#include <fstream>
+#include <cstdio>
 #include <string>
 
 #include "engine/runtime.hpp"
@@ -14,14 +14,18 @@ namespace hrx {
 
 class SessionRecorder {
   public:
+    SessionRecorder() = default;
+    ~SessionRecorder();
+    SessionRecorder(const SessionRecorder&) = delete;
+    SessionRecorder& operator=(const SessionRecorder&) = delete;
     bool open(const std::string& path, std::uint64_t seed, std::string& error);
-    bool active() const { return out_.is_open(); }
+    bool active() const { return out_ != nullptr; }
     void input(Nanos at, const std::string& command);
     void finish(Nanos at);
 
   private:
     void line(const std::string& text);
-    std::ofstream out_;
+    std::FILE* out_ = nullptr;
     std::string path_;
     bool failed_ = false;
 };

@@ -397,6 +397,12 @@ TEST(Driver, SeedComesFirstAndQuitStops) {
     EXPECT_EQ(d.answers().size(), 3u);
 }
 
+TEST(Driver, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+    DriverRun d;
+    ASSERT_EQ(d.run("\xEF\xBB\xBFseed 42\ntime\n"), 0) << d.err.str();
+    EXPECT_EQ(d.seed_used, 42u);
+}
+
 TEST(Driver, GameExitEndsTheScript) {
     DriverRun d;
     d.prepare = [](Runtime& rt, Clip&) { rt.on_key([&rt](Key) { rt.exit(); }); };
@@ -510,6 +516,14 @@ TEST(Driver, BadLinesNameTheLineAndStopTheScript) {
         {"advance_to 1000000000001", "a time in ms must be at most 1000000000000 (the clock's end): '1000000000001'"},
         {"advance_to 86400101",
          "advance_to 86400101: that is more than a day of game time on from 100 ms, the most a command runs"},
+        // No path is deeper than the display: a long one is refused before any lookup.
+        {"get " + std::string(1025, 'a'), "a path may have at most 64 steps and 1024 bytes"},
+        {[] {
+             std::string until = "until ";
+             for (int i = 0; i < 64; ++i) until += "card.";
+             return until + "x label ring within 86400000";
+         }(),
+         "a path may have at most 64 steps and 1024 bytes"},
         // Bytes that are not UTF-8 come back escaped.
         {"tap \xFF\xFE", "no object '\\xFF\\xFE' under 'TestRoot'"},
         {"bogus\xC3", "unknown command 'bogus\\xC3'"},

@@ -219,6 +219,16 @@ TEST(Screenshot, AnUnwritableFileIsAClearError) {
     std::string error;
     EXPECT_FALSE(render_screenshot(movie.rt, dir.file("no/such/folder/shot.png"), error));
     EXPECT_NE(error.find("no/such/folder/shot.png"), std::string::npos) << error;
+
+    // Neither a pipe nobody reads, which would hold the game for ever, nor a
+    // device that takes nothing in.
+    const std::string pipe = dir.file("shot.fifo");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& target : {pipe, std::string("/dev/full")}) {
+        error.clear();
+        EXPECT_FALSE(render_screenshot(movie.rt, target, error)) << target;
+        EXPECT_EQ(error, "cannot write " + target + ": it is not a regular file");
+    }
 }
 
 }  // namespace
