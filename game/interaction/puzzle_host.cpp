@@ -48,15 +48,6 @@ bool wants_instructions(const Game& g, const HostedClip& c) {
     return c.instructions_when == InstructionsWhen::always || g.status_of(c.status_field) != "solved";
 }
 
-// The hosted clip that holds `obj` (or is it), and its description.
-std::pair<Clip*, const HostedClip*> owner_of(Game& g, DisplayObject& obj) {
-    DisplayObject* from = &obj;
-    for (Clip* at = obj.kind() == ObjectKind::Clip ? static_cast<Clip*>(from) : obj.parent(); at; at = at->parent())
-        for (auto& [field, c] : interaction(g).hosted)
-            if (g.puzzle(field) == at) return {at, &c};
-    return {nullptr, nullptr};
-}
-
 void solve_clip(Game& g, Clip& clip) {
     if (DisplayObject* close = clip.find("close_btn")) unbind_close_puzzle(*close);
     clip.goto_and_stop(2);
@@ -64,6 +55,14 @@ void solve_clip(Game& g, Clip& clip) {
 }
 
 }  // namespace
+
+std::pair<Clip*, const HostedClip*> owner_of(Game& g, DisplayObject& obj) {
+    DisplayObject* from = &obj;
+    for (Clip* at = obj.kind() == ObjectKind::Clip ? static_cast<Clip*>(from) : obj.parent(); at; at = at->parent())
+        for (auto& [field, c] : interaction(g).hosted)
+            if (g.puzzle(field) == at) return {at, &c};
+    return {nullptr, nullptr};
+}
 
 void host_puzzle(MovieCode& code, Game& g, HostedClip clip) {
     code.need_class(clip.cls);

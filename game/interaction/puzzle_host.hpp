@@ -16,6 +16,7 @@
 // open_clip() of the rule vocabulary (no instructions screen).
 
 #include <string>
+#include <utility>
 
 #include "game/interaction/rules.hpp"
 
@@ -95,5 +96,9 @@ Handler close_puzzle_handler();
 void bind_close_puzzle(Game& g, DisplayObject& button);
 void unbind_close_puzzle(DisplayObject& button);
 void remove_hosted_clip(Game& g, Clip& clip);
+
+// The hosted clip that holds `obj` (or is it), and its description; nulls
+// when obj belongs to none.
+std::pair<Clip*, const HostedClip*> owner_of(Game& g, DisplayObject& obj);
 
 }  // namespace hrx::game

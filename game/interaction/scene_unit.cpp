@@ -52,6 +52,15 @@ class NameCheck {
         for (const Name& n : names) check(n, scope);
     }
 
+    // Where a rule's names are said: its object's path, which may start at a
+    // field holding a puzzle clip ("s10_discs_puzzle.s10_key").
+    Scope rule_scope(const std::string& object, const std::string& who) const {
+        std::string first = object.substr(0, object.find('.'));
+        auto p = puzzles_.find(first);
+        if (first == object || p == puzzles_.end()) return {kRootClass, object, who};
+        return {p->second, object.substr(first.size() + 1), who, p->second};
+    }
+
   private:
     void check(const Name& n, const Scope& scope) {
         switch (n.kind) {
@@ -166,7 +175,7 @@ void declare_rule_table(MovieCode& code, Game& g, const SceneUnit& unit, NameChe
         const Rule& r = unit.rules[i];
         std::string who = rule_who(unit.id, i, r);
         names.check({{Kind::object, r.object}}, {kRootClass, "", who});
-        names.check(r.names(), {kRootClass, r.object, who});
+        names.check(r.names(), names.rule_scope(r.object, who));
         for (std::size_t j = 0; j < i; ++j)
             if (unit.rules[j].object == r.object && std::string(unit.rules[j].verb.name) == r.verb.name)
                 code.fault(who + ": a second " + r.verb.name + " rule for \"" + r.object + "\"");
@@ -182,7 +191,9 @@ void declare_puzzle(MovieCode& code, Game& g, const PuzzleUnit& p, NameCheck& na
     if (first == rows.end()) first = rows.insert(rows.end(), FrameRow{p.host.cls, 1, {}});
     first->effects.insert(first->effects.begin(), start_values(p.state, StateField::Reset::initialise));
     declare_frames(code, g, rows, names, unit, p.host.cls);
-    names.check(names_of(p.host.solved), {p.host.cls, "solved_puzzle_btn", who + " solved", p.host.cls});
+    // A clip that closes itself applies its solve's consequences as itself.
+    std::string solved_by = p.host.kind == PuzzleKind::closes_itself ? "" : "solved_puzzle_btn";
+    names.check(names_of(p.host.solved), {p.host.cls, solved_by, who + " solved", p.host.cls});
     names.check(names_of(p.host.closed), {p.host.cls, "close_btn", who + " closed", p.host.cls});
     host_puzzle(code, g, p.host);
     g.hosted_clips.push_back({p.host.field, p.host.cls});

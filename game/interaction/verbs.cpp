@@ -2,6 +2,7 @@
 
 #include "engine/display.hpp"
 #include "game/interaction/panels.hpp"
+#include "game/interaction/rule_paths.hpp"
 #include "game/shell/game.hpp"
 #include "game/shell/screens.hpp"
 
@@ -9,7 +10,7 @@ namespace hrx::game {
 
 void run_verb(Game& g, const Verb& verb, DisplayObject& tapped) {
     g.play_select();
-    if (const Rule* rule = find_rule(g, g.scene_name.value_or(""), verb.name, tapped.name())) {
+    if (const Rule* rule = rule_for(g, g.scene_name.value_or(""), verb, tapped)) {
         Act a{g, tapped, verb.name};
         apply_rule(*rule, a);
     }
