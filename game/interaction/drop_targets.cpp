@@ -2,6 +2,7 @@
 
 #include "engine/clip.hpp"
 #include "engine/runtime.hpp"
+#include "game/interaction/rule_parts.hpp"
 #include "game/shell/game.hpp"
 
 namespace hrx::game {
@@ -47,9 +48,9 @@ Missed home(double x, double y) { return {true, x, y}; }
 
 Effect drop_on(Ref piece, std::vector<DropTarget> targets, Missed missed, Effects otherwise) {
     Names names = names_of(otherwise);
-    names.push_back({Name::Kind::object, piece});
+    names.push_back(object_name(piece));
     for (const DropTarget& t : targets) {
-        names.push_back({Name::Kind::object, t.target});
+        names.push_back(object_name(t.target));
         add_names(names, names_of(t.dropped));
     }
     return Effect(
@@ -65,7 +66,7 @@ Condition pointer_over(Ref target) {
             DisplayObject* o = resolve(a, target);
             return o && holds_pointer(*o);
         },
-        {{Name::Kind::object, target}});
+        {object_name(target)});
 }
 
 }  // namespace hrx::game

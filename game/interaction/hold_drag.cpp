@@ -2,6 +2,7 @@
 
 #include "engine/display.hpp"
 #include "engine/runtime.hpp"
+#include "game/interaction/rule_parts.hpp"
 #include "game/shell/game.hpp"
 
 namespace hrx::game {
@@ -36,27 +37,13 @@ void take_up(Game& g, DisplayObject& o, const Drag& d, const Effects& pressed) {
     apply(g, o, pressed, kHoldPress);
 }
 
-Names names_on(const Ref& obj, Names more) {
-    more.push_back({Name::Kind::object, obj});
-    return more;
-}
-
-template <class Fn>
-Effect on(Ref obj, Fn fn, Names names = {}) {
-    return Effect(
-        [obj, fn](Act& a) {
-            if (DisplayObject* o = resolve(a, obj)) fn(a, *o);
-        },
-        names_on(obj, std::move(names)));
-}
-
 }  // namespace
 
 Drag along_x(double from, double to) { return {Drag::Axis::x, from, to}; }
 Drag along_y(double from, double to) { return {Drag::Axis::y, from, to}; }
 
 Effect hold_drag(Ref obj, Drag drag, Effects pressed) {
-    return on(
+    return on_object(
         obj,
         [drag, pressed](Act& a, DisplayObject& o) {
             Game& g = a.g;
@@ -67,11 +54,11 @@ Effect hold_drag(Ref obj, Drag drag, Effects pressed) {
 }
 
 Effect let_go(Ref obj) {
-    return on(obj, [](Act&, DisplayObject& o) { o.unbind_tick(kHoldFollow); });
+    return on_object(obj, [](Act&, DisplayObject& o) { o.unbind_tick(kHoldFollow); });
 }
 
 Effect not_holdable(Ref obj) {
-    return on(obj, [](Act&, DisplayObject& o) {
+    return on_object(obj, [](Act&, DisplayObject& o) {
         o.unbind_press(kHoldPress);
         o.unbind_tick(kHoldFollow);
     });
@@ -83,7 +70,7 @@ Condition held(Ref obj) {
             DisplayObject* o = resolve(a, obj);
             return o && o->ticks().has(kHoldFollow);
         },
-        names_on(obj, {}));
+        {object_name(obj)});
 }
 
 }  // namespace hrx::game

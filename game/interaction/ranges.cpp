@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/display.hpp"
+#include "game/interaction/rule_parts.hpp"
 
 namespace hrx::game {
 
@@ -17,7 +18,7 @@ Condition coordinate_in(Ref obj, Range r, Coordinate coordinate) {
             DisplayObject* o = resolve(a, obj);
             return o && r.contains(coordinate(*o));
         },
-        {{Name::Kind::object, obj}});
+        {object_name(obj)});
 }
 
 }  // namespace

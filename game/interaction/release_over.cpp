@@ -2,6 +2,7 @@
 
 #include "engine/display.hpp"
 #include "engine/runtime.hpp"
+#include "game/interaction/rule_parts.hpp"
 #include "game/shell/game.hpp"
 
 namespace hrx::game {
@@ -23,21 +24,12 @@ void bind_release(Game& g, DisplayObject& clip, const Handler& h) {
 }  // namespace
 
 Effect release_over(Ref clip, Handler h) {
-    Names names = rebased(h.names, clip);
-    names.push_back({Name::Kind::object, clip});
-    return Effect(
-        [clip, h](Act& a) {
-            if (DisplayObject* c = resolve(a, clip)) bind_release(a.g, *c, h);
-        },
-        names);
+    return on_object(
+        clip, [h](Act& a, DisplayObject& c) { bind_release(a.g, c, h); }, rebased(h.names, clip));
 }
 
 Effect no_release_over(std::string handler_name, Ref clip) {
-    return Effect(
-        [clip, handler_name](Act& a) {
-            if (DisplayObject* c = resolve(a, clip)) c->unbind_release(handler_name);
-        },
-        {{Name::Kind::object, clip}});
+    return on_object(clip, [handler_name](Act&, DisplayObject& c) { c.unbind_release(handler_name); });
 }
 
 }  // namespace hrx::game

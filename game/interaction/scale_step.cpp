@@ -1,8 +1,8 @@
 #include "game/interaction/scale_step.hpp"
 
-#include <cmath>
 
 #include "engine/display.hpp"
+#include "game/interaction/rule_parts.hpp"
 
 namespace hrx::game {
 
@@ -18,11 +18,7 @@ bool reached(double scale, double step, double end) {
 }  // namespace
 
 Effect scale_x_to(Ref obj, double scale) {
-    return Effect(
-        [obj, scale](Act& a) {
-            if (DisplayObject* o = resolve(a, obj)) o->set_scale_x(scale);
-        },
-        {{Name::Kind::object, obj}});
+    return on_object(obj, [scale](Act&, DisplayObject& o) { o.set_scale_x(scale); });
 }
 
 Handler scale_x_step(std::string name, double step, double end, Effects then) {
