@@ -1,6 +1,5 @@
 #include "game/interaction/scale_step.hpp"
 
-
 #include "engine/display.hpp"
 #include "game/interaction/rule_parts.hpp"
 

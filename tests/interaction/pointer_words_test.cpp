@@ -31,8 +31,9 @@ SceneUnit boards(RuleTable extra_rules = {}) {
                              .kind = PuzzleKind::closes_itself,
                              .solved = {set_field("wall", "open")}},
                     .frames = {{"PTEST_WALL", 1, {stop(), bind(handler("push", {close_itself()}), own("piece"))}}}};
-    RuleTable rules = {{"p1", activate_interactive_item, always(), {set_field("tapped", "the scene's p1")}},
-                       {"ptest_board.p1", activate_interactive_item, always(), {set_field("tapped", "the board's p1")}}};
+    RuleTable rules = {
+        {"p1", activate_interactive_item, always(), {set_field("tapped", "the scene's p1")}},
+        {"ptest_board.p1", activate_interactive_item, always(), {set_field("tapped", "the board's p1")}}};
     for (Rule& r : extra_rules) rules.push_back(std::move(r));
     return {.id = scene(3),
             .state = {{"tapped", ""}, {"wall", ""}, {"on", ""}, {"releases", 0}, {"done", ""}},
@@ -78,10 +79,14 @@ TEST_F(PointerWords, AHeldPieceFollowsThePointerOnItsAxisAndOnlyWhileThePointerI
         {"free, the pressed point kept under the pointer", {}, "move_to 405 105\nadvance_frames 1\n", {400, 100}},
         {"along y: x never changes", along_y(150, 470), "move_to 105 305\nadvance_frames 1\n", {600, 300}},
         {"along y, the span's end included", along_y(150, 470), "move_to 0 470\nadvance_frames 1\n", {600, 465}},
-        {"along y, the pointer beyond the span: the piece stays where the pointer left it", along_y(150, 470),
-         "move_to 0 400\nadvance_frames 1\nmove_to 0 900\nadvance_frames 1\n", {600, 395}},
-        {"along x, the pointer back inside the span after leaving it", along_x(270, 770),
-         "move_to 1000 0\nadvance_frames 1\nmove_to 300 0\nadvance_frames 1\n", {295, 200}},
+        {"along y, the pointer beyond the span: the piece stays where the pointer left it",
+         along_y(150, 470),
+         "move_to 0 400\nadvance_frames 1\nmove_to 0 900\nadvance_frames 1\n",
+         {600, 395}},
+        {"along x, the pointer back inside the span after leaving it",
+         along_x(270, 770),
+         "move_to 1000 0\nadvance_frames 1\nmove_to 300 0\nadvance_frames 1\n",
+         {295, 200}},
         {"a move with no tick between moves nothing yet", {}, "move_to 405 105\n", {600, 200}},
     };
     for (const Case& c : cases) {
@@ -131,16 +136,12 @@ TEST_F(PointerWords, ADropTestsThePointerAgainstEachTargetsDrawnShape) {
         Place ends_at;
         const char* on;
     } cases[] = {
-        {"dragged onto t2 off its middle: snapped onto it", drag_p1(310, 190), stays(), {300, 200},
-         "t2"},
-        {"dragged between the two targets: left where dropped", drag_p1(250, 200), stays(), {250, 200},
-         "none"},
+        {"dragged onto t2 off its middle: snapped onto it", drag_p1(310, 190), stays(), {300, 200}, "t2"},
+        {"dragged between the two targets: left where dropped", drag_p1(250, 200), stays(), {250, 200}, "none"},
         {"between them, sent home", drag_p1(250, 200), home(640, 320), {640, 320}, "none"},
-        {"on t1's bounding box but outside its round shape", drag_p1(172, 172), stays(), {172, 172},
-         "none"},
+        {"on t1's bounding box but outside its round shape", drag_p1(172, 172), stays(), {172, 172}, "none"},
         {"a plain tap on t1 moves the piece there, wherever it is", "tap_at 200 200\n", stays(), {200, 200}, "t1"},
-        {"released on the close button: no target", drag_p1(900, 50),
-         stays(), {900, 50}, "none"},
+        {"released on the close button: no target", drag_p1(900, 50), stays(), {900, 50}, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,10 +208,11 @@ TEST_F(PointerWords, RangesOfXAndY) {
         double v;
         bool in;
     } cases[] = {
-        {closed(150, 230), 150, true},       {closed(150, 230), 230, true},       {closed(150, 230), 149.9, false},
-        {above_up_to(390, 470), 390, false}, {above_up_to(390, 470), 470, true},  {above_up_to(390, 470), 390.5, true},
-        {above(470), 470, false},            {above(470), 470.01, true},          {below(150), 150, false},
-        {below(150), -1e9, true},
+        {closed(150, 230), 150, true},      {closed(150, 230), 230, true},
+        {closed(150, 230), 149.9, false},   {above_up_to(390, 470), 390, false},
+        {above_up_to(390, 470), 470, true}, {above_up_to(390, 470), 390.5, true},
+        {above(470), 470, false},           {above(470), 470.01, true},
+        {below(150), 150, false},           {below(150), -1e9, true},
     };
     for (const Case& c : cases) {
         on_board({move_to(own("p2"), c.v, c.v)});
@@ -285,12 +287,18 @@ TEST(PointerWordNames, AMisspeltNameInsideAPointerWordOrAPathRuleIsReportedWithI
         {"a release handler",
          {"p1", pickup_item, always(), {release_over("ptest_board", handler("h", {show(own("p9"))}))}},
          "\"p9\""},
-        {"a range", {"p1", pickup_item, y_in("ptest_board.knob", closed(1, 2)), {}}, "class PTEST_BOARD has no child clip \"knob\""},
-        {"a scale step's end", {"p1", pickup_item, always(), {tick(scale_x_step("s", -1, 0, {dialogue("nope")}), "p1")}},
+        {"a range",
+         {"p1", pickup_item, y_in("ptest_board.knob", closed(1, 2)), {}},
+         "class PTEST_BOARD has no child clip \"knob\""},
+        {"a scale step's end",
+         {"p1", pickup_item, always(), {tick(scale_x_step("s", -1, 0, {dialogue("nope")}), "p1")}},
          "dialogue key \"nope\" is not declared by the unit"},
-        {"a path rule's own names", {"ptest_board.t1", pickup_item, always(), {to(self(), "lit")}},
+        {"a path rule's own names",
+         {"ptest_board.t1", pickup_item, always(), {to(self(), "lit")}},
          "scene_03 rule 3 (ptest_board.t1, pickup_item): \"t1\" (PTEST_ROUND) has no label \"lit\""},
-        {"a path rule's object", {"ptest_board.t9", pickup_item, always(), {}}, "class PTEST_BOARD has no child clip \"t9\""},
+        {"a path rule's object",
+         {"ptest_board.t9", pickup_item, always(), {}},
+         "class PTEST_BOARD has no child clip \"t9\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
