@@ -1,6 +1,7 @@
 #include "game/interaction/rules.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/interaction/panels.hpp"
 #include "game/interaction/puzzle_host.hpp"
@@ -33,21 +34,40 @@ Effect set_inventory(std::vector<std::string> items) {
 
 Effect empty_inventory() { return set_inventory({}); }
 
-Effect to(Ref clip, std::string label) {
-    return on_clip(clip, [label](Act&, Clip& c) { c.goto_and_stop(label); }, {label_name(clip, label)});
+namespace {
+
+// What sending a clip to `where` relies on: the frame or label of a constant,
+// the names of any other value.
+Names names_of_place(const Ref& clip, const Value& where) {
+    Names names = where.names();
+    if (const std::optional<Datum>& d = where.constant()) {
+        if (!d->is_number()) names.push_back(label_name(clip, d->text()));
+        else if (std::floor(d->number()) == d->number())
+            names.push_back(frame_name(clip, static_cast<int>(d->number())));
+    }
+    return names;
 }
 
-Effect to(Ref clip, int frame) {
-    return on_clip(clip, [frame](Act&, Clip& c) { c.goto_and_stop(frame); }, {frame_name(clip, frame)});
+// Sends the clip to the frame or label `where` reads, playing on or not.
+Effect goto_place(Ref clip, Value where, bool play) {
+    Names names = names_of_place(clip, where);
+    return on_clip(
+        clip,
+        [where, play](Act& a, Clip& c) {
+            std::optional<Datum> d = where.read(a);
+            if (!d) return;
+            if (!d->is_number()) return play ? c.goto_and_play(d->text()) : c.goto_and_stop(d->text());
+            if (std::optional<long long> frame = where.whole(a, "a frame of " + c.name()))
+                play ? c.goto_and_play(static_cast<int>(*frame)) : c.goto_and_stop(static_cast<int>(*frame));
+        },
+        names, where.what());
 }
 
-Effect plays_from(Ref clip, std::string label) {
-    return on_clip(clip, [label](Act&, Clip& c) { c.goto_and_play(label); }, {label_name(clip, label)});
-}
+}  // namespace
 
-Effect plays_from(Ref clip, int frame) {
-    return on_clip(clip, [frame](Act&, Clip& c) { c.goto_and_play(frame); }, {frame_name(clip, frame)});
-}
+Effect to(Ref clip, Value where) { return goto_place(std::move(clip), std::move(where), false); }
+
+Effect plays_from(Ref clip, Value where) { return goto_place(std::move(clip), std::move(where), true); }
 
 Effect stop(Ref clip) {
     return on_clip(clip, [](Act&, Clip& c) { c.stop(); });
@@ -88,27 +108,54 @@ Effect not_tappable(Ref obj) {
     return on_object(obj, [](Act&, DisplayObject& o) { o.set_tappable(false); });
 }
 
-Effect alpha(Ref obj, double value) {
-    return on_object(obj, [value](Act&, DisplayObject& o) { o.set_alpha(value); });
+Effect alpha(Ref obj, Value value) {
+    return on_object(
+        obj,
+        [value](Act& a, DisplayObject& o) {
+            if (std::optional<double> v = value.number(a, "an opacity")) o.set_alpha(*v);
+        },
+        value.names(), value.what());
 }
 
-Effect move_by(Ref obj, double dx) {
-    return on_object(obj, [dx](Act&, DisplayObject& o) { o.set_x(o.x() + dx); });
+Effect move_by(Ref obj, Value dx) {
+    return on_object(
+        obj,
+        [dx](Act& a, DisplayObject& o) {
+            if (std::optional<double> d = dx.number(a, "a move")) o.set_x(o.x() + *d);
+        },
+        dx.names(), dx.what());
 }
 
-Effect move_to(Ref obj, double x, double y) {
-    return on_object(obj, [x, y](Act&, DisplayObject& o) { o.set_position(x, y); });
+Effect move_to(Ref obj, Value x, Value y) {
+    return on_object(
+        obj,
+        [x, y](Act& a, DisplayObject& o) {
+            std::optional<double> to_x = x.number(a, "an x"), to_y = y.number(a, "a y");
+            if (to_x && to_y) o.set_position(*to_x, *to_y);
+        },
+        names_of(std::vector<Value>{x, y}), x.what() + "," + y.what());
 }
 
-Effect set_text(Ref text_field, std::string text) {
-    return set_text(std::move(text_field), [text](const Game&) { return text; });
+namespace {
+
+void put_text(Act& a, DisplayObject& o, const std::string& text) {
+    if (o.kind() == ObjectKind::Text) static_cast<TextField&>(o).set_text(text);
+    else a.g.rt.report_fault("scene rule: \"" + o.name() + "\" is not a text field");
+}
+
+}  // namespace
+
+Effect set_text(Ref text_field, Value text) {
+    return on_object(
+        text_field,
+        [text](Act& a, DisplayObject& o) {
+            if (std::optional<std::string> t = text.text(a)) put_text(a, o, *t);
+        },
+        text.names(), text.what());
 }
 
 Effect set_text(Ref text_field, std::function<std::string(const Game&)> text) {
-    return on_object(text_field, [text](Act& a, DisplayObject& o) {
-        if (o.kind() == ObjectKind::Text) static_cast<TextField&>(o).set_text(text(a.g));
-        else a.g.rt.report_fault("scene rule: \"" + o.name() + "\" is not a text field");
-    });
+    return on_object(text_field, [text](Act& a, DisplayObject& o) { put_text(a, o, text(a.g)); });
 }
 
 Effect play_sound(std::string sound) {

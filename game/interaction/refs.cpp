@@ -4,6 +4,7 @@
 
 #include "engine/clip.hpp"
 #include "game/interaction/interaction_state.hpp"
+#include "game/interaction/rule_parts.hpp"
 #include "game/shell/game.hpp"
 
 namespace hrx::game {
@@ -27,6 +28,7 @@ std::string describe(const Ref& r) {
     switch (r.base) {
         case Ref::Base::self: return "self." + r.path;
         case Ref::Base::puzzle: return "puzzle." + r.path;
+        case Ref::Base::selected: return "selected(" + r.field + ")" + (r.path.empty() ? "" : "." + r.path);
         case Ref::Base::timeline: return r.path;
     }
     return r.path;
@@ -47,7 +49,8 @@ DisplayObject* base_of(const Act& a, const Ref& r) {
     switch (r.base) {
         case Ref::Base::self: return &a.self;
         case Ref::Base::puzzle: return hosted_clip_holding(a.g, a.self);
-        case Ref::Base::timeline: return a.g.timeline.get();
+        case Ref::Base::timeline:
+        case Ref::Base::selected: return a.g.timeline.get();
     }
     return nullptr;
 }
@@ -58,9 +61,41 @@ std::string joined(const std::string& a, const std::string& b) {
     return a + "." + b;
 }
 
+// The object a selection field holds, named from GameTimeline.
+std::optional<Ref> held_by(const Act& a, const Ref& r) {
+    std::string held = a.g.status_of(r.field);
+    if (held.empty()) {
+        a.g.rt.report_fault("scene rule: nothing is selected in \"" + r.field + "\"");
+        return std::nullopt;
+    }
+    return Ref(joined(held, r.path));
+}
+
 }  // namespace
 
+Ref selected(std::string field, std::string child_path) {
+    Ref r(Ref::Base::selected, std::move(child_path));
+    r.field = std::move(field);
+    return r;
+}
+
+std::optional<std::string> path_from_timeline(const Game& g, const DisplayObject& obj) {
+    std::string path;
+    for (const DisplayObject* at = &obj; at; at = at->parent()) {
+        if (at == g.timeline.get()) return path;
+        for (const auto& [field, clip] : g.puzzles)
+            if (clip.get() == at) return joined(field, path);
+        if (at->name().empty()) return std::nullopt;
+        path = joined(at->name(), path);
+    }
+    return std::nullopt;
+}
+
 DisplayObject* resolve(const Act& a, const Ref& r) {
+    if (r.base == Ref::Base::selected) {
+        std::optional<Ref> held = held_by(a, r);
+        return held ? resolve(a, *held) : nullptr;
+    }
     std::vector<std::string> parts = split_path(r.path);
     DisplayObject* at = base_of(a, r);
     std::size_t i = 0;
@@ -90,7 +125,11 @@ Clip* resolve_clip(const Act& a, const Ref& r) {
 Names rebased(const Names& names, const Ref& onto) {
     Names out = names;
     for (Name& n : out)
-        if (n.ref.base == Ref::Base::self) n.ref = Ref(onto.base, joined(onto.path, n.ref.path));
+        if (n.ref.base == Ref::Base::self) {
+            std::string below = n.ref.path;
+            n.ref = onto;
+            n.ref.path = joined(onto.path, below);
+        }
     return out;
 }
 
@@ -100,8 +139,8 @@ std::string Effect::signature() const {
     std::string s = body_->run ? body_->run.target_type().name() : "";
     for (const Name& n : body_->names)
         s += "|" + std::to_string(static_cast<int>(n.kind)) + (n.ref.base == Ref::Base::self ? ":self." : ":") +
-             n.ref.path + ":" + n.value + ":" + std::to_string(n.frame);
-    return s;
+             n.ref.field + ":" + n.ref.path + ":" + n.value + ":" + std::to_string(n.frame);
+    return s + "|" + body_->detail;
 }
 
 std::string signature_of(const Effects& effects) {

@@ -3,6 +3,7 @@
 // What the files of the rule vocabulary share: the names a piece records and
 // the effects that act on one object of the display. Scenes include rules.hpp.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,25 +23,29 @@ Names names_of(const std::vector<Branch>& branches, const Effects& otherwise);
 // Applies the first branch whose condition holds, else `otherwise`.
 void apply_first_branch(const std::vector<Branch>& branches, const Effects& otherwise, Act& a);
 
+// The path by which resolve() finds `obj` from GameTimeline (through the
+// field of the puzzle that holds it), or none for an object off the display.
+std::optional<std::string> path_from_timeline(const Game& g, const DisplayObject& obj);
+
 // An effect on one object of the display, done only when it is there.
 template <class Fn>
-Effect on_object(Ref r, Fn fn, Names names = {}) {
+Effect on_object(Ref r, Fn fn, Names names = {}, std::string detail = "") {
     names.push_back(object_name(r));
     return Effect(
         [r, fn](Act& a) {
             if (DisplayObject* o = resolve(a, r)) fn(a, *o);
         },
-        names);
+        names, std::move(detail));
 }
 
 template <class Fn>
-Effect on_clip(Ref r, Fn fn, Names names = {}) {
+Effect on_clip(Ref r, Fn fn, Names names = {}, std::string detail = "") {
     names.push_back(object_name(r));
     return Effect(
         [r, fn](Act& a) {
             if (Clip* c = resolve_clip(a, r)) fn(a, *c);
         },
-        names);
+        names, std::move(detail));
 }
 
 }  // namespace hrx::game

@@ -12,8 +12,9 @@
 // ("s3_crate_anim.s3_crate1"; the first name may be a field of GameTimeline
 // holding a clip, "s3_puzzle.s3p_btn1"), self() / own("hero") for the
 // tapped object, the clip whose frame script runs, or the clip a tick
-// handler is bound to, or part("s3p_btn1") for a part of the puzzle or
-// close-up clip that holds self (or is self).
+// handler is bound to, part("s3p_btn1") for a part of the puzzle or
+// close-up clip that holds self (or is self), or selected("s12_active_tile")
+// for the object a status field holds (values.hpp).
 //
 // Every condition, effect and handler records the names it reads or acts
 // on (objects, labels, frames, text keys, items, state fields, sounds,
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -50,11 +52,13 @@ struct Act {
     std::string running;
 };
 
-// An object named from GameTimeline, or from Act::self.
+// An object named from GameTimeline, from Act::self, from the puzzle that
+// holds self, or from the object a status field holds.
 struct Ref {
-    enum class Base { timeline, self, puzzle };
+    enum class Base { timeline, self, puzzle, selected };
     Base base = Base::timeline;
-    std::string path;  // dot-separated child names; "" with Base::self is self itself
+    std::string path;   // dot-separated child names; "" with Base::self is self itself
+    std::string field;  // Base::selected: the status field holding the object
 
     Ref(const char* p) : path(p) {}
     Ref(std::string p) : path(std::move(p)) {}
@@ -63,6 +67,8 @@ struct Ref {
 Ref self();
 Ref own(std::string child_path);
 Ref part(std::string child_path);
+// The object a selection field holds (select() in values.hpp), or a child of it.
+Ref selected(std::string field, std::string child_path = "");
 
 // The object named, or nullptr with a fault reported.
 DisplayObject* resolve(const Act& a, const Ref& r);
@@ -72,7 +78,23 @@ Clip* resolve_clip(const Act& a, const Ref& r);
 
 // One name a piece of a rule relies on.
 struct Name {
-    enum class Kind { object, label, frame, dialogue, instruction, item, status, number, list, sound, timer, puzzle };
+    // list: a list of texts; number_list: of numbers; any_list: either.
+    enum class Kind {
+        object,
+        label,
+        frame,
+        dialogue,
+        instruction,
+        item,
+        status,
+        number,
+        list,
+        number_list,
+        any_list,
+        sound,
+        timer,
+        puzzle
+    };
     Kind kind;
     Ref ref = "";       // object, label, frame: the object
     std::string value;  // the label, key, field, sound, timer or puzzle
@@ -83,6 +105,64 @@ using Names = std::vector<Name>;
 // Names said of self, said instead of the object `onto` names.
 Names rebased(const Names& names, const Ref& onto);
 void add_names(Names& to, const Names& more);
+
+// Values ----------------------------------------------------------------------
+
+// What a value reads at play: a number or a text.
+class Datum {
+  public:
+    Datum(double n) : number_(n), is_number_(true) {}
+    Datum(std::string t) : text_(std::move(t)) {}
+    bool is_number() const { return is_number_; }
+    double number() const { return number_; }
+    // The text, or the number written out ("12", "-0.5").
+    std::string text() const;
+    bool operator==(const Datum&) const = default;
+
+  private:
+    double number_ = 0;
+    std::string text_;
+    bool is_number_ = false;
+};
+
+// A frame, label, number or text that a word takes: a constant, or read
+// from the game as the word acts (values.hpp). A read that fails (a field
+// never set, an entry out of range) reports a fault and gives nothing: the
+// condition reading it fails, the effect does nothing.
+class Value {
+  public:
+    using Read = std::function<std::optional<Datum>(const Act&)>;
+    Value(int n) : Value(Datum(static_cast<double>(n))) {}
+    Value(long long n) : Value(Datum(static_cast<double>(n))) {}
+    Value(double n) : Value(Datum(n)) {}
+    Value(const char* t) : Value(Datum(std::string(t))) {}
+    Value(std::string t) : Value(Datum(std::move(t))) {}
+    Value(Datum d);
+    // `what` names it in a fault ("number maze_room_number").
+    Value(Read read, Names names, std::string what);
+
+    std::optional<Datum> read(const Act& a) const;
+    // A number, or a fault naming `use` ("the frame of s7_clock") when it is none.
+    std::optional<double> number(const Act& a, const std::string& use) const;
+    // A whole number, as frames, entries and counters need.
+    std::optional<long long> whole(const Act& a, const std::string& use) const;
+    std::optional<std::string> text(const Act& a) const;
+
+    const Names& names() const { return body_->names; }
+    const std::string& what() const { return body_->what; }
+    // The datum of a constant, checked at load where a word can.
+    const std::optional<Datum>& constant() const { return body_->constant; }
+
+  private:
+    struct Body {
+        Read read;
+        Names names;
+        std::string what;
+        std::optional<Datum> constant;
+    };
+    std::shared_ptr<const Body> body_;
+};
+Names names_of(const std::vector<Value>& values);
 
 // Conditions ------------------------------------------------------------------
 
@@ -128,7 +208,9 @@ Condition timer_running(std::string timer);
 class Effect {
   public:
     using Run = std::function<void(Act&)>;
-    Effect(Run run, Names names) : body_(std::make_shared<const Body>(Body{std::move(run), std::move(names)})) {}
+    // `detail`: what else tells it apart, such as the values it takes.
+    Effect(Run run, Names names, std::string detail = "")
+        : body_(std::make_shared<const Body>(Body{std::move(run), std::move(names), std::move(detail)})) {}
     // A piece of the vocabulary's own making that names nothing.
     template <class F,
               class = std::enable_if_t<std::is_invocable_v<F&, Act&> && !std::is_same_v<std::decay_t<F>, Effect>>>
@@ -144,6 +226,7 @@ class Effect {
     struct Body {
         Run run;
         Names names;
+        std::string detail;
     };
     std::shared_ptr<const Body> body_;
 };
@@ -178,10 +261,9 @@ Effect pick_up_panel(std::string id);  // shows the panel and adds the item
 Effect dialogue(std::string key);
 Effect set_inventory(std::vector<std::string> items);
 Effect empty_inventory();
-Effect to(Ref clip, std::string label);  // go there and stop
-Effect to(Ref clip, int frame);
-Effect plays_from(Ref clip, std::string label);
-Effect plays_from(Ref clip, int frame);
+// A number is a frame, a text a label.
+Effect to(Ref clip, Value where);  // go there and stop
+Effect plays_from(Ref clip, Value where);
 Effect stop(Ref clip = self());
 // The next label of `labels` after the clip's own, wrapping to the first.
 Effect cycle(Ref clip, std::vector<std::string> labels);
@@ -191,21 +273,24 @@ Effect show(Ref obj);
 Effect hide(Ref obj);
 Effect tappable(Ref obj);
 Effect not_tappable(Ref obj);
-Effect alpha(Ref obj, double a);
-Effect move_by(Ref obj, double dx);
-Effect move_to(Ref obj, double x, double y);
+Effect alpha(Ref obj, Value a);
+Effect move_by(Ref obj, Value dx);
+Effect move_to(Ref obj, Value x, Value y);
 // The text of a text field, given or made from the game's state as the
 // effect runs ("8 locks remain").
-Effect set_text(Ref text_field, std::string text);
+Effect set_text(Ref text_field, Value text);
 Effect set_text(Ref text_field, std::function<std::string(const Game&)> text);
-Effect set_field(std::string field, std::string value);
+Effect set_field(std::string field, Value value);
 Effect set_hint_possible(std::string value);
-Effect set_number(std::string field, long long value);
-Effect add_number(std::string field, long long delta);
-Effect set_list(std::string field, std::vector<std::string> values);
-// A seeded shuffle of a list, and a draw k = floor(r * n) + 1 into a number.
+Effect set_number(std::string field, Value value);
+Effect add_number(std::string field, Value delta);
+// A list of texts, and a list of numbers, set whole.
+Effect set_list(std::string field, std::vector<Value> values);
+Effect set_numbers(std::string field, std::vector<Value> values);
+// A seeded shuffle of a list of texts or of numbers, and a draw
+// k = floor(r * n) + 1 into a number.
 Effect shuffle(std::string list_field);
-Effect pick(std::string number_field, long long n);
+Effect pick(std::string number_field, Value n);
 Effect play_sound(std::string sound);
 Effect bind(const Verb& v, Ref obj);
 Effect bind(Handler h, Ref obj);

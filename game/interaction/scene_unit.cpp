@@ -74,12 +74,19 @@ class NameCheck {
             case Kind::status:
                 return declared(state_[StateField::Kind::status].count(n.value) > 0, "status field", n, scope);
             case Kind::number: return declared(state_[StateField::Kind::number].count(n.value) > 0, "number", n, scope);
-            case Kind::list: return declared(state_[StateField::Kind::list].count(n.value) > 0, "list", n, scope);
+            case Kind::list: return declared(has(StateField::Kind::list, n.value), "list of texts", n, scope);
+            case Kind::number_list:
+                return declared(has(StateField::Kind::number_list, n.value), "list of numbers", n, scope);
+            case Kind::any_list:
+                return declared(has(StateField::Kind::list, n.value) || has(StateField::Kind::number_list, n.value),
+                                "list", n, scope);
             case Kind::timer: return declared(listed(unit_.timers, n.value), "timer", n, scope);
             case Kind::puzzle: return declared(puzzles_.count(n.value) > 0, "puzzle", n, scope);
             case Kind::sound: return code_.need_sound(n.value, scope.who);
         }
     }
+
+    bool has(StateField::Kind kind, const std::string& field) { return state_[kind].count(field) > 0; }
 
     bool instruction_declared(const std::string& key) const {
         if (listed(unit_.texts.instructions, key)) return true;
@@ -94,6 +101,10 @@ class NameCheck {
     // The object a name means: below the scope's self, below GameTimeline,
     // or below the clip a field of GameTimeline holds.
     void need(const Name& n, const Scope& scope, const std::string& label, int frame) {
+        // What a selection holds is known only at play; its field is known now.
+        if (n.ref.base == Ref::Base::selected)
+            return declared(has(StateField::Kind::status, n.ref.field), "status field", {Kind::status, "", n.ref.field},
+                            scope);
         std::string root = scope.root_cls, path = joined(scope.path, n.ref.path);
         if (n.ref.base == Ref::Base::puzzle) {
             if (scope.puzzle_cls.empty())
@@ -136,6 +147,7 @@ void set_start(Game& g, const StateField& f) {
             return;
         case StateField::Kind::number: g.numbers[f.name] = f.number; return;
         case StateField::Kind::list: g.text_lists[f.name] = f.list; return;
+        case StateField::Kind::number_list: g.number_lists[f.name] = f.numbers; return;
     }
 }
 

@@ -30,6 +30,7 @@
 #include "game/interaction/overlay.hpp"
 #include "game/interaction/puzzle_host.hpp"
 #include "game/interaction/rules.hpp"
+#include "game/interaction/values.hpp"
 #include "game/shell/scene_entry.hpp"
 
 namespace hrx {
@@ -60,7 +61,7 @@ struct Label {
 
 // A piece of scene or puzzle state and the value it starts from.
 struct StateField {
-    enum class Kind { status, number, list };
+    enum class Kind { status, number, list, number_list };
     // When the start value is set: by the initialiser (so on every retry),
     // only on entering the scene's frame, or never (the field is only set in
     // play, and an unset field counts as none of its values).
@@ -71,6 +72,7 @@ struct StateField {
     std::string text;  // a status field's start; "" leaves it unset
     long long number = 0;
     std::vector<std::string> list;
+    std::vector<long long> numbers;
     Reset reset = Reset::initialise;
 
     StateField(std::string n, const char* start, Reset r = Reset::initialise)
@@ -79,6 +81,8 @@ struct StateField {
         : name(std::move(n)), kind(Kind::number), number(start), reset(r) {}
     StateField(std::string n, std::vector<std::string> start, Reset r = Reset::initialise)
         : name(std::move(n)), kind(Kind::list), list(std::move(start)), reset(r) {}
+    StateField(std::string n, NumberList start, Reset r = Reset::initialise)
+        : name(std::move(n)), kind(Kind::number_list), numbers(std::move(start.values)), reset(r) {}
 };
 
 // A puzzle or close-up clip, made once at start-up and hosted over the scene.

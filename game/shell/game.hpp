@@ -94,7 +94,7 @@ class Game : public Inspector {
     std::map<std::string, std::string> status;
     std::map<std::string, long long> numbers;
     std::map<std::string, std::vector<std::string>> text_lists;
-    std::map<std::string, std::vector<int>> number_lists;
+    std::map<std::string, std::vector<long long>> number_lists;
     std::map<std::string, TimerId> timers;  // s4_blade_timer, battle_start_timer, ...
 
     // Timers a scene owns: a tick after the scene's frame was left stops

@@ -37,6 +37,13 @@ TEST(SceneKit, AMisspeltNameInABranchNoPlayReachesIsReportedWithItsUnitAndRow) {
         {"item", pick_up_panel("axx"), "item \"axx\" is not declared by the unit"},
         {"sound", play_sound("BOOM"), "sound BOOM: missing"},
         {"timer", stop_timer("no_timer"), "timer \"no_timer\" is not declared by the unit"},
+        {"number inside a value", to("bell", number("rom")), "number \"rom\" is not declared by the unit"},
+        {"list inside a value", to("bell", entry("maze_aray", 1)), "list \"maze_aray\" is not declared by the unit"},
+        {"object inside a value", set_field("never", label_of("bel")), "class GameTimeline has no child clip \"bel\""},
+        {"status field in a comparison", first_of({{status("nevr") == "set", {}}}),
+         "status field \"nevr\" is not declared by the unit"},
+        {"field of a selection", show(selected("pickd")), "status field \"pickd\" is not declared by the unit"},
+        {"list of the wrong kind", set_numbers("never", {1}), "list of numbers \"never\" is not declared by the unit"},
     };
     for (const Misspelt& c : cases) {
         SCOPED_TRACE(c.what);

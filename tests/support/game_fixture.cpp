@@ -117,7 +117,7 @@ GameFixture::GameFixture(GameFixtureOptions o) : options_(std::move(o)), dir_(fr
         auto root = rt_->start_movie("HRX_Android");
         return DrivenGame{rt_.get(), root, game_.get()};
     };
-    driver_ = std::make_unique<Driver>(*host_, start, 1, out_, err_);
+    driver_ = std::make_unique<Driver>(*host_, start, options_.seed, out_, err_);
     script("time");
 }
 

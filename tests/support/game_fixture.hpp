@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -33,6 +34,7 @@ struct GameFixtureOptions {
     // entering, the eighth before, the last when its instructions close.
     bool stand_in_scenes = false;
     std::string arch = "x86_64";
+    std::uint64_t seed = 1;  // of the random source
     // Parts of the shipped game movie ("parts/scene02.json") beside the shell's.
     std::vector<std::string> parts;
     // Library files of the test's own, copied in beside them.
