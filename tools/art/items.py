@@ -275,7 +275,7 @@ PICTURES = {
     "s7glass": glass_shard,
     "s9candle": lambda: candle(),
     "s9coal": lambda: lumps("#3a3030") + pips(1, "#3a3030"),
-    "s9key": lambda: key_pic(P["tower_blue"], n=0),
+    "s9key": lambda: key_pic(P["gold"], n=1),  # KEY1, as it lies on the shelf
     "s9wand": wand,
     "s9gears": gears,
     "s10key": lambda: key_pic(P["tower_violet"], n=0),
