@@ -37,15 +37,8 @@ Handler s7_complete() { return handler("s7_complete", {unbind(), win_after(200)}
 
 // The wall clock's hands show the time the close-up was left at.
 Effects wall_clock_follows_close_up() {
-    Effects e;
-    for (const char* hand : {"hour_hand", "minute_hand"}) {
-        std::vector<Branch> frames;
-        for (int n = 1; n <= 12; ++n)
-            frames.push_back({at_frame(std::string("s7_clock_cu.") + hand, n),
-                              {to(std::string("s7_clock.s7_clock_hands.") + hand, n)}});
-        e.push_back(first_of(frames));
-    }
-    return e;
+    return {to("s7_clock.s7_clock_hands.hour_hand", frame_of("s7_clock_cu.hour_hand")),
+            to("s7_clock.s7_clock_hands.minute_hand", frame_of("s7_clock_cu.minute_hand"))};
 }
 
 Effects clock_closed() {
