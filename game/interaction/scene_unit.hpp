@@ -31,7 +31,7 @@
 #include "game/interaction/puzzle_host.hpp"
 #include "game/interaction/rules.hpp"
 #include "game/interaction/values.hpp"
-#include "game/shell/scene_entry.hpp"
+#include "game/scene_entry.hpp"
 
 namespace hrx {
 class MovieCode;

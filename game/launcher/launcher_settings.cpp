@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/file_read.hpp"
+#include "game/settings_syntax.hpp"
 #include "game/web_address.hpp"
 
 namespace hrx {
@@ -127,13 +128,6 @@ LauncherSettings read_launcher_settings(const std::filesystem::path& file) {
         throw SettingsError({file.string() + ": " + settings_syntax_fault(e)});
     }
     return parse_launcher_settings(doc, file.string());
-}
-
-std::string settings_syntax_fault(const nlohmann::json::exception& e) {
-    // The parser's own message quotes the text around the fault, which may
-    // hold an identifier; the position alone is enough to find it.
-    const auto* syntax = dynamic_cast<const nlohmann::json::parse_error*>(&e);
-    return "not valid JSON" + (syntax ? " (at byte " + std::to_string(syntax->byte) + ")" : std::string());
 }
 
 }  // namespace hrx

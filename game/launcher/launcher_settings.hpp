@@ -47,8 +47,4 @@ class SettingsError : public std::runtime_error {
 LauncherSettings parse_launcher_settings(const nlohmann::json& doc, const std::string& file_name);
 LauncherSettings read_launcher_settings(const std::filesystem::path& file);
 
-// A settings file that is not valid JSON, told by position only: the
-// parser's own words quote the text around the fault, ad ids and all.
-std::string settings_syntax_fault(const nlohmann::json::exception& e);
-
 }  // namespace hrx

@@ -14,7 +14,7 @@
 #include "engine/clip.hpp"
 #include "engine/inspect.hpp"
 #include "engine/runtime.hpp"
-#include "game/shell/scene_entry.hpp"
+#include "game/scene_entry.hpp"
 #include "game/shell/settings.hpp"
 #include "game/shell/text_tables.hpp"
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/file_read.hpp"
-#include "game/launcher/launcher_settings.hpp"
+#include "game/settings_syntax.hpp"
 #include "game/web_address.hpp"
 
 namespace hrx::game {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/asset_files.hpp"
-#include "game/shell/scene_entry.hpp"
+#include "game/scene_entry.hpp"
 
 namespace hrx::game {
 

@@ -1,8 +1,7 @@
 #include "game/scenes/castle/scene05_puzzle.hpp"
 
 #include <array>
-
-#include "game/shell/game.hpp"
+#include <string>
 
 namespace hrx::game {
 
@@ -36,13 +35,9 @@ const std::array<Lock, 9> kLocks = {{
 // The message line has no key of the text tables: it is the door's own.
 Effect message(std::string text) { return set_text(part(kMessage), std::move(text)); }
 
-// The number of locks still shut, from the key now offered.
-Effect locks_remain() {
-    return set_text(part(kMessage), [](const Game& g) {
-        auto key = g.numbers.find(kKeyNo);
-        return std::to_string(kOpen - (key == g.numbers.end() ? 1 : key->second)) + " locks remain";
-    });
-}
+// The number of locks still shut once a lock opens: key `shape` opened it,
+// so the keys from shape + 1 to 9 are still to come.
+Effect locks_remain(const Lock& opened) { return message(std::to_string(9 - opened.shape) + " locks remain"); }
 
 Effects remove_s5_keyhole_listeners() {
     Effects e;
@@ -78,7 +73,7 @@ Effects check_success_s5p() {
 Handler select_lock(const Lock& lock) {
     Effects wrong = shut_all();
     wrong.push_back(message("Wrong pick. All locks reset"));
-    Effects right = {to(self(), kOpen), add_number(kKeyNo, 1), next_frame(part(kKey)), locks_remain()};
+    Effects right = {to(self(), kOpen), add_number(kKeyNo, 1), next_frame(part(kKey)), locks_remain(lock)};
     Effects pick = {first_of({{at_frame(part(kKey), lock.shape), right}}, wrong)};
     for (const Effect& e : check_success_s5p()) pick.push_back(e);
     return handler(kSelect, pick);

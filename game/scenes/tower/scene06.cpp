@@ -1,7 +1,7 @@
 #include "game/scenes/tower/scene06.hpp"
 
 #include "game/interaction/verbs.hpp"
-#include "game/scenes/tower/s6_puzzle.hpp"
+#include "game/scenes/tower/scene06_puzzle.hpp"
 
 namespace hrx::game {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/tower/s6_puzzle.hpp"
+#include "game/scenes/tower/scene06_puzzle.hpp"
 
 #include <array>
 
