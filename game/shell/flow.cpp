@@ -132,7 +132,7 @@ void intro_page(Game& g, const IntroPage& page) {
 // The caption of intro page N tells the page's text line by line.
 void fill_caption(Game& g, Clip& caption, const IntroPage& page) {
     auto lines = split_lines(g.ui(page.label));
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i <= kIntroCaptionLines; ++i) {
         std::size_t at = static_cast<std::size_t>(i - 1);
         g.set_text(caption, "line" + std::to_string(i), at < lines.size() ? lines[at] : "");
     }

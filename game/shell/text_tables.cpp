@@ -79,6 +79,8 @@ LineRule exactly(int lines) { return {lines, lines}; }
 LineRule or_default(const TextKey& k, LineRule fallback) { return k.lines ? exactly(k.lines) : fallback; }
 LineRule lines(int n) { return n ? exactly(n) : LineRule{1, 3}; }
 
+bool is_intro_page(const std::string& key) { return key.size() == 6 && key.rfind("intro", 0) == 0; }
+
 struct TableReader {
     const std::string& file;
     const ordered_json& doc;
@@ -92,8 +94,11 @@ struct TableReader {
         }
         const ordered_json& t = doc[name];
         for (auto& [key, value] : t.items()) {
-            if (value.is_string()) out.add(key, value.get<std::string>());
-            else faults.push_back(file + ": " + name + " \"" + key + "\" must be a text");
+            if (!value.is_string()) faults.push_back(file + ": " + name + " \"" + key + "\" must be a text");
+            else if (value.get_ref<const std::string&>().size() > kMaxTextBytes)
+                faults.push_back(file + ": " + name + " \"" + key + "\" is longer than " +
+                                 std::to_string(kMaxTextBytes) + " bytes");
+            else out.add(key, value.get<std::string>());
         }
         return &t;
     }
@@ -107,8 +112,10 @@ struct TableReader {
         }
         int lines = static_cast<int>(split_lines(table.get(key)).size());
         if (lines < rule.min || lines > rule.max) {
-            std::string want = rule.min == rule.max ? std::to_string(rule.min)
-                                                    : std::to_string(rule.min) + " or " + std::to_string(rule.max);
+            std::string want = rule.min == rule.max
+                                   ? std::to_string(rule.min)
+                                   : std::to_string(rule.min) + (rule.max == rule.min + 1 ? " or " : " to ") +
+                                         std::to_string(rule.max);
             faults.push_back(where + " has " + std::to_string(lines) + " lines, it must have " + want);
         }
     }
@@ -171,7 +178,8 @@ GameTexts read_game_texts(const std::string& file, const TextNeeds& needs, std::
         for (auto& k : needs.instructions)
             r.need("instructions_array", out.instructions_array, k.key, or_default(k, exactly(2)));
     if (r.read("ui", out.ui))
-        for (auto& k : ui_keys()) r.need("ui", out.ui, k, {1, 1000});
+        for (auto& k : ui_keys())
+            r.need("ui", out.ui, k, is_intro_page(k) ? LineRule{1, kIntroCaptionLines} : LineRule{1, 1000});
     return out;
 }
 

@@ -38,6 +38,12 @@ struct GameTexts {
     TextTable ui;
 };
 
+// No shipped text comes near this; a longer one is refused at load, so that
+// drawing a text never takes long.
+inline constexpr std::size_t kMaxTextBytes = 4096;
+// The lines an intro page's caption holds, one text field each.
+inline constexpr int kIntroCaptionLines = 3;
+
 // The keys of the screens around the scenes.
 const std::vector<std::string>& ui_keys();
 

@@ -56,6 +56,8 @@ TEST(Texts, MissingKeysAndWrongLineCountsOfWhatTheScenesNeedAreToldNamingTheFile
     doc["scene_title_array"]["a_scene"] = "A scene";
     doc["scene_objectives_array"]["a_scene"] = 7;
     doc["instructions_array"]["a_puzzle"] = "only one line";
+    doc["ui"]["intro4"] = "One\ntwo\nthree\nand a fourth the caption cannot show";
+    doc["ui"]["how_to_play_text"] = std::string(5000, 'w');
     auto file = write_temp("hrx-bad-texts.json", doc.dump());
     TextNeeds needs{
         .dialogue = {"a_remark", "a_missing_remark"}, .instructions = {{"a_puzzle", 3}}, .scenes = {{"a_scene", 2, 1}}};
@@ -66,6 +68,8 @@ TEST(Texts, MissingKeysAndWrongLineCountsOfWhatTheScenesNeedAreToldNamingTheFile
         file.string() + ": scene_objectives_array \"a_scene\" must be a text",
         file.string() + ": hints_array \"a_scene\" has 2 lines, it must have 1",
         file.string() + ": instructions_array \"a_puzzle\" has 1 lines, it must have 3",
+        file.string() + ": ui \"how_to_play_text\" is longer than 4096 bytes",
+        file.string() + ": ui \"intro4\" has 4 lines, it must have 1 to 3",
     };
     EXPECT_EQ(faults, expected);
     EXPECT_FALSE(t.scene_objectives_array.has("a_scene"));
