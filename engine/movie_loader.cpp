@@ -145,6 +145,9 @@ std::optional<std::uint32_t> parse_color(const std::string& s) {
 // gigabytes.
 constexpr double kMaxGraphicSide = 8192;
 constexpr double kMaxTextSize = 1000;
+constexpr double kMinStageSide = 64;
+constexpr double kMinFrameRate = 1;
+constexpr double kMaxFrameRate = 120;
 
 bool within_picture_limit(Reader& r, const std::string& where, const GraphicAsset& a) {
     if (a.width <= kMaxGraphicSide && a.height <= kMaxGraphicSide) return true;
@@ -652,9 +655,15 @@ Movie load_movie(const fs::path& dir, const MovieCode* code, const AssetFiles& f
     Movie m;
     m.name = dir.filename().string();
     m.dir = dir.string();
-    r.pair("", *doc, "stage", m.stage_width, m.stage_height, true, kMaxGraphicSide);
+    // What a phone can show and play: a stage of a few pixels takes no tap,
+    // and at a frame a minute the menu would never come.
+    if (r.pair("", *doc, "stage", m.stage_width, m.stage_height, true, kMaxGraphicSide) &&
+        std::min(m.stage_width, m.stage_height) < kMinStageSide)
+        r.fault("", "\"stage\" must be at least " + limit_text(kMinStageSide) + " pixels a side");
     r.number("", *doc, "frame_rate", m.frame_rate);
-    if (m.frame_rate <= 0) r.fault("", "\"frame_rate\" must be positive");
+    if (!(m.frame_rate >= kMinFrameRate && m.frame_rate <= kMaxFrameRate))
+        r.fault("", "\"frame_rate\" must be from " + limit_text(kMinFrameRate) + " to " + limit_text(kMaxFrameRate) +
+                        " frames a second");
     if (!doc->contains("root") || !(*doc)["root"].is_string()) r.fault("", "\"root\" must name the root class");
     else m.root_class = (*doc)["root"].get<std::string>();
 
