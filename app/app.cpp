@@ -11,6 +11,7 @@
 #include "engine/movie_loader.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/imaging/image_decoder.hpp"
+#include "platform/imaging/sound_check.hpp"
 #ifdef HRX_HAVE_SDL
 #include "app/window_host.hpp"
 #include "platform/sdl/display_probe.hpp"
@@ -38,20 +39,36 @@ int run_script(Driver& driver, const std::string& script) {
     return driver.run(in, script);
 }
 
-// Every picture decoded once, as drawing would: a file can pass the loader
-// and still draw nothing (random bytes for an SVG).
-std::vector<std::string> undrawable_pictures(const Movie& m) {
+// Every picture and sound decoded once, as playing would: a file can pass
+// the loader and still draw or play nothing (random bytes for an SVG or a
+// WAV).
+std::vector<std::string> undecodable_files(const Movie& m) {
     std::vector<std::string> faults;
+    const std::string library = (fs::path(m.dir) / "library.json").string();
     for (auto& [id, g] : m.graphics) {
         std::string error;
-        if (!can_decode(g, error))
-            faults.push_back((fs::path(m.dir) / "library.json").string() + ": graphic " + id + ": " + error);
+        if (!can_decode(g, error)) faults.push_back(library + ": graphic " + id + ": " + error);
+    }
+    for (auto& [id, path] : m.sounds) {
+        std::string error;
+        if (!can_decode_sound(path, error)) faults.push_back(library + ": sound " + id + ": " + error);
     }
     return faults;
 }
 
+// The movies a program plays, beside the one checked: each is loaded with
+// its code, as playing would load it.
+std::vector<std::string> movies_played_beside(const AppSetup& setup, const std::string& checked) {
+    std::vector<std::string> names;
+    for (const std::string& name : setup.other_movies)
+        if (name != checked) names.push_back(name);
+    if (setup.movie != checked) names.push_back(setup.movie);
+    return names;
+}
+
 // The art check: the movie's code is registered, then the movie is loaded
-// and started, so that every mismatch of art and code shows.
+// and started, so that every mismatch of art and code shows; the other
+// movies the program plays are loaded beside it.
 int check_art(const AppOptions& o, const AppSetup& setup, const std::string& assets) {
     fs::path dir = o.check_dir.empty() ? fs::path(assets) / setup.movie : fs::path(o.check_dir);
     dir = dir.lexically_normal();
@@ -63,14 +80,27 @@ int check_art(const AppOptions& o, const AppSetup& setup, const std::string& ass
     HeadlessPlatform platform({}, o.arch.empty() ? build_arch_name() : o.arch);
     Runtime rt(platform, dir.parent_path().string(), o.seed);
     setup.register_code(rt);
+    const std::string checked = dir.filename().string();
+    std::vector<std::string> faults;
     try {
-        rt.start_movie(dir.filename().string());
+        rt.start_movie(checked);
     } catch (const MovieError& e) {
-        print_faults(e);
-        return exit_script_error;
+        faults = e.faults();
     }
-    auto faults = rt.take_faults();
-    for (auto& f : undrawable_pictures(rt.movie(dir.filename().string())->movie())) faults.push_back(f);
+    for (const std::string& name : movies_played_beside(setup, checked)) {
+        try {
+            rt.load_movie_now(name);
+        } catch (const MovieError& e) {
+            faults.insert(faults.end(), e.faults().begin(), e.faults().end());
+        }
+    }
+    for (auto& f : rt.take_faults()) faults.push_back(f);
+    std::vector<std::string> all = movies_played_beside(setup, checked);
+    all.push_back(checked);
+    for (const std::string& name : all) {
+        if (const MovieInstance* m = rt.movie(name))
+            for (auto& f : undecodable_files(m->movie())) faults.push_back(f);
+    }
     for (auto& f : faults) std::cerr << f << '\n';
     if (!faults.empty()) return exit_script_error;
     std::cout << dir.string() << ": the art is complete\n";

@@ -14,9 +14,10 @@
 namespace hrx {
 
 struct AppSetup {
-    std::string program = "hrx";  // the name shown in --help
-    std::string movie;            // the movie folder started, under the assets folder
-    std::string assets_dir;       // default of --assets
+    std::string program = "hrx";            // the name shown in --help
+    std::string movie;                      // the movie folder started, under the assets folder
+    std::vector<std::string> other_movies;  // the movies it loads in play, checked with it
+    std::string assets_dir;                 // default of --assets
     // Registers the code of every movie the program may load and returns the
     // Inspector through which the driver reads the game's fields.
     std::function<Inspector&(Runtime&)> register_code;

@@ -10,6 +10,7 @@
 #include "app/scene_units.hpp"
 #include "game/interaction/game_code.hpp"
 #include "game/launcher/free_edition.hpp"
+#include "game/shell/ending.hpp"
 #include "game/shell/game.hpp"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     hrx::AppSetup setup;
     setup.program = "hrx-free";
     setup.movie = hrx::launcher_movie_name;
+    setup.other_movies = {hrx::game::kMovie, hrx::game::kEndingMovie};
     setup.assets_dir = hrx::game_assets_dir(HRX_INSTALLED_ASSETS, HRX_GAME_ASSETS);
     hrx::LauncherSettings settings;
     if (auto assets = assets_of_run(argc, argv, setup)) {

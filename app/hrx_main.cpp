@@ -5,13 +5,15 @@
 #include "app/scene_units.hpp"
 #include "game/interaction/game_code.hpp"
 #include "game/reliability/invariants.hpp"
+#include "game/shell/ending.hpp"
 #include "game/shell/game.hpp"
 
 int main(int argc, char** argv) {
     std::unique_ptr<hrx::game::Game> game;  // outlives every runtime run_app makes
     hrx::AppSetup setup;
     setup.program = "hrx";
-    setup.movie = "HRX_Android";
+    setup.movie = hrx::game::kMovie;
+    setup.other_movies = {hrx::game::kEndingMovie};
     setup.assets_dir = hrx::game_assets_dir(HRX_INSTALLED_ASSETS, HRX_GAME_ASSETS);
     setup.register_code = [&game](hrx::Runtime& rt) -> hrx::Inspector& {
         return hrx::game::register_game(rt, game, hrx::scene_units());

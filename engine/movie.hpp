@@ -118,6 +118,7 @@ struct Movie {
     std::map<std::string, ClipClass> classes;
     std::map<std::string, GraphicAsset> graphics;
     std::map<std::string, std::string> sounds;  // sound id -> absolute path
+    double picture_pixels = 0;                  // what the graphics take decoded, PNGs at their own size
 
     const ClipClass* find_class(const std::string& name) const;
 };

@@ -1,5 +1,6 @@
 #include "engine/movie_loader.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -145,6 +146,9 @@ std::optional<std::uint32_t> parse_color(const std::string& s) {
 // gigabytes.
 constexpr double kMaxGraphicSide = 8192;
 constexpr double kMaxTextSize = 1000;
+// Pictures at 8192 a side in every graphic would take gigabytes: the whole
+// movie's, decoded, are bounded too, at several times the game's own art.
+constexpr double kMaxMoviePixels = 200e6;
 constexpr double kMinStageSide = 64;
 constexpr double kMinFrameRate = 1;
 constexpr double kMaxFrameRate = 120;
@@ -165,8 +169,10 @@ std::uint32_t big_endian(const unsigned char* p) {
 }
 
 // The picture's own size, from its file's header, against the same limit;
-// pictures other than PNG and SVG are faults.
-bool picture_file_fits(Reader& r, const std::string& where, const std::string& path) {
+// pictures other than PNG and SVG are faults. `own_pixels` is what a PNG
+// takes decoded at its own size, before it is scaled.
+bool picture_file_fits(Reader& r, const std::string& where, const std::string& path, double& own_pixels) {
+    own_pixels = 0;
     if (ends_with(path, ".svg")) return true;
     if (!ends_with(path, ".png")) {
         r.fault(where, "the picture must be an .svg or a .png file");
@@ -189,6 +195,7 @@ bool picture_file_fits(Reader& r, const std::string& where, const std::string& p
                            " pixels; at most 8192 a side can be drawn");
         return false;
     }
+    own_pixels = double(w) * double(h);
     return true;
 }
 
@@ -205,15 +212,17 @@ void read_graphics(Reader& r, const json& doc, Movie& m) {
         r.unknown_fields(where, g, {"file", "size", "origin"});
         GraphicAsset a;
         a.id = id;
+        double own_pixels = 0;
         auto path = r.asset_path(where, g.value("file", json()));
         if (!g.contains("size")) r.fault(where, "\"size\" is missing");
         bool ok = path && g.contains("size") && r.pair(where, g, "size", a.width, a.height, true, kAnyFinite) &&
                   r.pair(where, g, "origin", a.origin_x, a.origin_y, false) && within_picture_limit(r, where, a) &&
-                  picture_file_fits(r, where, *path);
+                  picture_file_fits(r, where, *path, own_pixels);
         if (!ok) {
             r.refuse("graphic " + id);
             continue;
         }
+        m.picture_pixels += std::max(a.width * a.height, own_pixels);
         a.path = *path;
         m.graphics[id] = a;
     }
@@ -628,6 +637,7 @@ void read_content(Reader& r, const std::string& file, const json& doc, Movie& m,
         }
     };
     for (auto& [name, cls] : part.classes) cls.file = file;
+    m.picture_pixels += part.picture_pixels;
     merge(m.graphics, part.graphics, "graphic");
     merge(m.sounds, part.sounds, "sound");
     merge(m.classes, part.classes, "class");
@@ -698,6 +708,9 @@ Movie load_movie(const fs::path& dir, const MovieCode* code, const AssetFiles& f
         parts.push_back(std::move(er));
     }
     for (auto& p : parts) r.faults.insert(r.faults.end(), p.faults.begin(), p.faults.end());
+    if (m.picture_pixels > kMaxMoviePixels)
+        r.fault("", "its pictures take " + limit_text(m.picture_pixels / 1e6) +
+                        " million pixels decoded; a movie may take at most " + limit_text(kMaxMoviePixels / 1e6));
     if (m.classes.empty()) r.fault("", "the library holds no clip classes");
     if (!m.root_class.empty() && !m.classes.empty() && !m.find_class(m.root_class) &&
         !refused.count("class " + m.root_class))

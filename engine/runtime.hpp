@@ -60,6 +60,10 @@ class Runtime {
     using LoadDone = std::function<void(std::shared_ptr<Clip> root, const std::string& error)>;
     void load_movie(const std::string& relative_name, LoadDone done);
     const MovieInstance* movie(const std::string& name) const;
+    // Loads the movie folder `assets_dir/name` with its code, as load_movie
+    // would, at once and without showing it (the art check). Throws
+    // MovieError.
+    const MovieInstance& load_movie_now(const std::string& name) { return *load_instance(name); }
 
     std::shared_ptr<Clip> create_clip(const MovieInstance& movie, const std::string& cls);
     std::shared_ptr<TextField> create_text(TextStyle style);

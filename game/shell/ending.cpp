@@ -61,7 +61,7 @@ void start_ending(Game& g) {
     Clip& root = *g.timeline;
     if (DisplayObject* status = root.find("ending_status")) status->set_visible(false);
     if (DisplayObject* back = root.find("ending_back_btn")) back->set_visible(false);
-    g.rt.load_movie("end_movie", [&g](std::shared_ptr<Clip> movie_root, const std::string& error) {
+    g.rt.load_movie(kEndingMovie, [&g](std::shared_ptr<Clip> movie_root, const std::string& error) {
         // The player may have left the credits before the load came back.
         if (g.timeline->current_label() != "credits") return;
         if (!movie_root) {

@@ -10,6 +10,9 @@ namespace hrx::game {
 
 class Game;
 
+// The ending's movie folder, loaded at the credits.
+inline constexpr const char* kEndingMovie = "end_movie";
+
 void declare_ending(MovieCode& code, Game& g);
 void create_last_message(Game& g);
 // Frame 32 ("credits").

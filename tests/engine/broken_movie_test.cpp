@@ -236,7 +236,9 @@ const std::vector<BrokenCase>& cases() {
          nullptr,
          {{"library.json", "\"stage\" must be two positive numbers of at most 8192"}}},
         {"a stage too small to tap",
-         [](json& l, Files&) { l["stage"] = {1e-9, 1e-9}; },
+         [](json& l, Files&) {
+             l["stage"] = {1e-9, 1e-9};
+         },
          nullptr,
          {{"library.json", "\"stage\" must be at least 64 pixels a side"}}},
         {"a frame rate too slow to play",

@@ -276,6 +276,17 @@ TEST(FreeEditionProgram, ChecksTheLaunchersArt) {
     FreeRun run(good_settings());
     EXPECT_EQ(run.run("--check-art"), 0) << run.errors;
     EXPECT_NE(run.output.find("launcher: the art is complete"), std::string::npos) << run.output;
+
+    // A damaged picture of the launcher's own is named, though the frame
+    // that shows it is drawn only in play.
+    const fs::path launcher = run.assets() / "launcher";
+    fs::remove(launcher);
+    fs::copy(fs::path(HRX_ASSETS) / "launcher", launcher, fs::copy_options::recursive);
+    std::ofstream(launcher / "graphics" / "ad_close.svg") << "\x13\x7f random bytes";
+    EXPECT_EQ(run.run("--check-art"), 1);
+    EXPECT_NE(run.errors.find((launcher / "library.json").string() + ": graphic ad_close: cannot read picture"),
+              std::string::npos)
+        << run.errors;
 }
 
 // A driver script of the paid edition, for the game under the launcher: the

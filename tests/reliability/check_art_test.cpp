@@ -78,6 +78,36 @@ TEST(CheckArt, EachDamageIsNamedWithItsFile) {
              std::ofstream(a / "settings.json") << "{\"store_page_url\": \"https://a.org/\xff\"}";
          },
          "settings.json", ": not valid JSON (at byte 35)"},
+        // What the loader cannot see: a sound or the ending, played only later.
+        {"random bytes for a sound",
+         [](const fs::path& a) { std::ofstream(a / "HRX_Android/sounds/TADA.wav") << "\x13\x7f random bytes"; },
+         "HRX_Android/library.json", ": sound TADA: cannot play the sound"},
+        {"an empty sound",
+         [](const fs::path& a) { std::ofstream(a / "HRX_Android/sounds/SELECT.wav", std::ios::trunc); },
+         "HRX_Android/library.json", ": sound SELECT: cannot play the sound"},
+        {"random bytes for the ending movie",
+         [](const fs::path& a) { std::ofstream(a / "end_movie/library.json") << "\x13\x7f random bytes"; },
+         "end_movie/library.json", ": not valid JSON"},
+        {"a picture of the ending that cannot be drawn",
+         [](const fs::path& a) {
+             for (auto& e : fs::directory_iterator(a / "end_movie/graphics")) {
+                 std::ofstream(e.path()) << "\x13\x7f random bytes";
+                 break;
+             }
+         },
+         "end_movie/library.json", ": cannot read picture"},
+        {"the largest PNG a graphic may have in several graphics",
+         [](const fs::path& a) {
+             std::string png =
+                 "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR\0\0\x20\0\0\0\x20\0\x08\x06\0\0\0", 21);
+             std::ofstream(a / "HRX_Android/graphics/big.png", std::ios::binary) << png << std::string(150, '\0');
+             edit_json(a / "HRX_Android/parts/shell.json", [](json& d) {
+                 int n = 0;
+                 for (auto& [id, g] : d["graphics"].items())
+                     if (n++ < 4) g["file"] = "graphics/big.png";
+             });
+         },
+         "HRX_Android/library.json", "million pixels decoded; a movie may take at most 200"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
