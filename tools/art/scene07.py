@@ -28,8 +28,8 @@ import math
 import os
 
 from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, SceneFrame, caption, circle, close_button,
-                    dim_graphic, ellipse, group, guard, hero, inst, key, layer, line, mark_graphics, ok_button, path, poly,
-                    rect, stones, text_key)
+                    dim_graphic, ellipse, exclaim_mark, group, guard, hero, inst, key, layer, line, mark_graphics,
+                    ok_button, path, poly, rect, stones, text_key)
 from sounds import note_freq, tone, write
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
@@ -151,6 +151,38 @@ def guard_art(lib):
     lib.figure("s7_guard_walk1", w, h, guard(facing=-1, step=8), feet)
     lib.figure("s7_guard_walk2", w, h, guard(facing=-1, step=-8), feet)
     lib.figure("s7_guard_tea", w, h, guard_at_tea(), feet)
+    # The poses other rooms of the tower give him: alert at a noise, afraid, and raising the alarm.
+    lib.figure("guard_awake", w, h, guard_awake(), feet)
+    lib.figure("guard_frightened", w, h, guard_frightened(), feet)
+    lib.figure("guard_exclaim", w, h, guard(facing=1) + group(exclaim_mark(), 30, -186), feet)
+
+
+def guard_awake():
+    """Leaning forward, a hand shading his eyes, peering at something below."""
+    b = group(guard(facing=1, spear=False), 0, 0, rotate=10)
+    b += line(16, -104, 30, -150, OUTLINE, 15) + line(16, -104, 30, -150, P["enemy_dark"], 8)
+    b += circle(30, -150, 7, P["skin"], sw=3)
+    b += line(-40, 0, -30, -170, WOOD_DARK, 6) + poly([(-38, -170), (-22, -170), (-30, -196)], IRON, sw=3)
+    return b
+
+
+def guard_frightened():
+    """Both arms flung up, the spear dropped, jumping off the ground."""
+    b = ""
+    for side in (-1, 1):
+        b += line(side * 12, -70, side * 26, -24, OUTLINE, 16) + line(side * 12, -70, side * 26, -24, "#55504a", 9)
+        b += ellipse(side * 30, -20, 13, 7, "#3b342c")
+    b += path("M-32 -120 L32 -120 L36 -64 L-36 -64 Z", P["enemy"])
+    b += rect(-36, -82, 72, 9, "#3b342c", rx=3, sw=3)
+    for side in (-1, 1):
+        b += line(side * 26, -112, side * 50, -170, OUTLINE, 15) + line(side * 26, -112, side * 50, -170,
+                                                                        P["enemy_dark"], 8)
+        b += circle(side * 50, -170, 7, P["skin"], sw=3)
+    b += circle(0, -146, 24, P["skin"])
+    b += path("M-28 -152 Q0 -190 28 -152 Z", IRON)
+    b += circle(-8, -148, 4, OUTLINE, stroke=None) + circle(9, -148, 4, OUTLINE, stroke=None)
+    b += ellipse(0, -131, 6, 8, OUTLINE, stroke=None)
+    return b
 
 
 def thief_figure(pose):
@@ -426,10 +458,13 @@ def lerp(a, b, t):
 
 
 def characters(lib):
-    lib.clip("RED_GUARD", frames=6, labels={"stand": 1, "walk": 2, "tea": 6},
-             actions={1: "stop", 5: {"goto_and_play": "walk"}, 6: "stop"},
+    lib.clip("RED_GUARD", frames=9, labels={"stand": 1, "walk": 2, "tea": 6, "awake": 7, "frightened": 8,
+                                            "exclaim": 9},
+             actions={1: "stop", 5: {"goto_and_play": "walk"}, 6: "stop", 7: "stop", 8: "stop", 9: "stop"},
              layers=[layer("pose", key(1, graphic="s7_guard_stand"), key(2, graphic="s7_guard_walk1"),
-                           key(4, graphic="s7_guard_walk2"), key(6, graphic="s7_guard_tea"))])
+                           key(4, graphic="s7_guard_walk2"), key(6, graphic="s7_guard_tea"),
+                           key(7, graphic="guard_awake"), key(8, graphic="guard_frightened"),
+                           key(9, graphic="guard_exclaim"))])
     lib.clip("THIEF", frames=11, labels={"tied": 1, "stand": 2, "jump": 3, "pick_lock": 4, "walk": 8},
              actions={1: "stop", 2: "stop", 3: "stop", 7: {"goto_and_play": "pick_lock"},
                       11: {"goto_and_play": "walk"}},
