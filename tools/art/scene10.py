@@ -31,13 +31,12 @@ Run from anywhere: python3 tools/art/scene10.py
 
 import os
 
-from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, hero, key, layer, line,
-                    path, poly, rect, star, text_key)
+from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, SceneFrame, caption, circle, close_button, dim_graphic,
+                    ellipse, group, hero, inst, key, layer, line, ok_button, path, poly, rect, star, stones, text_key)
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene10"
-F = 28      # the scene's frame on GameTimeline
-ZONE = 100  # HP_ZONE is a 100 by 100 square from its top left
+F = 28  # the scene's frame on GameTimeline
 
 WALL, WALL_DARK, WALL_DEEP = "#4a55a0", "#38428a", "#262d66"
 STONE_LINE = "#3d4790"
@@ -89,19 +88,6 @@ BRICKS = [(0, 0, 2, 1), (2, 0, 2, 1), (4, 0, 2, 1), (1, 1, 2, 1), (3, 1, 2, 1), 
 PUSHED = (1, 2, 5)
 
 
-def inst(frame, name, cls, **fields):
-    return key(frame, instance=name, **{"class": cls}, **fields)
-
-
-def stones(x0, y0, x1, y1, w=64, h=34, colour=STONE_LINE):
-    body = ""
-    for row, y in enumerate(range(y0, y1, h)):
-        body += line(x0, y, x1, y, colour, 2)
-        for x in range(x0 - (w // 2) * (row % 2) + w, x1, w):
-            body += line(x, y, x, min(y + h, y1), colour, 2)
-    return body
-
-
 def lerp(a, b, t):
     return round(a + (b - a) * t, 1)
 
@@ -110,7 +96,7 @@ def lerp(a, b, t):
 
 def room(lib):
     w, h = STAGE_W, STAGE_H
-    b = rect(0, 0, w, h, WALL, stroke=None) + stones(0, 0, w, FLOOR)
+    b = rect(0, 0, w, h, WALL, stroke=None) + stones(0, 0, w, FLOOR, STONE_LINE)
     # The skylight the telescope looks through, and a tall window over the crate.
     b += circle(470, 58, 44, NIGHT, sw=5) + circle(470, 58, 44, "none", stroke=WALL_DEEP, sw=8)
     for sx, sy in ((455, 44), (486, 70), (478, 36)):
@@ -293,11 +279,11 @@ def crate_crash_art(lib):
 
 PANEL = (120, 60, 720, 520)  # the control panel's plate
 PAIR_XS = (270, 480, 690)
-PAIR_YS = (250, 420)
+PAIR_YS = (230, 385)
 
 
 def panel_art(lib):
-    lib.graphic("s10cu_dim", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#0d0f22", stroke=None, opacity=0.6))
+    dim_graphic(lib, "s10cu_dim", "#0d0f22")
     x0, y0, w, h = PANEL
     plate = rect(3, 3, w - 6, h - 6, "#3b3f66", rx=26, sw=4)
     for bx, by in ((30, 30), (w - 30, 30), (30, h - 30), (w - 30, h - 30)):
@@ -339,12 +325,10 @@ def control_cu(lib):
         for j, dx in enumerate((-45, 45)):
             name = f"s10_count{2 * i + j + 1}"
             layers.append(layer(name, inst(1, name, cls, x=cx + dx, y=cy)))
-    layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + w - 34, y=y0 + 34)))
-    layers.append(layer("glow", key(1), key(2, graphic="s10cu_glow", x=x0 + 30, y=y0 + h - 100)))
-    layers.append(layer("caption", key(1), text_key(2, "s10p_solved", x0 + 60, y0 + h - 84, w - 240, 48, size=26,
-                                                     align="center", color=P["parchment"], bold=True,
-                                                     value="The telescope is ready to turn.")))
-    layers.append(layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=x0 + w - 140, y=y0 + h - 90)))
+    layers.append(close_button(x0 + w - 34, y0 + 34))
+    layers.append(layer("glow", key(1), key(2, graphic="s10cu_glow", x=x0 + 30, y=y0 + h - 96)))
+    layers.append(caption(x0 + 60, y0 + h - 78, w - 240, ("s10p_solved", "The telescope is ready to turn.")))
+    layers.append(ok_button(x0 + w - 140, y0 + h - 60))
     lib.clip("S10_TELESCOPE_CONTROL_PUZZLE", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
 
 
@@ -361,7 +345,7 @@ def chart_cu(lib):
                                                         value=COLOUR_NAMES[i])))
         layers.append(layer(f"number {i + 1}", text_key(1, f"s10_chart_number{i + 1}", x0 + 270, y, 200, 46,
                                                         size=40, align="center", bold=True, value=number)))
-    layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + 520, y=y0 + 40)))
+    layers.append(close_button(x0 + 520, y0 + 40))
     lib.clip("S10_CHART_CU", actions={1: "stop"}, layers=layers)
 
 
@@ -465,21 +449,14 @@ def props(lib):
              layers=[layer("stand", key(1, graphic="s10_tel_stand")), layer("tube", *tube)])
 
 
-def zone(name, x, y, w, h):
-    return layer(name, inst(F, name, "HP_ZONE", x=x, y=y, scale=[round(w / ZONE, 3), round(h / ZONE, 3)]), key(F + 1))
-
-
 def scene(lib):
-    def placed(name, cls, x=0, y=0, **extra):
-        return layer(name, inst(F, name, cls, x=x, y=y, **extra), key(F + 1))
-
-    def drawn(graphic, x, y):
-        return layer(graphic, key(F, graphic=graphic, x=x, y=y), key(F + 1))
+    frame = SceneFrame(F)
+    placed = frame.placed
 
     cx, cy, _, _ = CHART
     px, py, _, _ = PLAQUE
     windows = [placed(f"s10_window{i + 1}", "S10_WINDOW", x - 48, WINDOW_Y) for i, x in enumerate(WINDOW_XS)]
-    layers = [layer("room", key(F, graphic="s10_room"), key(F + 1)), drawn("s10_plaque", px, py)]
+    layers = [frame.drawn("s10_room"), frame.drawn("s10_plaque", x=px, y=py)]
     layers += windows
     layers += [
         placed("s10_main_door", "S10_MAIN_DOOR", DOOR_X, UP),
@@ -490,7 +467,7 @@ def scene(lib):
         placed("s10_cheese", "S10_CHEESE", CHEESE_X, UP - 44),
         placed("s10_ladder", "LADDER", LADDER_X, FLOOR + 2, scale=[1, round((FLOOR - UP + 40) / 334, 3)]),
         placed("s10_mouse_trap", "S10_MOUSE_TRAP", TRAP_X, FLOOR),
-        zone("ha_s10_mouse_trap", TRAP_X - 60, FLOOR - 70, 120, 76),
+        frame.zone("ha_s10_mouse_trap", TRAP_X - 60, FLOOR - 70, 120, 76),
         placed("s10_crate_anim", "S10_CRATE_ANIM"),
         placed("s10_red_guard_anim", "S10_RED_GUARD_ANIM"),
         placed("s10_rat_anim", "S10_RAT_ANIM"),

@@ -102,9 +102,11 @@ TEST(Scene10LosePaths, EveryWayToLoseRaisesTheGuardsAlarmThenTheLosePanelAndItsR
     } cases[] = {
         {"the guard tapped at his post", "tap s10_red_guard_anim\n" + kCloseDialogue},
         {"the ladder tapped while the guard is on duty", "tap s10_ladder\n"},
-        {"the discs taken, then the ladder tapped", "tap s10_crate_anim\ntap pick_up_panel.close_btn\ntap s10_ladder\n"},
+        {"the discs taken, then the ladder tapped",
+         "tap s10_crate_anim\ntap pick_up_panel.close_btn\ntap s10_ladder\n"},
         {"the guard tapped from the gallery without the rat", kGuardDrawnOff + kUp + "tap s10_red_guard_anim\n"},
-        {"the guard tapped while the hero climbs", kGuardDrawnOff + "tap s10_ladder\nadvance 500\ntap s10_red_guard_anim\n"},
+        {"the guard tapped while the hero climbs",
+         kGuardDrawnOff + "tap s10_ladder\nadvance 500\ntap s10_red_guard_anim\n"},
         {"the guard tapped from the gallery with the cheese selected",
          kGuardDrawnOff + kUp + "tap s10_cheese\ntap pick_up_panel.close_btn\n" + kSelect + "tap s10_red_guard_anim\n"},
     };
@@ -215,7 +217,8 @@ TEST_F(Scene10, TheControlsCountersWrapKeepTheirDigitsAndOnceSolvedOnlyOkLeaves)
     EXPECT_EQ(s.get(counter(2) + ".n10")["text"], "0");
     s.run("tap " + counter(2));
     EXPECT_EQ(frame(counter(2)), 1);
-    s.script(times("tap " + counter(1), 1) + times("tap " + counter(2), 8) + "tap s10_telescope_control_puzzle.close_btn\n");
+    s.script(times("tap " + counter(1), 1) + times("tap " + counter(2), 8) +
+             "tap s10_telescope_control_puzzle.close_btn\n");
     EXPECT_FALSE(s.on_stage("s10_telescope_control_puzzle"));
     EXPECT_EQ(s.label("s10_telescope"), "no_action");
     s.script(kOpenControls);
