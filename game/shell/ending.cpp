@@ -4,6 +4,7 @@
 
 #include "engine/movie_code.hpp"
 #include "game/shell/game.hpp"
+#include "game/shell/screens.hpp"
 
 namespace hrx::game {
 
@@ -58,6 +59,7 @@ void create_last_message(Game& g) { g.last_message = g.create_clip("LAST_MESSAGE
 
 void start_ending(Game& g) {
     g.timeline->stop();
+    leave_scene(g);
     Clip& root = *g.timeline;
     if (DisplayObject* status = root.find("ending_status")) status->set_visible(false);
     if (DisplayObject* back = root.find("ending_back_btn")) back->set_visible(false);

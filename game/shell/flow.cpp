@@ -96,8 +96,7 @@ void show_mute_icon(Game& g) {
 // Frame 4 ("main_screen"), on every entry.
 void main_menu(Game& g) {
     g.timeline->stop();
-    g.stop_scene_timers();
-    drop_scene_overlays(g);
+    leave_scene(g);
     restart_music(g);
     for (const MenuButton& b : kMenuButtons)
         if (Clip* button = g.clip(b.name)) g.set_text(*button, "label", g.ui(b.text));
@@ -122,6 +121,7 @@ void main_menu(Game& g) {
 
 void intro_page(Game& g, const IntroPage& page) {
     g.timeline->stop();
+    leave_scene(g);
     DisplayObject* next = g.object("intro_next_btn");
     if (!next) return;
     next->set_visible(false);
@@ -146,6 +146,7 @@ void reveal_next_button(Clip& caption) {
 
 void how_to_play(Game& g) {
     g.timeline->stop();
+    leave_scene(g);
     g.set_text(*g.timeline, "how_to_play_title", g.ui("how_to_play"));
     g.set_text(*g.timeline, "how_to_play_text", g.ui("how_to_play_text"));
     bind_navigate(g, g.object("htp_next_btn"));
@@ -163,7 +164,7 @@ void gui_stuff(Game& g) {
 
 void enter_scene_frame(Game& g, const std::string& id) {
     g.timeline->stop();
-    g.stop_scene_timers();
+    leave_scene(g);
     g.scene_name = id;
     // Scene art is drawn in layers above the icon's; the icon stays on top of it.
     if (auto icon = g.timeline->find_shared("inv_icon_btn")) g.timeline->add_child(icon);

@@ -198,6 +198,11 @@ void next_scene(Game& g) {
     if (!after.empty()) g.goto_label(after);
 }
 
+void leave_scene(Game& g) {
+    g.stop_scene_timers();
+    drop_scene_overlays(g);
+}
+
 void drop_scene_overlays(Game& g) {
     for (TimerId id : g.pending_panel_timers) g.rt.stop_timer(id);
     g.pending_panel_timers.clear();

@@ -33,5 +33,8 @@ void next_scene(Game& g);
 // Leaving the scenes for the main menu: panels still waiting for their delay
 // are dropped, and whatever the scene had shown over itself is taken away.
 void drop_scene_overlays(Game& g);
+// What a scene started ends when the timeline leaves its frame, however it
+// leaves: its timers stop, and its panels, close-ups and pending panels go.
+void leave_scene(Game& g);
 
 }  // namespace hrx::game

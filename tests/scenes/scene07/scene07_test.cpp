@@ -298,5 +298,14 @@ TEST_F(Scene7, TheThingsOfTheRoomWaitForTheirTurnAndAnswer) {
     EXPECT_FALSE(s.on_stage("s7_notice_cu"));
 }
 
+// A development goto out of the scene takes the close-up it had open with it,
+// as leaving its frame in play does: Back then finds nothing of the scene.
+TEST_F(Scene7, AGotoOutOfTheSceneTakesItsOpenCloseUpAway) {
+    s.script(kOpenClock);
+    ASSERT_TRUE(s.on_stage("s7_clock_cu"));
+    s.script("goto intro1\nkey back\n");
+    EXPECT_FALSE(s.on_stage("s7_clock_cu"));
+}
+
 }  // namespace
 }  // namespace hrx::game::test
