@@ -132,9 +132,10 @@ class Datum {
 class Value {
   public:
     using Read = std::function<std::optional<Datum>(const Act&)>;
-    Value(int n) : Value(Datum(static_cast<double>(n))) {}
-    Value(long long n) : Value(Datum(static_cast<double>(n))) {}
-    Value(double n) : Value(Datum(n)) {}
+    // Any number: an int, a count of a container, a double.
+    template <class N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool> && !std::is_same_v<N, char>,
+                                        int> = 0>
+    Value(N n) : Value(Datum(static_cast<double>(n))) {}
     Value(const char* t) : Value(Datum(std::string(t))) {}
     Value(std::string t) : Value(Datum(std::move(t))) {}
     Value(Datum d);

@@ -63,6 +63,7 @@ struct Read {
 TEST_F(Values, EachReaderGivesWhatTheGameHoldsAsTheRuleActs) {
     const Read cases[] = {
         {"a constant number", 7, Datum(7.0)},
+        {"an entry by a container's count", entry("moves", std::size_t{2}), Datum("left")},
         {"a constant text", "open", Datum("open")},
         {"a number field", number("room"), Datum(1.0)},
         {"a status field", status("ypos"), Datum("3")},
