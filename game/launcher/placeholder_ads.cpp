@@ -56,13 +56,14 @@ class PlaceholderBanner : public BannerNetworkClient {
         ads_.note("banner: banner created");
     }
     void show_banner() override {
-        if (!view_ || shown(view_)) return;
+        if (!view_) return ads_.note("banner: show requested (ignored: no banner was created)");
+        if (shown(view_)) return ads_.note("banner: show requested (ignored: the banner is shown)");
         Runtime& rt = ads_.runtime();
         ads_.show_banner_view(view_, banner_position(size_, rt.stage_width(), rt.stage_height(), h_, v_));
         ads_.note("banner: banner shown");
     }
     void hide_banner() override {
-        if (!shown(view_)) return;
+        if (!shown(view_)) return ads_.note("banner: hide requested (ignored: no banner is shown)");
         remove_from_layer(*view_);
         ads_.note("banner: banner hidden");
     }
@@ -114,8 +115,11 @@ class PlaceholderAdServices::ZoneNetwork : public ZoneNetworkClient {
     }
 
     void add_banner(const std::string& zone, const std::string& size, const std::string& placement) override {
-        if (banner_pending_ || shown(banner_)) return;
-        ads_.note("zone: banner requested in " + ads_.setting_of(zone) + ", size " + size + ", placement " + placement);
+        const std::string request =
+            "zone: banner requested in " + ads_.setting_of(zone) + ", size " + size + ", placement " + placement;
+        if (banner_pending_) return ads_.note(request + " (ignored: a banner is on its way)");
+        if (shown(banner_)) return ads_.note(request + " (ignored: a banner is shown)");
+        ads_.note(request);
         size_ = banner_size(size);
         banner_pending_ = ads_.later([this] {
             banner_pending_ = 0;
@@ -125,8 +129,11 @@ class PlaceholderAdServices::ZoneNetwork : public ZoneNetworkClient {
     }
 
     void remove_banner() override {
-        if (banner_pending_) ads_.cancel(std::exchange(banner_pending_, 0));
-        if (!shown(banner_)) return;
+        if (banner_pending_) {
+            ads_.cancel(std::exchange(banner_pending_, 0));
+            return ads_.note("zone: banner removal requested (the banner on its way is called off)");
+        }
+        if (!shown(banner_)) return ads_.note("zone: banner removal requested (ignored: no banner is shown)");
         remove_from_layer(*banner_);
         ads_.note("zone: banner removed");
     }

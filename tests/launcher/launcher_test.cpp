@@ -351,6 +351,23 @@ TEST(Launcher, AZoneBannerNeverReportedAsAddedIsNeverRemoved) {
     EXPECT_EQ(status(rig.launcher().banner_status), "on");
 }
 
+// What the placeholder does not act on is still recorded, with the word that
+// it was ignored, so that a test sees every request the launcher makes.
+TEST(Launcher, ThePlaceholderRecordsTheRequestsItIgnores) {
+    Rig rig;
+    rig.load();
+    ZoneNetworkClient& zone = rig.free.ads().zone_network();
+    zone.remove_banner();
+    zone.add_banner("a zone", "320x50", "Bottom");
+    zone.add_banner("a zone", "320x50", "Bottom");
+    zone.remove_banner();
+    const std::string request = "zone: banner requested in an identifier of no setting, size 320x50, placement Bottom";
+    EXPECT_EQ(rig.count("zone: banner removal requested (ignored: no banner is shown)"), 1);
+    EXPECT_EQ(rig.count(request), 1);
+    EXPECT_EQ(rig.count(request + " (ignored: a banner is on its way)"), 1);
+    EXPECT_EQ(rig.count("zone: banner removal requested (the banner on its way is called off)"), 1);
+}
+
 TEST(Launcher, TheLinkButtonsOpenTheirPages) {
     Rig rig;
     rig.load();
