@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(movie store settings texts script)
+[ ${#targets[@]} -eq 0 ] && targets=(movie store settings texts script web_address)
 build=build-fuzz
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHRX_FUZZ=ON \
       -DHRX_BENCH=OFF >/dev/null
@@ -40,6 +40,9 @@ mkdir -p "$build/corpus/store"
 printf '{\n  "save_game_state": "saved",\n  "save_scene_name": "scene_02"\n}\n' > "$build/corpus/store/seed_save"
 printf '{"sound": "off"}' > "$build/corpus/store/seed_settings"
 seed settings assets/settings.json
+mkdir -p "$build/corpus/web_address"
+python3 -c "import json; [print(v) for k, v in json.load(open('assets/settings.json')).items() if k.endswith('_url')]" |
+  while read -r url; do printf '%s' "$url" > "$build/corpus/web_address/seed_$(printf '%s' "$url" | md5sum | cut -c1-8)"; done
 seed texts assets/text/en.json
 seed script tests/scenes/*/*.txt docs/screens/shell_screens.script
 
