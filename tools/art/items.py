@@ -278,11 +278,11 @@ PICTURES = {
     "s9key": lambda: key_pic(P["gold"], n=1),  # KEY1, as it lies on the shelf
     "s9wand": wand,
     "s9gears": gears,
-    "s10key": lambda: key_pic(P["tower_violet"], n=0),
+    "s10key": lambda: key_pic(SILVER, n=2),  # the cabinet's KEY2
     "s10cheese": cheese,
     "s10discs": discs,
     "s10rat": rat,
-    "s10key1": lambda: key_pic(P["tower_violet"], n=1),
+    "s10key1": lambda: key_pic(P["gold"], n=1),  # the telescope's KEY1
     "s11redflask": lambda: flask("#d9412b"),
     "s11blueflask": lambda: flask("#3a78d8"),
     "s11yellowflask": lambda: flask("#f2c23a"),

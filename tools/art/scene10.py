@@ -84,7 +84,7 @@ COLOUR_NAMES = ["Purple", "Orange", "Blue", "Yellow", "Pink", "Green"]
 
 # The brick wall behind the door, as its close-up lays it out: rows of bricks
 # (x, y, w, h in a 6 by 3 grid), numbered 1 to 7; the ones to push.
-BRICKS = [(0, 0, 2, 1), (2, 0, 2, 1), (4, 0, 2, 1), (1, 1, 2, 1), (3, 1, 2, 1), (0, 2, 3, 1), (3, 2, 3, 1)]
+BRICKS = [(0, 0, 2, 1), (2, 0, 2, 1), (4, 0, 2, 1), (1, 1, 2, 1), (3, 1, 2, 1), (0, 2, 2, 1), (2, 2, 2, 1)]
 PUSHED = (1, 2, 5)
 
 
@@ -117,6 +117,9 @@ def room(lib):
     b += rect(-4, FLOOR, w + 8, h - FLOOR + 4, FLOOR_C)
     for i, x in enumerate(range(30, w, 90)):
         b += ellipse(x, FLOOR + 18 + (i % 2) * 16, 26, 5, FLOOR_DARK, stroke=None)
+    # The small key's hook, behind the telescope.
+    kx, ky = KEY1
+    b += rect(kx - 26, ky - 44, 10, 8, IRON_DARK, rx=2, sw=2)
     # A stool for the cheese.
     b += rect(CHEESE_X - 30, UP - 44, 60, 10, WOOD, rx=3, sw=3)
     for sx in (-22, 18):
