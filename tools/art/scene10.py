@@ -286,7 +286,7 @@ PAIR_YS = (230, 385)
 
 
 def panel_art(lib):
-    dim_graphic(lib, "s10cu_dim", "#0d0f22")
+    dim_graphic(lib, "s10_room_dim", "#0d0f22")
     x0, y0, w, h = PANEL
     plate = rect(3, 3, w - 6, h - 6, "#3b3f66", rx=26, sw=4)
     for bx, by in ((30, 30), (w - 30, 30), (30, h - 30), (w - 30, h - 30)):
@@ -319,7 +319,7 @@ def counters(lib):
 
 def control_cu(lib):
     x0, y0, w, h = PANEL
-    layers = [layer("dim", key(1, graphic="s10cu_dim")),
+    layers = [layer("dim", key(1, graphic="s10_room_dim")),
               layer("plate", key(1, graphic="s10cu_panel", x=x0, y=y0)),
               layer("title", text_key(1, "s10p_title", x0 + 60, y0 + 40, w - 120, 44, size=30, align="center",
                                       color=P["parchment"], bold=True, value="The telescope's controls"))]
@@ -337,7 +337,7 @@ def control_cu(lib):
 
 def chart_cu(lib):
     x0, y0 = 200, 60
-    layers = [layer("dim", key(1, graphic="s10cu_dim")),
+    layers = [layer("dim", key(1, graphic="s10_room_dim")),
               layer("sheet", key(1, graphic="s10cu_sheet", x=x0, y=y0)),
               layer("title", text_key(1, "s10_chart_title", x0 + 40, y0 + 44, 480, 48, size=34, align="center",
                                       bold=True, value="THE COLOUR CHART"))]
