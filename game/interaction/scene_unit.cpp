@@ -197,6 +197,7 @@ void declare_rule_table(MovieCode& code, Game& g, const SceneUnit& unit, NameChe
 
 void declare_puzzle(MovieCode& code, Game& g, const PuzzleUnit& p, NameCheck& names, const std::string& unit) {
     const std::string who = unit + " puzzle " + p.host.field;
+    for (const std::string& fault : p.faults) code.fault(who + ": " + fault);
     declare_art(code, {}, p.children, p.labels);
     std::vector<FrameRow> rows = p.frames;
     auto first = std::find_if(rows.begin(), rows.end(), [](const FrameRow& r) { return r.frame == 1; });

@@ -94,6 +94,9 @@ struct PuzzleUnit {
     // (when it is made, and when it is opened afresh after a solve).
     std::vector<StateField> state;
     std::vector<FrameRow> frames;
+    // What the word that made the unit found wrong in what it was handed
+    // (game/interaction/lock.hpp), reported at load with the unit.
+    std::vector<std::string> faults = {};
 };
 
 struct SceneUnit {

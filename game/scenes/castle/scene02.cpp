@@ -74,6 +74,9 @@ Effects start_state() {
     return e;
 }
 
+// The cabinet's lock opened: the cabinet stands open, the key in it shown.
+Effects cabinet_unlocked() { return {unbind(open_puzzle, "wall_closet"), to("wall_closet", 2), show("key2")}; }
+
 std::vector<FrameRow> frame_scripts() {
     return {
         {"SCENE02_HERO_ANIM", 41, {stop(), to(own("hero"), "stand")}},
@@ -190,7 +193,7 @@ SceneUnit scene_02_unit() {
                   .items = {"key1", "key2", "hammer_and_nails", "meat"},
                   .objective_lines = 2,
                   .hint_lines = 2},
-        .puzzles = {scene02_puzzle_unit()},
+        .puzzles = {scene02_puzzle_unit(cabinet_unlocked())},
         .rules = rules(),
         .frames = frame_scripts(),
         .initialise = start_state(),

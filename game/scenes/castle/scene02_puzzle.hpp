@@ -8,6 +8,7 @@
 
 namespace hrx::game {
 
-PuzzleUnit scene02_puzzle_unit();
+// `solved`: the scene's consequences of opening the lock.
+PuzzleUnit scene02_puzzle_unit(Effects solved);
 
 }  // namespace hrx::game

@@ -103,6 +103,12 @@ Effects start_state() {
     return e;
 }
 
+// The nine-lock door opened: the cell door opens and the hero walks in.
+Effects cell_door_opened() { return {to("s5_jail_door", "open"), plays_from(kHero, "action10")}; }
+
+// The ring stays in the half-open lock, so the door can take it up again.
+Effects cell_door_left() { return {to("s5_jail_door", "closed")}; }
+
 std::vector<FrameRow> frame_scripts() {
     const char* const hero = "SCENE05_HERO_ANIM";
     const char* const guard = "S5_GUARD2_ANIM";
@@ -343,7 +349,7 @@ SceneUnit scene_05_unit() {
                             "s5hammerchisel", "s5rope"},
                   .objective_lines = 3,
                   .hint_lines = 2},
-        .puzzles = {scene05_puzzle_unit()},
+        .puzzles = {scene05_puzzle_unit(cell_door_opened(), cell_door_left())},
         .rules = rules(),
         .frames = frame_scripts(),
         .initialise = start_state(),

@@ -8,6 +8,8 @@
 
 namespace hrx::game {
 
-PuzzleUnit scene05_puzzle_unit();
+// `solved`: the scene's consequences of opening the door; `closed`: of
+// leaving it unopened.
+PuzzleUnit scene05_puzzle_unit(Effects solved, Effects closed);
 
 }  // namespace hrx::game

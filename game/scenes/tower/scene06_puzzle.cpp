@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "game/interaction/lock.hpp"
+
 namespace hrx::game {
 
 namespace {
-
-constexpr const char* kClass = "S6_PUZZLE";
 
 struct Pointer {
     const char* colour;
@@ -24,41 +24,13 @@ const std::array<Pointer, 3> kPointers = {{
 
 std::string button(const Pointer& p) { return std::string("s6_") + p.colour + "_btn"; }
 std::string pointer(const Pointer& p) { return std::string("s6_") + p.colour + "_pointer"; }
-std::string in_lock(const std::string& name) { return "s6_puzzle." + name; }
-
-Effects remove_s6_pointer_listeners() {
-    Effects e;
-    for (const Pointer& p : kPointers) e.push_back(unbind("s6pointer_select", in_lock(button(p))));
-    return e;
-}
-
-Effects check_success_s6p() {
-    Condition code = always();
-    for (const Pointer& p : kPointers) code = code && at_frame(in_lock(pointer(p)), p.opens);
-    Effects open = remove_s6_pointer_listeners();
-    open.push_back(solve("s6_puzzle"));
-    return {first_of({{code, open}})};
-}
 
 // Each button turns the pointer of its colour one mark on, 10 wrapping to 1.
-Handler s6pointer_select(const Pointer& p) {
-    Effects e = {next_frame(in_lock(pointer(p)))};
-    for (Effect& c : check_success_s6p()) e.push_back(std::move(c));
-    return handler("s6pointer_select", e);
-}
-
-Effects initialise_s6p() {
-    Effects e = {stop()};
-    for (const Pointer& p : kPointers) e.push_back(to(own(pointer(p)), p.start));
-    for (const Pointer& p : kPointers) e.push_back(bind(s6pointer_select(p), own(button(p))));
-    return e;
-}
-
-std::vector<Child> parts() {
-    std::vector<Child> out;
+std::vector<LockPart> parts() {
+    std::vector<LockPart> out;
     for (const Pointer& p : kPointers) {
-        out.push_back({kClass, button(p), p.button_class});
-        out.push_back({kClass, pointer(p), p.pointer_class});
+        out.push_back({.name = button(p), .cls = p.button_class, .pressed = {next_frame(part(pointer(p)))}});
+        out.push_back({.name = pointer(p), .cls = p.pointer_class, .start = p.start, .code = p.opens});
     }
     return out;
 }
@@ -66,14 +38,12 @@ std::vector<Child> parts() {
 }  // namespace
 
 PuzzleUnit s6_puzzle_unit(Effects solved) {
-    return {
-        .host = {.field = "s6_puzzle",
-                 .cls = kClass,
-                 .instruction_key = "s6_polygon_lock_puzzle",
-                 .solved = std::move(solved)},
-        .children = parts(),
-        .frames = {{kClass, 1, initialise_s6p()}, {kClass, 2, {stop()}}},
-    };
+    return lock({.host = {.field = "s6_puzzle",
+                          .cls = "S6_PUZZLE",
+                          .instruction_key = "s6_polygon_lock_puzzle",
+                          .solved = std::move(solved)},
+                 .handler = "s6pointer_select",
+                 .parts = parts()});
 }
 
 }  // namespace hrx::game

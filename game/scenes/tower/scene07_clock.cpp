@@ -10,8 +10,6 @@ constexpr const char* kSelect = "clock_hand_select";
 constexpr int kTeaHour = 3;    // the hour hand's place at the guard's tea time
 constexpr int kTeaMinute = 6;  // the minute hand's: half past
 
-std::string part(const char* name) { return std::string(kField) + "." + name; }
-
 Effects check_success_clock() {
     return {first_of({{at_frame(part("hour_hand"), kTeaHour) && at_frame(part("minute_hand"), kTeaMinute),
                        {set_field("clock_time", "correct")}}},
