@@ -5,6 +5,7 @@
 #include "game/scenes/castle/scene03.hpp"
 #include "game/scenes/castle/scene04.hpp"
 #include "game/scenes/castle/scene05.hpp"
+#include "game/scenes/quarters/scene12.hpp"
 #include "game/scenes/tower/scene06.hpp"
 #include "game/scenes/tower/scene07.hpp"
 #include "game/scenes/tower/scene10.hpp"
@@ -13,8 +14,9 @@ namespace hrx {
 
 const std::vector<game::SceneUnit>& scene_units() {
     static const std::vector<game::SceneUnit> units = {
-        game::scene_01_unit(), game::scene_02_unit(), game::scene_03_unit(), game::scene_04_unit(),
-        game::scene_05_unit(), game::scene_06_unit(), game::scene_07_unit(), game::scene_10_unit(),
+        game::scene_01_unit(), game::scene_02_unit(), game::scene_03_unit(),
+        game::scene_04_unit(), game::scene_05_unit(), game::scene_06_unit(),
+        game::scene_07_unit(), game::scene_10_unit(), game::scene_12_unit(),
     };
     return units;
 }

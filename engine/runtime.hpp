@@ -125,6 +125,8 @@ class Runtime {
 
     // Services.
     double random() { return random_.next(); }
+    // The next draws, for tests; the seeded sequence follows them.
+    void script_random(const std::vector<double>& draws) { random_.script(draws); }
     KeyValueStore& open_store(const std::string& name);
     void open_url(const std::string& url);
     SoundChannel play_sound(const std::string& movie, const std::string& sound, long long times = 1);

@@ -2,6 +2,7 @@
 // stores, sounds, lifecycle, sub-movies.
 
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -24,6 +25,16 @@ TEST(Services, RandomIsSeededAndInTheUnitInterval) {
         differs = differs || r != c.random();
     }
     EXPECT_TRUE(differs);
+}
+
+TEST(Services, ScriptedDrawsComeFirstThenTheSeededSequenceGoesOn) {
+    HeadlessPlatform p;
+    Runtime scripted(p, HRX_TEST_DATA, 7), plain(p, HRX_TEST_DATA, 7);
+    EXPECT_EQ(scripted.random(), plain.random());
+    scripted.script_random({0.25, 0.999, 1.0, -0.5, std::nan("")});
+    // Outside [0, 1) (and not a number) reads as 0: a draw never picks past a list's end.
+    for (double want : {0.25, 0.999, 0.0, 0.0, 0.0}) EXPECT_EQ(scripted.random(), want);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(scripted.random(), plain.random()) << "the seeded sequence goes on";
 }
 
 TEST(Services, AStoreReachesItsFolderOnlyOnFlush) {

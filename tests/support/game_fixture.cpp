@@ -113,6 +113,7 @@ GameFixture::GameFixture(GameFixtureOptions o) : options_(std::move(o)), dir_(fr
     host_ = std::make_unique<HeadlessHost>(*platform_);
     auto start = [this](std::uint64_t seed) {
         rt_ = std::make_unique<Runtime>(*platform_, dir_.string(), seed);
+        rt_->script_random(options_.random_draws);
         register_game(*rt_, game_, options_.scenes);
         auto root = rt_->start_movie("HRX_Android");
         return DrivenGame{rt_.get(), root, game_.get()};

@@ -43,6 +43,7 @@ struct GameFixtureOptions {
     bool with_ending = true;
     std::string settings;                     // "" : the shipped settings file
     std::map<std::string, std::string> save;  // the store "HRX" before launch
+    std::vector<double> random_draws;         // the random source's first draws, then its seeded sequence
     fs::path store_dir;                       // "" : a fresh folder; set, runs share their stores
 };
 

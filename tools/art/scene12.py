@@ -67,12 +67,13 @@ CRATE_W, CRATE_H = 66, 56
 STACK_X, CRATE1_ASIDE = 215, 277
 GUARD_X = 598
 LAMP_X, LAMP_Y = 598, 352        # where the lamp hangs, by the mezzanine's edge
-LAMP_DROP = GROUND - 150 - LAMP_Y
-GREEN_GUN_X, RED_GUN_X = 160, 872
-PRINCESS_END = 722
+LAMP_HITS = GROUND - 132 - 84 - LAMP_Y   # the lamp's foot on the guard's helmet
+LAMP_LANDS = GROUND - 88 - LAMP_Y        # broken on the floor beside him
+GREEN_GUN_X, RED_GUN_X = 160, 888
+PRINCESS_END = 714
 
 MIRRORS = {  # mirror: (x, floor)
-    "s12m1": (690, FLM), "s12m2": (340, GROUND), "s12m3": (690, GROUND), "s12m4": (772, GROUND),
+    "s12m1": (690, FLM), "s12m2": (340, GROUND), "s12m3": (742, GROUND), "s12m4": (812, GROUND),
     "s12m5": (305, FL1), "s12m6": (362, FL1), "s12m7": (330, FL2), "s12m8": (382, FL2), "s12m9": (432, FL2),
 }
 GLASS_UP = 42   # the glass's middle above the mirror's foot
@@ -151,11 +152,11 @@ def guard_art(lib):
     lib.graphic("s12_guard_stand", w, hgt, group(guard(), *feet, flip=True), origin=feet)
     mark = rect(-8, -30, 16, 40, P["gold"], rx=6, sw=3) + circle(0, 24, 8, P["gold"], sw=3)
     lib.graphic("s12_alarm", 40, 80, group(mark, 20, 34), origin=(20, 80))
-    # Knocked out flat on his back, the spear beside him, stars over his head.
-    lying = group(guard(), 0, 0, rotate=-90)
+    # Knocked out flat on his back, his head towards the room, stars over it.
+    lying = group(guard(), 0, 0, rotate=90)
     for dx in (-24, 0, 24):
-        lying += star(-150 + dx, -58 - abs(dx) / 3, 9, 4, P["gold"], sw=2)
-    lib.graphic("s12_guard_out", 260, 120, group(lying, 190, 104), origin=(190, 104))
+        lying += star(150 + dx, -58 - abs(dx) / 3, 9, 4, P["gold"], sw=2)
+    lib.graphic("s12_guard_out", 270, 130, group(lying, 50, 80), origin=(50, 80))
 
 
 # The things of the room ----------------------------------------------------------------
@@ -421,8 +422,9 @@ def lock_art(lib):
                      "#c9b27a", 2)
     disc += circle(0, 0, 16, GOLD_DARK, sw=3)
     lib.graphic("s12_disc", 2 * r + 8, 2 * r + 8, group(disc, r + 4, r + 4), origin=(r + 4, r + 4))
-    window = path(f"M-32 {-r - 14} L32 {-r - 14} L0 {-r + 10} Z", P["stop"], sw=3)
-    lib.graphic("s12_disc_pointer", 80, 40, group(window, 40, r + 16), origin=(40, 16))
+    # The window over the disc's top: the symbol under it is the one that counts.
+    window = path("M8 4 L72 4 L40 30 Z", P["stop"], sw=3)
+    lib.graphic("s12_disc_pointer", 80, 36, window, origin=(40, 36 + r - 26))
 
 
 # The close-ups' pictures ---------------------------------------------------------------------
@@ -555,7 +557,7 @@ def characters(lib):
     lib.clip("S12_GUARD_ANIM", frames=3, labels={"no_action": 1, "exclaim": 2, "dead": 3},
              actions={1: "stop", 2: "stop", 3: "stop"},
              layers=[layer("guard", key(1, graphic="s12_guard_stand", scale=HERO_SCALE),
-                           key(3, graphic="s12_guard_out", x=10, scale=HERO_SCALE)),
+                           key(3, graphic="s12_guard_out", x=-28, y=-20, scale=0.56)),
                      layer("alarm", key(1), key(2, graphic="s12_alarm", x=0, y=-150), key(3))])
     walk = [inst(1, "princess", "PRINCESS", scale=HERO_SCALE), inst(4, "princess", "PRINCESS", scale=HERO_SCALE,
                                                                      tween=True),
@@ -595,8 +597,8 @@ def props(lib):
              layers=[layer("glow", key(1, graphic="s12_lamp_glow"), key(2)),
                      layer("rope", key(1, graphic="s12_lamp_rope"), key(2)),
                      layer("lamp", inst(1, "s12_light", "S12_LIGHT"), inst(2, "s12_light", "S12_LIGHT", tween=True),
-                           inst(10, "s12_light", "S12_LIGHT", y=LAMP_DROP),
-                           inst(11, "s12_light", "S12_LIGHT", y=LAMP_DROP + 34))])
+                           inst(10, "s12_light", "S12_LIGHT", y=LAMP_HITS),
+                           inst(11, "s12_light", "S12_LIGHT", x=-34, y=LAMP_LANDS))])
     lib.clip("S12_CAGE", frames=2, labels={"closed": 1, "open": 2}, actions={1: "stop", 2: "stop"},
              layers=[layer("cage", key(1, graphic="s12_cage_shut"), key(2, graphic="s12_cage_open"))])
     fall = GROUND - CAGE_TOP - CAGE_H
@@ -625,7 +627,7 @@ def painting_puzzles(lib):
                  layers=[layer("piece", *[key(f, graphic=f"s12p{n}_piece{f}") for f in range(1, 26)])])
         lib.clip(f"S12_PAINTING{n}_SLIDER", frames=10, actions={1: "stop", 10: "stop"},
                  layers=[layer("hatch", key(1, graphic=f"s12_slider{n}", tween=True),
-                               key(10, graphic=f"s12_slider{n}", x=190))])
+                               key(10, graphic=f"s12_slider{n}", x=190, alpha=0))])
         gem_cls = f"S12_{colour.upper()}_GEM"
         lib.clip(gem_cls, layers=[layer("gem", key(1, graphic=f"s12_{colour}_gem"))])
         layers = [layer("dim", key(1, graphic="s12cu_dim")),
@@ -696,8 +698,8 @@ def lock_cu(lib):
               caption("s12e_title", px + 40, py + 28, pw - 80, "The exit's lock")]
     for i in range(3):
         x = 480 + (i - 1) * 236
-        layers.append(layer(f"s12_edp{i + 1}", inst(1, f"s12_edp{i + 1}", "S12_EDP_DISC", x=x, y=py + 250)))
-        layers.append(layer(f"pointer{i + 1}", key(1, graphic="s12_disc_pointer", x=x, y=py + 250)))
+        layers.append(layer(f"s12_edp{i + 1}", inst(1, f"s12_edp{i + 1}", "S12_EDP_DISC", x=x, y=py + 226)))
+        layers.append(layer(f"pointer{i + 1}", key(1, graphic="s12_disc_pointer", x=x, y=py + 226)))
     layers += [layer("close", inst(1, "close_btn", "CLOSE_BTN", x=px + pw - 40, y=py + 40)),
                caption("s12e_open", px + 40, py + ph - 96, pw - 80, "Click! The exit is unlocked.", frame=2),
                layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=480, y=py + ph - 36))]
