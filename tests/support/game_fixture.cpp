@@ -276,4 +276,44 @@ nlohmann::json answer_to(const FileAnswers& answers, const std::string& prefix) 
     return nullptr;
 }
 
+void expect_win_panel_after(const FileAnswers& win_path, int ms) {
+    ASSERT_GE(win_path.size(), 4u) << "a win path ends with the win panel's rows";
+    const auto end = win_path.end() - 4;
+    const std::vector<std::string> rows = {"advance " + std::to_string(ms - 1), "field win_panel", "advance 1",
+                                           "field win_panel"};
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(end[i].first, rows[i]) << "the win path's last rows";
+    EXPECT_FALSE(end[1].second["value"]["on_stage"]) << ms - 1 << " ms after the winning step";
+    EXPECT_TRUE(end[3].second["value"]["on_stage"]) << ms << " ms after the winning step";
+}
+
+void expect_next_scene(GameFixture& s, int n) {
+    s.run("tap win_panel.next_scene_btn");
+    EXPECT_EQ(s.label(), scene(n));
+    EXPECT_EQ(s.field("scene_name"), scene(n));
+    EXPECT_EQ(s.stored("save_scene_name"), scene(n));
+    EXPECT_TRUE(s.on_stage("scene_connection_screen"));
+}
+
+FileAnswers play_lose_paths(GameFixture& s, const fs::path& file) {
+    FileAnswers answers;
+    int paths = 0;
+    std::vector<bool> read;  // the panel as this path's "field lose_panel" rows found it
+    for (const std::string& command : GameFixture::commands_of(file)) {
+        if (command == "tap lose_panel.retry_btn") {
+            ++paths;
+            EXPECT_TRUE(s.on_stage("lose_panel")) << file.filename() << ": path " << paths << " ends in the lose panel";
+            for (std::size_t i = 0; i < read.size(); ++i)
+                EXPECT_EQ(read[i], i % 2 == 1) << file.filename() << ": path " << paths << ", lose_panel row " << i + 1;
+            read.clear();
+        }
+        nlohmann::json answer = s.run(command);
+        if (command == "field lose_panel") read.push_back(answer["value"]["on_stage"]);
+        answers.emplace_back(command, answer);
+    }
+    EXPECT_GE(paths, 1) << file.filename() << " plays no path to its lose panel";
+    EXPECT_TRUE(read.empty()) << file.filename() << ": rows after its last retry";
+    EXPECT_FALSE(s.on_stage("lose_panel")) << file.filename() << ": its last path retried";
+    return answers;
+}
+
 }  // namespace hrx::game::test

@@ -133,4 +133,19 @@ class GameFixture {
 // The answer to the first command that starts with `prefix`.
 nlohmann::json answer_to(const FileAnswers& answers, const std::string& prefix);
 
+// What the tests of every scene check of its scripts --------------------------
+
+// The end of a win path: its last rows "advance <ms - 1>", "field win_panel",
+// "advance 1", "field win_panel" find the panel away and then shown, `ms`
+// after the row before them (the frame or the tap that wins).
+void expect_win_panel_after(const FileAnswers& win_path, int ms);
+// The win panel's next button taken: the n-th scene's frame, saved as the
+// scene to come back to, its start screen up.
+void expect_next_scene(GameFixture& s, int n);
+// Plays a lose script. Each of its paths ends with a tap on the lose panel's
+// retry button, which must find the panel shown; where a path reads the
+// panel ("field lose_panel") it finds it away and then shown; at the end it
+// is gone. Returns the answers, for the scene's own checks.
+FileAnswers play_lose_paths(GameFixture& s, const fs::path& file);
+
 }  // namespace hrx::game::test

@@ -35,6 +35,7 @@ TEST(Scene01, WonAlongItsWinPathFromTheMainMenu) {
     EXPECT_EQ(s.label("castle_drawbridge"), "opened");
     EXPECT_TRUE(s.game().inventory_items_array.empty()) << "every item found was used";
     EXPECT_EQ(s.run("get win_panel.next_scene_btn")["taps"], (Strings{"next_scene"}));
+    expect_next_scene(s, 2);
 }
 
 TEST(Scene01, RingingUndisguisedLosesAndARetryStartsTheSceneAfresh) {
@@ -43,11 +44,10 @@ TEST(Scene01, RingingUndisguisedLosesAndARetryStartsTheSceneAfresh) {
     json start = scene_state(fresh);
 
     GameFixture s{scene_01_only()};
-    auto answers = s.run_file(kScripts / "lose_and_retry.txt");
+    auto answers = play_lose_paths(s, kScripts / "lose_and_retry.txt");
     double rung_round = answer_to(answers, "until bell label normal")["ms"];
     double lost = answer_to(answers, "until lose_panel on_stage")["ms"];
     EXPECT_DOUBLE_EQ(lost - rung_round, 3000);
-    EXPECT_FALSE(s.run("field lose_panel")["value"]["on_stage"]);
     EXPECT_FALSE(s.run("field scene_connection_screen")["value"]["on_stage"]) << "a retry shows no start screen";
     EXPECT_EQ(scene_state(s), start);
 }

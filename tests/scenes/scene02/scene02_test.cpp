@@ -73,15 +73,9 @@ struct Scene2 : ::testing::Test {
 TEST(Scene2WinPath, EndsInTheWinPanel1500MsAfterTheHerosFrame91AndLeadsToScene3) {
     GameFixture fresh(scene_2_from_save());
     fresh.run_file(kHere / "from_save.txt");
-    auto answers = fresh.run_file(kHere / "win_path.txt");
-    ASSERT_GE(answers.size(), 4u);
-    EXPECT_FALSE(answers[answers.size() - 3].second["value"]["on_stage"]) << "1499 ms after frame 91";
-    EXPECT_TRUE(answers.back().second["value"]["on_stage"]) << "1500 ms after frame 91";
+    expect_win_panel_after(fresh.run_file(kHere / "win_path.txt"), 1500);
     EXPECT_EQ(fresh.field("inventory_items_array"), nlohmann::json::array());
-    fresh.run("tap win_panel.next_scene_btn");
-    EXPECT_EQ(fresh.get("GameTimeline")["label"], scene(3));
-    EXPECT_EQ(fresh.field("scene_name"), scene(3));
-    EXPECT_TRUE(fresh.on_stage("scene_connection_screen"));
+    expect_next_scene(fresh, 3);
 }
 
 // What a retry must bring back; the lock keeps its state across retries.
@@ -113,8 +107,7 @@ TEST(Scene2Retries, ARetryAfterAnyStepOfTheWinPathStartsTheSceneAfresh) {
 TEST(Scene2LosePaths, TheDogAndThenTheGuardLoseTheSceneAndARetryPlaysItAgain) {
     GameFixture s(scene_2_from_save());
     s.run_file(kHere / "from_save.txt");
-    s.run_file(kHere / "lose_paths.txt");
-    EXPECT_FALSE(s.on_stage("lose_panel"));
+    play_lose_paths(s, kHere / "lose_paths.txt");
     EXPECT_EQ(s.get("scene02_guard_anim.guard_scene_02")["label"], "stand");
 }
 

@@ -77,24 +77,15 @@ struct Scene3 : ::testing::Test {
 TEST(Scene3WinPath, EndsInTheWinPanel1500MsAfterTheHerosFrame115AndLeadsToScene4) {
     GameFixture fresh(scene_3_from_save());
     fresh.run_file(kHere / "from_save.txt");
-    auto answers = fresh.run_file(kHere / "win_path.txt");
-    ASSERT_GE(answers.size(), 4u);
-    EXPECT_FALSE(answers[answers.size() - 3].second["value"]["on_stage"]) << "1499 ms after frame 115";
-    EXPECT_TRUE(answers.back().second["value"]["on_stage"]) << "1500 ms after frame 115";
+    expect_win_panel_after(fresh.run_file(kHere / "win_path.txt"), 1500);
     EXPECT_EQ(fresh.field("inventory_items_array"), nlohmann::json::array());
-    fresh.run("tap win_panel.next_scene_btn");
-    EXPECT_EQ(fresh.field("scene_name"), "scene_04");
-    EXPECT_TRUE(fresh.on_stage("scene_connection_screen"));
+    expect_next_scene(fresh, 4);
 }
 
 TEST(Scene3LosePaths, EachLossShowsThePanel1500MsLaterAndTheRetriedSceneIsWon) {
     GameFixture s(scene_3_from_save());
     s.run_file(kHere / "from_save.txt");
-    std::vector<bool> panel;
-    for (auto& [command, answer] : s.run_file(kHere / "lose_paths.txt"))
-        if (command == "field lose_panel") panel.push_back(answer["value"]["on_stage"]);
-    EXPECT_EQ(panel, (std::vector<bool>{false, true, false, true})) << "1499 and 1500 ms after the tap";
-    EXPECT_FALSE(s.on_stage("lose_panel"));
+    play_lose_paths(s, kHere / "lose_paths.txt");
     EXPECT_EQ(s.label("s3_hero_anim"), "no_action");
     EXPECT_EQ(s.get("s3_door2")["label"], "locked");
     for (auto& [n, commands] : win_path_steps()) s.script(commands);

@@ -107,23 +107,17 @@ struct Scene4 : ::testing::Test, Entrance {};
 TEST(Scene4WinPath, EndsInTheWinPanel1500MsAfterTheHerosFrame105AndLeadsToScene5) {
     GameFixture fresh(scene_4_from_save());
     fresh.run_file(kHere / "from_save.txt");
-    auto answers = fresh.run_file(kHere / "win_path.txt");
-    ASSERT_GE(answers.size(), 4u);
-    EXPECT_FALSE(answers[answers.size() - 3].second["value"]["on_stage"]) << "1499 ms after frame 105";
-    EXPECT_TRUE(answers.back().second["value"]["on_stage"]) << "1500 ms after frame 105";
+    expect_win_panel_after(fresh.run_file(kHere / "win_path.txt"), 1500);
     EXPECT_EQ(fresh.field("bell_status"), "not_rung") << "the rope rang the bell, not the hero's hand";
     EXPECT_EQ(fresh.field("inventory_items_array"), nlohmann::json::array());
     EXPECT_EQ(fresh.get("ha_s4_exit")["taps"], Strings{});
-    fresh.run("tap win_panel.next_scene_btn");
-    EXPECT_EQ(fresh.field("scene_name"), scene(5));
-    EXPECT_TRUE(fresh.on_stage("scene_connection_screen"));
+    expect_next_scene(fresh, 5);
 }
 
 TEST(Scene4LosePaths, EachWayToLoseEndsInTheLosePanelAndARetryPlaysTheSceneAgain) {
     GameFixture s(scene_4_from_save());
     s.run_file(kHere / "from_save.txt");
-    s.run_file(kHere / "lose_paths.txt");
-    EXPECT_FALSE(s.on_stage("lose_panel"));
+    play_lose_paths(s, kHere / "lose_paths.txt");
     EXPECT_EQ(s.label("s4_hero_anim"), "no_action");
 }
 

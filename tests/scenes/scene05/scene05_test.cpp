@@ -89,23 +89,16 @@ TEST(Scene5WinPath, EndsInTheWinPanel500MsAfterTheLooseStonesFrame15AndLeadsToSc
     GameFixture fresh(scene_5_from_save());
     EXPECT_EQ(fresh.art_faults(), Strings{});
     fresh.run_file(kHere / "from_save.txt");
-    auto answers = fresh.run_file(kHere / "win_path.txt");
-    ASSERT_GE(answers.size(), 4u);
-    EXPECT_FALSE(answers[answers.size() - 3].second["value"]["on_stage"]) << "499 ms after frame 15";
-    EXPECT_TRUE(answers.back().second["value"]["on_stage"]) << "500 ms after frame 15";
+    expect_win_panel_after(fresh.run_file(kHere / "win_path.txt"), 500);
     EXPECT_FALSE(fresh.get("s5_hero_anim")["visible"]);
     EXPECT_FALSE(fresh.get("s5_archer_anim")["visible"]);
-    fresh.run("tap win_panel.next_scene_btn");
-    EXPECT_EQ(fresh.label(), "scene_06");
-    EXPECT_EQ(fresh.field("scene_name"), "scene_06");
-    EXPECT_TRUE(fresh.on_stage("scene_connection_screen")) << "a scene without its unit shows its start screen";
+    expect_next_scene(fresh, 6);
 }
 
 TEST(Scene5LoseScript, PlaysToItsEnd) {
     GameFixture fresh(scene_5_from_save());
     fresh.run_file(kHere / "from_save.txt");
-    fresh.run_file(kHere / "lose_paths.txt");
-    EXPECT_FALSE(fresh.on_stage("lose_panel"));
+    play_lose_paths(fresh, kHere / "lose_paths.txt");
 }
 
 TEST(Scene5LosePaths, EveryWayToLoseShowsTheGuardsAlarmThenTheLosePanelAndItsRetryIsWon) {

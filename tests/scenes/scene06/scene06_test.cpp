@@ -92,24 +92,18 @@ struct Scene6 : ::testing::Test {
 TEST(Scene6WinPath, EndsInTheWinPanel200MsAfterTheTapOnTheEmptyWindow) {
     GameFixture s(scene_6_from_save());
     s.run_file(kHere / "from_save.txt");
-    auto answers = s.run_file(kHere / "win_path.txt");
-    ASSERT_GE(answers.size(), 4u);
-    EXPECT_FALSE(answers[answers.size() - 3].second["value"]["on_stage"]) << "199 ms after the tap";
-    EXPECT_TRUE(answers.back().second["value"]["on_stage"]) << "200 ms after the tap";
+    expect_win_panel_after(s.run_file(kHere / "win_path.txt"), 200);
     EXPECT_EQ(s.field("inventory_items_array"), nlohmann::json::array());
     EXPECT_EQ(s.get("s6_window")["taps"], nlohmann::json::array({"s6_enemy_clicked"}));
     EXPECT_EQ(s.get("s6_door")["taps"], nlohmann::json::array()) << "the door's lose at the end is off";
     EXPECT_EQ(s.rt().take_faults(), Strings{});
+    expect_next_scene(s, 7);
 }
 
 TEST(Scene6LosePaths, EachLossAtTheStartShowsThePanel1500MsLaterAndTheRetriedSceneIsWon) {
     GameFixture s(scene_6_from_save());
     s.run_file(kHere / "from_save.txt");
-    std::vector<bool> panel;
-    for (auto& [command, answer] : s.run_file(kHere / "lose_paths.txt"))
-        if (command == "field lose_panel") panel.push_back(answer["value"]["on_stage"]);
-    EXPECT_EQ(panel, (std::vector<bool>{false, true, false, true, false, true, false, true, false, true}));
-    EXPECT_FALSE(s.on_stage("lose_panel"));
+    play_lose_paths(s, kHere / "lose_paths.txt");
     for (auto& [n, commands] : win_path_steps()) s.script(commands);
     EXPECT_TRUE(s.on_stage("win_panel"));
 }

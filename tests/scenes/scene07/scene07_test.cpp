@@ -84,26 +84,18 @@ TEST(Scene7WinPath, EndsInTheWinPanel200MsAfterTheTapOnTheOpenDoorAndLeadsToScen
     GameFixture fresh(scene_7_from_save());
     EXPECT_EQ(fresh.art_faults(), Strings{});
     fresh.run_file(kHere / "from_save.txt");
-    auto answers = fresh.run_file(kHere / "win_path.txt");
-    ASSERT_GE(answers.size(), 4u);
-    EXPECT_FALSE(answers[answers.size() - 3].second["value"]["on_stage"]) << "199 ms after the tap";
-    EXPECT_TRUE(answers.back().second["value"]["on_stage"]) << "200 ms after the tap";
+    expect_win_panel_after(fresh.run_file(kHere / "win_path.txt"), 200);
     EXPECT_EQ(fresh.label("s7_door"), "open");
     EXPECT_EQ(fresh.label("s7_hero_anim"), "end");
     EXPECT_EQ(fresh.label("s7_thief_anim"), "action2");
     EXPECT_EQ(fresh.get("s7_door")["taps"], Strings{"open_puzzle"}) << "the win comes once";
-    fresh.run("tap win_panel.next_scene_btn");
-    EXPECT_EQ(fresh.label(), "scene_08");
-    EXPECT_EQ(fresh.field("scene_name"), "scene_08");
-    EXPECT_EQ(fresh.stored("save_scene_name"), "scene_08");
-    EXPECT_TRUE(fresh.on_stage("scene_connection_screen")) << "a scene without its unit shows its start screen";
+    expect_next_scene(fresh, 8);
 }
 
 TEST(Scene7LoseScript, PlaysToItsEnd) {
     GameFixture fresh(scene_7_from_save());
     fresh.run_file(kHere / "from_save.txt");
-    fresh.run_file(kHere / "lose_paths.txt");
-    EXPECT_FALSE(fresh.on_stage("lose_panel"));
+    play_lose_paths(fresh, kHere / "lose_paths.txt");
     EXPECT_EQ(fresh.label("s7_red_guard_anim"), "action2");
 }
 
