@@ -32,14 +32,21 @@ run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
 hrx() { qemu-aarch64 "$root/$build/app/$1" "${@:2}"; }
 
-# Each scene script as a player's run of the program. A run that starts with
-# from_save.txt has a save naming its scene; screenshots land in $run.
-scene_runs=(
-  "scene01/win_path.txt"
-  "scene01/lose_and_retry.txt"
-  "scene02/from_save.txt scene02/win_path.txt"
-  "scene02/from_save.txt scene02/lose_paths.txt"
-)
+# Every scene script that tests/scenes/ holds, as a player's run of the
+# program: in a folder with a from_save.txt, after it under a save naming
+# its scene (or from_save.txt alone where it is the folder's only script);
+# elsewhere from the start. Screenshots land in $run.
+scene_runs=()
+for dir in tests/scenes/*/; do
+  scene=$(basename "$dir")
+  mapfile -t scripts < <(find "$dir" -maxdepth 1 -name '*.txt' ! -name from_save.txt ! -name CMakeLists.txt -printf '%f\n' | sort)
+  if [ -f "$dir/from_save.txt" ]; then
+    [ ${#scripts[@]} -eq 0 ] && scene_runs+=("$scene/from_save.txt")
+    for script in "${scripts[@]}"; do scene_runs+=("$scene/from_save.txt $scene/$script"); done
+  else
+    for script in "${scripts[@]}"; do scene_runs+=("$scene/$script"); done
+  fi
+done
 for files in "${scene_runs[@]}"; do
   read -ra parts <<<"$files"
   store=$(mktemp -d -p "$run")
