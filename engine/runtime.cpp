@@ -378,9 +378,11 @@ void Runtime::release(Point p) {
     auto release_handlers = [](DisplayObject & o) -> auto& { return o.releases(); };
     auto at_pointer = [](auto& fn, DisplayObject& o) { fn(o, o.global_to_local(o.runtime().pointer())); };
     // The pressed object keeps the pointer: its own release handlers hear a
-    // release anywhere, so a drag always ends.
+    // release anywhere, so a drag always ends. A release off every object
+    // (beyond the stage) is heard through the pressed object's ancestors too,
+    // as if it had landed on it.
     if (pressed && !(target && target->is_under(*pressed)))
-        run_calls(collect(pressed.get(), release_handlers, false), "release", *this, at_pointer);
+        run_calls(collect(pressed.get(), release_handlers, !target), "release", *this, at_pointer);
     if (!target) return;
     auto keep = target->shared_from_this();
     // The tap arrives with the release: its handlers are those bound before

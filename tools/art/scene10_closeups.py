@@ -42,7 +42,8 @@ WALL, WALL_DARK = "#4a5fa8", "#34457e"
 VIOLET, VIOLET_DARK = "#6d55a8", "#4d3b7c"
 BRASS, BRASS_DARK = "#e0ad3c", "#9c7420"
 WOOD, WOOD_DARK = "#8a5a2b", "#5e3a18"
-STONE, STONE_DARK, MORTAR = "#8d90b8", "#6b6e98", "#3d4068"
+BRICK, BRICK_LIGHT, BRICK_DEEP = "#d8b784", "#f0d6a8", "#a8865a"
+STONE_DARK, MORTAR = "#55588a", "#2f3258"
 
 DIM = "s10cu_dim"
 
@@ -108,24 +109,24 @@ DISC_R = 40
 
 
 def slot_centre(row, col):
-    return 140 + 100 * (col - 1), 150 + 100 * (row - 1)
+    return 140 + 100 * (col - 1), 175 + 95 * (row - 1)
 
 
 DISC_STARTS = [(600, 150), (700, 150), (600, 250), (700, 250), (600, 350), (700, 350)]
-NICHE = (50, 60, 740, 520)            # x, y, w, h of the niche's back panel
+NICHE = (50, 36, 740, 570)            # x, y, w, h of the niche's back panel
 CABINET = (290, 130, 380, 340)        # the cabinet behind the discs
 CLOSE_AT = (868, 72)
-RESET_AT = (650, 470)
+RESET_AT = (650, 510)
 
 
 def discs_art(lib):
     x, y, w, h = NICHE
     b = rect(4, 4, w - 8, h - 8, VIOLET, rx=26, sw=4)
-    b += rect(40, 40, 440, 440, NIGHT, rx=18, sw=3)
-    b += rect(480, 30, 240, 360, WOOD, rx=16, sw=3) + rect(496, 46, 208, 328, WOOD_DARK, rx=10, sw=2)
+    b += rect(40, 60, 440, 480, NIGHT, rx=18, sw=3)
+    b += rect(480, 54, 240, 360, WOOD, rx=16, sw=3) + rect(496, 70, 208, 328, WOOD_DARK, rx=10, sw=2)
     rng = random.Random(10)
     for _ in range(40):
-        b += circle(round(rng.uniform(52, 468), 1), round(rng.uniform(52, 468), 1), round(rng.uniform(1, 2.2), 1),
+        b += circle(round(rng.uniform(52, 468), 1), round(rng.uniform(72, 528), 1), round(rng.uniform(1, 2.2), 1),
                     "#e8ecff", stroke=None, opacity=0.6)
     lib.graphic("s10dp_niche", w, h, b)
     socket = circle(SLOT_R + 4, SLOT_R + 4, SLOT_R, "#0c0f24", sw=4) + circle(SLOT_R + 4, SLOT_R + 4, SLOT_R - 10,
@@ -141,6 +142,7 @@ def discs_art(lib):
                                                                           stroke=None)
     inside += rect(40, ch - 90, cw - 80, 14, WOOD, rx=4, sw=2)
     lib.graphic("s10dp_cabinet", cw, ch, inside)
+    lib.graphic("s10dp_wall", cw + 120, ch + 110, rect(2, 2, cw + 116, ch + 106, VIOLET, rx=24, sw=4))
     half = cw / 2
     for side, flip in (("left", False), ("right", True)):
         door = rect(0, 0, half, ch, WOOD, rx=6, sw=4) + rect(16, 18, half - 32, ch - 36, "#9b6a36", rx=6, sw=2.5)
@@ -159,11 +161,11 @@ def discs_classes(lib):
     cx, cy, cw, ch = CABINET
     layers = [layer("dim", key(1, graphic=DIM)),
               layer("niche", key(1, graphic="s10dp_niche", x=nx, y=ny), key(2)),
-              layer("title", caption(1, "s10dp_title", nx + 40, ny + 4, 440, "Sky map of the niche", size=26),
+              layer("title", caption(1, "s10dp_title", nx + 40, ny + 12, 440, "Sky map of the niche", size=26),
                     key(2))]
     for n in range(1, 5):
         sx, sy = slot_centre(1, n)
-        layers.append(layer(f"column {n}", caption(1, f"s10dp_col{n}", sx - 20, 88, 40, str(n), size=24), key(2)))
+        layers.append(layer(f"column {n}", caption(1, f"s10dp_col{n}", sx - 20, 100, 40, str(n), size=24), key(2)))
         sx, sy = slot_centre(n, 1)
         layers.append(layer(f"row {n}", caption(1, f"s10dp_row{n}", 58, sy - 19, 30, str(n), size=24), key(2)))
     for row in range(1, 5):
@@ -178,6 +180,7 @@ def discs_classes(lib):
         name = f"s10_p{i + 1}"
         layers.append(layer(name, inst(1, name, f"S10_P{i + 1}", x=x, y=y), key(2)))
     layers += [
+        layer("wall", key(1), key(2, graphic="s10dp_wall", x=cx - 60, y=cy - 40)),
         layer("cabinet", key(1), key(2, graphic="s10dp_cabinet", x=cx, y=cy)),
         layer("key", key(1), inst(2, "s10_key", "KEY2", x=cx + cw / 2 - 50, y=cy + ch - 160, scale=1.6)),
         layer("door left", key(1), inst(2, "s10_dp_door_left", "S10_DP_DOOR_LEFT", x=cx, y=cy)),
@@ -220,6 +223,7 @@ def telescope_art(lib):
     cx, cy = VIEW
     ring = circle(VIEW_R + 30, VIEW_R + 30, VIEW_R + 22, "#2a2f52", sw=5)
     ring += circle(VIEW_R + 30, VIEW_R + 30, VIEW_R + 4, "none", BRASS, 8)
+    lib.graphic("s10tv_plate", 880, 590, rect(2, 2, 876, 586, "#23284a", rx=28, sw=4))
     lib.graphic("s10tv_ring", 2 * VIEW_R + 60, 2 * VIEW_R + 60, ring, origin=(VIEW_R + 30, VIEW_R + 30))
     for row in range(1, 5):
         for col in range(1, 5):
@@ -252,6 +256,7 @@ def telescope_classes(lib):
     lib.clip("S10_KNOB", layers=[layer("knob", key(1, graphic="s10tv_knob"))])
     cx, cy = VIEW
     layers = [layer("dim", key(1, graphic=DIM)),
+              layer("plate", key(1, graphic="s10tv_plate", x=40, y=30)),
               layer("ring", key(1, graphic="s10tv_ring", x=cx, y=cy)),
               layer("view", inst(1, "s10_telescope_view", "S10_TELESCOPE_CU_VIEW", x=cx, y=cy)),
               layer("track v", key(1, graphic="s10tv_track_v", x=V_X, y=V_MARKS[0])),
@@ -284,11 +289,11 @@ def brick_body(pushed):
     w, h = BRICK_W, BRICK_H
     if pushed:
         b = rect(0, 0, w, h, MORTAR, rx=6, sw=3)
-        b += rect(10, 10, w - 20, h - 20, STONE_DARK, rx=5, sw=3)
-        b += path(f"M10 {h - 10} L10 10 L{w - 10} 10", "none", "#2b2d4c", 6)
+        b += rect(10, 10, w - 20, h - 20, BRICK_DEEP, rx=5, sw=3)
+        b += path(f"M10 {h - 10} L10 10 L{w - 10} 10", "none", "#5e4526", 6)
     else:
-        b = rect(2, 2, w - 4, h - 4, STONE, rx=6, sw=4)
-        b += path(f"M10 {h - 12} L10 10 L{w - 12} 10", "none", "#b4b7da", 4)
+        b = rect(2, 2, w - 4, h - 4, BRICK, rx=6, sw=4)
+        b += path(f"M10 {h - 12} L10 10 L{w - 12} 10", "none", BRICK_LIGHT, 4)
     return b
 
 

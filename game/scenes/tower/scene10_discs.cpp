@@ -77,7 +77,7 @@ Effects initialise_s10_discs() {
     }
     e.push_back(release_over(part(""), stop_s10_disc_drag()));
     e.push_back(deselect(kActive));
-    e.push_back(set_list(kRecord, empty_record()));
+    e.push_back(set_list(kRecord, std::vector<Value>(kSlots, "")));
     return e;
 }
 

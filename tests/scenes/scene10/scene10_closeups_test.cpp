@@ -97,7 +97,9 @@ TEST_F(Discs, TheReleaseThatCompletesTheSixRecordsSolvesAndTheCabinetOpensOnTheK
     EXPECT_EQ(s.get(kDiscs)["frame"], 1);
     EXPECT_EQ(status("disc_puzzle_status"), "");
     for (auto& [disc, slot] : kSolution)
-        if (disc != "s10_p6") EXPECT_EQ(at(part(disc)), at(part(slot))) << disc << " snapped onto " << slot;
+        if (disc != "s10_p6") {
+            EXPECT_EQ(at(part(disc)), at(part(slot))) << disc << " snapped onto " << slot;
+        }
     drag_to_slot("s10_p6", "s10_r43");
     EXPECT_EQ(status("disc_puzzle_status"), "solved");
     EXPECT_EQ(s.get(kDiscs)["frame"], 2);
@@ -140,19 +142,19 @@ TEST_F(Discs, ThePlaysOfADropTable) {
              t.drag_to("s10_p3", {480, 560});
              t.s.run("tap " + t.part("s10_r44"));
          },
-         "s10_p3", {440, 450}, {{16, "s10_p3"}}},
+         "s10_p3", {440, 460}, {{16, "s10_p3"}}},
         {"a tap on a slot before any disc was pressed moves nothing",
          [](Discs& t) { t.s.run("tap " + t.part("s10_r11")); }, "s10_p1", {600, 150}, {}},
         {"a drop between two slots leaves the disc there and records nothing",
-         [](Discs& t) { t.drag_to("s10_p1", {190, 150}); }, "s10_p1", {190, 150}, {}},
+         [](Discs& t) { t.drag_to("s10_p1", {190, 175}); }, "s10_p1", {190, 175}, {}},
         {"a drop on a slot's corner, outside its round shape, is no drop on it",
-         [](Discs& t) { t.drag_to("s10_p1", {100, 110}); }, "s10_p1", {100, 110}, {}},
+         [](Discs& t) { t.drag_to("s10_p1", {100, 135}); }, "s10_p1", {100, 135}, {}},
         {"two discs on one slot: both take its place, the record holds the later",
          [](Discs& t) {
              t.drag_to_slot("s10_p1", "s10_r22");
              t.drag_to_slot("s10_p4", "s10_r22");
          },
-         "s10_p1", {240, 250}, {{6, "s10_p4"}}},
+         "s10_p1", {240, 270}, {{6, "s10_p4"}}},
         {"a drop out on the backdrop: no slot", [](Discs& t) { t.drag_to("s10_p5", {880, 600}); },
          "s10_p5", {880, 600}, {}},
     };
@@ -199,7 +201,7 @@ TEST_F(Discs, AtTheOpenCabinetAReleaseChangesNothingAndTheSolvedCabinetReopensAs
     ASSERT_EQ(s.get(kDiscs)["frame"], 2);
     EXPECT_EQ(s.get(kDiscs)["releases"], Strings{});
     Strings before = record();
-    s.script("advance_frames 11\ntap_at 130 150\ntap_at 480 400\n");
+    s.script("advance_frames 11\ntap_at 140 175\ntap_at 480 400\n");
     EXPECT_EQ(record(), before);
     EXPECT_EQ(s.get(kDiscs)["frame"], 2);
     EXPECT_EQ(s.rt().take_faults(), Strings{});
@@ -216,6 +218,7 @@ TEST_F(Discs, ANewEntryOfTheSceneBuildsTheCabinetAfreshWithItsKey) {
     place_all_but("");
     s.script("advance_frames 11\ntap " + part("s10_key") + "\ntap pick_up_panel.close_btn\ntap " + part("close_btn") +
              "\n");
+    s.game().inventory_items_array.clear();
     apply(s.game(), *s.game().timeline, s10_discs_on_scene_entry());
     open(kDiscs);
     EXPECT_EQ(s.get(kDiscs)["frame"], 2);
@@ -290,6 +293,7 @@ TEST_F(Telescope, AKnobsReleasePlaceGivesItsBand) {
 
 TEST_F(Telescope, AKnobDraggedFarBeyondItsTrackStaysWhereThePointerLeftTheSpan) {
     s.run("drag " + part("knob_v") + " 160 900");
+    EXPECT_EQ(s.get(part("knob_v"))["ticks"], Strings{}) << "released beyond the stage, and let go all the same";
     double y = at(part("knob_v")).second;
     EXPECT_GT(y, 310);
     EXPECT_LE(y, 390) << "the drag's first step lies on the track, the later ones beyond it";
@@ -340,7 +344,7 @@ TEST_F(Wall, TheWallMovesAfterTheTapThatLeavesExactlyBricksOneTwoAndFivePushed) 
         {"in another order", {5, 1, 2}, true},
         {"a fourth brick pushed after the three", {3, 1, 2, 5}, false},
         {"the fourth pulled back", {3, 1, 2, 5, 3}, true},
-        {"a right brick pushed twice is pulled back", {1, 2, 5, 5}, false},
+        {"a right brick pushed twice is pulled back", {5, 5, 1, 2}, false},
         {"two of the three", {1, 2}, false},
     };
     for (const Case& c : cases) {
