@@ -185,8 +185,8 @@ TEST(Taps, PressAndReleaseGiveLocalPointsAndATapNeedsBoth) {
     m.root->bind_release("r", record("release"));
     m.rt.press({130, 120});
     m.rt.release({2000, 2000});
-    EXPECT_EQ(seen, (std::vector<std::string>{"press button 30,20", "press TestRoot 130,120", "release button 1900,1900",
-                                              "release TestRoot 2000,2000"}))
+    EXPECT_EQ(seen, (std::vector<std::string>{"press button 30,20", "press TestRoot 130,120",
+                                              "release button 1900,1900", "release TestRoot 2000,2000"}))
         << "a release off every object still reaches it, and its ancestors";
     m.root->unbind_release("r");
 

@@ -45,7 +45,7 @@ WOOD, WOOD_DARK = "#8a5a2b", "#5e3a18"
 BRICK, BRICK_LIGHT, BRICK_DEEP = "#d8b784", "#f0d6a8", "#a8865a"
 STONE_DARK, MORTAR = "#55588a", "#2f3258"
 
-DIM = "s10cu_dim"
+DIM = "s10closeups_dim"
 
 
 def caption(frame, name, x, y, w, text, size=26, color=None, h=None, align="center"):

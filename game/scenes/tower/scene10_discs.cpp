@@ -127,7 +127,8 @@ PuzzleUnit s10_discs_puzzle_unit() {
                  .instructions_when = InstructionsWhen::while_unsolved,
                  .status_field = "disc_puzzle_status"},
         .children = children(),
-        .state = {{"disc_puzzle_status", "", StateField::Reset::never}, {kActive, ""}, {kRecord, empty_record()}},
+        // disc_puzzle_status is the scene's: the scene unit declares it.
+        .state = {{kActive, ""}, {kRecord, empty_record()}},
         .frames = {{kClass, 1, set_up_s10_discs()}, {kClass, 2, initialise_s10_cabinet_open()}},
     };
 }

@@ -22,7 +22,7 @@ using Place = std::pair<double, double>;
 // rule; the wall's solve is recorded in a field of the test's own.
 SceneUnit closeups_only() {
     return {.id = scene(10),
-            .state = {{"wall_solved", ""}},
+            .state = {{"wall_solved", ""}, {"disc_puzzle_status", "", StateField::Reset::never}},
             .texts = {.items = {"s10key"}},
             .puzzles = {s10_discs_puzzle_unit(), s10_telescope_cu_unit(),
                         s10_main_door_puzzle_unit({set_field("wall_solved", "yes")})},
@@ -142,21 +142,43 @@ TEST_F(Discs, ThePlaysOfADropTable) {
              t.drag_to("s10_p3", {480, 560});
              t.s.run("tap " + t.part("s10_r44"));
          },
-         "s10_p3", {440, 460}, {{16, "s10_p3"}}},
+         "s10_p3",
+         {440, 460},
+         {{16, "s10_p3"}}},
         {"a tap on a slot before any disc was pressed moves nothing",
-         [](Discs& t) { t.s.run("tap " + t.part("s10_r11")); }, "s10_p1", {600, 150}, {}},
+         [](Discs& t) { t.s.run("tap " + t.part("s10_r11")); },
+         "s10_p1",
+         {600, 150},
+         {}},
         {"a drop between two slots leaves the disc there and records nothing",
-         [](Discs& t) { t.drag_to("s10_p1", {190, 175}); }, "s10_p1", {190, 175}, {}},
+         [](Discs& t) {
+             t.drag_to("s10_p1", {190, 175});
+         },
+         "s10_p1",
+         {190, 175},
+         {}},
         {"a drop on a slot's corner, outside its round shape, is no drop on it",
-         [](Discs& t) { t.drag_to("s10_p1", {100, 135}); }, "s10_p1", {100, 135}, {}},
+         [](Discs& t) {
+             t.drag_to("s10_p1", {100, 135});
+         },
+         "s10_p1",
+         {100, 135},
+         {}},
         {"two discs on one slot: both take its place, the record holds the later",
          [](Discs& t) {
              t.drag_to_slot("s10_p1", "s10_r22");
              t.drag_to_slot("s10_p4", "s10_r22");
          },
-         "s10_p1", {240, 270}, {{6, "s10_p4"}}},
-        {"a drop out on the backdrop: no slot", [](Discs& t) { t.drag_to("s10_p5", {880, 600}); },
-         "s10_p5", {880, 600}, {}},
+         "s10_p1",
+         {240, 270},
+         {{6, "s10_p4"}}},
+        {"a drop out on the backdrop: no slot",
+         [](Discs& t) {
+             t.drag_to("s10_p5", {880, 600});
+         },
+         "s10_p5",
+         {880, 600},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,8 +197,7 @@ TEST_F(Discs, ResetPutsTheDiscsBackAndEmptiesTheRecordAndTheActiveDisc) {
     drag_to_slot("s10_p1", "s10_r11");
     drag_to_slot("s10_p2", "s10_r12");
     s.run("tap " + part("reset_btn"));
-    for (std::size_t i = 0; i < kStarts.size(); ++i)
-        EXPECT_EQ(at(part("s10_p" + std::to_string(i + 1))), kStarts[i]);
+    for (std::size_t i = 0; i < kStarts.size(); ++i) EXPECT_EQ(at(part("s10_p" + std::to_string(i + 1))), kStarts[i]);
     EXPECT_EQ(record(), Strings(16, ""));
     EXPECT_EQ(status("s10_active_disc"), "");
     EXPECT_EQ(s.get(kDiscs)["frame"], 1);
@@ -270,14 +291,26 @@ TEST_F(Telescope, AKnobsReleasePlaceGivesItsBand) {
         {"on the mark 310: row 2", {160, 150}, {160, 310}, "knob_v", {160, 310}, "v21"},
         {"on the mark 390: row 3", {160, 150}, {160, 390}, "knob_v", {160, 390}, "v31"},
         {"on the mark 470: row 4", {160, 150}, {160, 470}, "knob_v", {160, 470}, "v41"},
-        {"held above its middle and taken past the last mark: put back on it", {160, 130}, {160, 470}, "knob_v",
-         {160, 470}, "v41"},
-        {"held below its middle and taken before the first mark: put back on it", {160, 170}, {160, 150}, "knob_v",
-         {160, 150}, "v11"},
+        {"held above its middle and taken past the last mark: put back on it",
+         {160, 130},
+         {160, 470},
+         "knob_v",
+         {160, 470},
+         "v41"},
+        {"held below its middle and taken before the first mark: put back on it",
+         {160, 170},
+         {160, 150},
+         "knob_v",
+         {160, 150},
+         "v11"},
         {"column knob on the mark 645: column 3", {270, 535}, {645, 535}, "knob_h", {645, 535}, "v13"},
         {"column knob on the mark 770: column 4", {270, 535}, {770, 535}, "knob_h", {770, 535}, "v14"},
-        {"column knob held left of its middle and taken to 770: put back on 770", {250, 535}, {770, 535}, "knob_h",
-         {770, 535}, "v14"},
+        {"column knob held left of its middle and taken to 770: put back on 770",
+         {250, 535},
+         {770, 535},
+         "knob_h",
+         {770, 535},
+         "v14"},
         {"a knob's cross axis never changes", {160, 150}, {400, 300}, "knob_v", {160, 300}, "v21"},
     };
     for (const Case& c : cases) {
