@@ -136,26 +136,15 @@ Effect move_to(Ref obj, Value x, Value y) {
         names_of(std::vector<Value>{x, y}), x.what() + "," + y.what());
 }
 
-namespace {
-
-void put_text(Act& a, DisplayObject& o, const std::string& text) {
-    if (o.kind() == ObjectKind::Text) static_cast<TextField&>(o).set_text(text);
-    else a.g.rt.report_fault("scene rule: \"" + o.name() + "\" is not a text field");
-}
-
-}  // namespace
-
 Effect set_text(Ref text_field, Value text) {
     return on_object(
         text_field,
         [text](Act& a, DisplayObject& o) {
-            if (std::optional<std::string> t = text.text(a)) put_text(a, o, *t);
+            if (o.kind() != ObjectKind::Text)
+                return a.g.rt.report_fault("scene rule: \"" + o.name() + "\" is not a text field");
+            if (std::optional<std::string> t = text.text(a)) static_cast<TextField&>(o).set_text(*t);
         },
         text.names(), text.what());
-}
-
-Effect set_text(Ref text_field, std::function<std::string(const Game&)> text) {
-    return on_object(text_field, [text](Act& a, DisplayObject& o) { put_text(a, o, text(a.g)); });
 }
 
 Effect play_sound(std::string sound) {

@@ -277,10 +277,8 @@ Effect not_tappable(Ref obj);
 Effect alpha(Ref obj, Value a);
 Effect move_by(Ref obj, Value dx);
 Effect move_to(Ref obj, Value x, Value y);
-// The text of a text field, given or made from the game's state as the
-// effect runs ("8 locks remain").
+// The text of a text field: set_text(part("msg"), concat({number("left"), " locks remain"})).
 Effect set_text(Ref text_field, Value text);
-Effect set_text(Ref text_field, std::function<std::string(const Game&)> text);
 Effect set_field(std::string field, Value value);
 Effect set_hint_possible(std::string value);
 Effect set_number(std::string field, Value value);
