@@ -29,14 +29,14 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 void fault(const Act& a, const std::string& what) { a.g.rt.report_fault("scene rule: " + what); }
 
-// A text written wholly as a number ("12", "-0.5"), as that number.
+// A text written wholly as a finite number ("12", "-0.5"), as that number.
 std::optional<double> as_number(const Datum& d) {
     if (d.is_number()) return d.number();
     const std::string t = d.text();
     if (t.empty()) return std::nullopt;
     char* end = nullptr;
     double n = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size()) return std::nullopt;
+    if (end != t.c_str() + t.size() || !std::isfinite(n)) return std::nullopt;
     return n;
 }
 
@@ -68,6 +68,11 @@ std::optional<long long> Value::whole(const Act& a, const std::string& use) cons
     if (!n) return std::nullopt;
     if (std::floor(*n) != *n) {
         fault(a, what() + " is " + Datum(*n).text() + ", not a whole number, for " + use);
+        return std::nullopt;
+    }
+    // Beyond 2^53 a double no longer counts one by one.
+    if (std::fabs(*n) > 9007199254740992.0) {
+        fault(a, what() + " is " + Datum(*n).text() + ", too large a number for " + use);
         return std::nullopt;
     }
     return static_cast<long long>(*n);
