@@ -24,8 +24,8 @@ Run from anywhere: python3 tools/art/scene08.py
 
 import os
 
-from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, key, layer, line, path,
-                    poly, rect, text_key)
+from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, SceneFrame, circle, ellipse, group, inst, key,
+                    layer, line, path, poly, rect, text_key)
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene08"
@@ -57,10 +57,6 @@ PICTURES = {
 EXIT_DOOR = (560, 240, 260)      # middle x, width, height
 BACK_DOOR_X = 150
 LAMP_Y, LAMP_X0, LAMP_STEP = 96, 232, 62
-
-
-def inst(frame, name, cls, **fields):
-    return key(frame, instance=name, **{"class": cls}, **fields)
 
 
 def stones(x0, y0, x1, y1, colour, w=72, h=38):
@@ -286,9 +282,7 @@ def travel_clip(lib):
 
 
 def scene(lib):
-    def placed(name, cls, x=0, y=0, **extra):
-        return layer(name, inst(F, name, cls, x=x, y=y, **extra), key(F + 1))
-
+    placed = SceneFrame(F).placed
     cx, _, _ = EXIT_DOOR
     layers = [placed("s8_bg_part1", "S8_BG_PART1")]
     layers += [placed(f"s8_f{n}", f"S8_F{n}", x, y - PICTURE_H / 2 - 7) for n, (x, y) in sorted(PICTURES.items())]
