@@ -221,8 +221,12 @@ def lamp_art(lib):
 
 def travel_art(lib):
     lib.graphic("s8_travel_dark", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#0d0f22", stroke=None))
-    foot = ellipse(0, 0, 10, 16, "#6d7bb8", stroke=None) + ellipse(0, 22, 8, 8, "#6d7bb8", stroke=None)
-    lib.graphic("s8_footprint", 40, 60, group(foot, 20, 20), origin=(20, 30))
+    # A bare footprint, toes up: the sole, the heel, five toes.
+    ink = "#6d7bb8"
+    foot = ellipse(0, 4, 11, 15, ink, stroke=None) + ellipse(0, 24, 9, 9, ink, stroke=None)
+    for dx, dy, r in ((-9, -16, 3.6), (-3, -20, 4), (3.5, -20, 4), (9, -16, 3.6), (12.5, -10, 3)):
+        foot += circle(dx, dy, r, ink, stroke=None)
+    lib.graphic("s8_footprint", 40, 64, group(foot, 20, 30), origin=(20, 30))
 
 
 # Classes ------------------------------------------------------------------------------------------
@@ -271,14 +275,14 @@ def props(lib):
 
 
 def travel_clip(lib):
-    dark = [key(1), key(2, graphic="s8_travel_dark", alpha=1), key(9, graphic="s8_travel_dark", alpha=1, tween=True),
+    dark = [key(1), key(2, graphic="s8_travel_dark", alpha=1), key(11, graphic="s8_travel_dark", alpha=1, tween=True),
             key(21, graphic="s8_travel_dark", alpha=0.08), key(22)]
-    steps = [key(1)]
-    for i, f in enumerate(frames_of(3, 12)):
-        x = 300 + i * 40
-        steps.append(key(f, graphic="s8_footprint", x=x, y=330 + (18 if i % 2 else -18), rotation=90))
-    steps.append(key(13))
-    lib.clip("MAZE_TRAVEL", frames=22, layers=[layer("dark", *dark), layer("steps", *steps)])
+    # A trail of footprints crosses the dark, one more each frame.
+    prints = []
+    for i, f in enumerate(frames_of(3, 10)):
+        x, y = 200 + i * 80, 320 + (22 if i % 2 else -22)
+        prints.append(layer(f"print {i + 1}", key(1), key(f, graphic="s8_footprint", x=x, y=y, rotation=90), key(14)))
+    lib.clip("MAZE_TRAVEL", frames=22, layers=[layer("dark", *dark), *prints])
 
 
 def scene(lib):
