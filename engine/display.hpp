@@ -89,6 +89,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     double alpha() const { return t_.alpha; }
     bool visible() const { return visible_; }
     bool tappable() const { return tappable_; }
+    // A held object's time stands still: neither it nor what it holds
+    // advances a frame or runs a per-frame handler, until it is let go.
+    bool held() const { return held_; }
+    void set_held(bool h) { held_ = h; }
 
     // Setters called by code take the object out of its timeline's control,
     // as a player would expect: a clip moved by a rule stays where it was put.
@@ -162,6 +166,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     Transform t_;
     bool visible_ = true;
     bool tappable_ = true;
+    bool held_ = false;
     bool code_controlled_ = false;
     std::weak_ptr<DisplayObject> hit_area_;
     HandlerList<TapHandler> taps_;

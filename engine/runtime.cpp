@@ -37,10 +37,12 @@ bool acts_on_frame_tick(const DisplayObject& o) {
 }
 
 bool any_acts_on_frame_tick(const Clip& clip) {
-    for (auto& c : clip.children())
+    for (auto& c : clip.children()) {
+        if (c->held()) continue;
         if (acts_on_frame_tick(*c) ||
             (c->kind() == ObjectKind::Clip && any_acts_on_frame_tick(static_cast<const Clip&>(*c))))
             return true;
+    }
     return false;
 }
 
@@ -231,12 +233,26 @@ std::vector<TimerId> Runtime::running_timers() const {
     return ids;
 }
 
+void Runtime::hold_timer(TimerId id) {
+    for (auto& t : timers_) {
+        if (t.id != id || t.due == kNever) continue;
+        t.left_when_held = std::max<Nanos>(t.due - now_, 0);
+        t.due = kNever;
+    }
+}
+
+void Runtime::let_go_timer(TimerId id) {
+    for (auto& t : timers_)
+        if (t.id == id && t.due == kNever) t.due = now_ + t.left_when_held;
+}
+
 bool Runtime::timer_running(TimerId id) const {
     return std::any_of(timers_.begin(), timers_.end(), [id](auto& t) { return t.id == id; });
 }
 
 void Runtime::collect_display_order(Clip& clip, std::vector<std::shared_ptr<DisplayObject>>& out) const {
     for (auto& c : clip.children()) {
+        if (c->held()) continue;
         out.push_back(c);
         if (c->kind() == ObjectKind::Clip) collect_display_order(static_cast<Clip&>(*c), out);
     }

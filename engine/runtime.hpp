@@ -97,6 +97,10 @@ class Runtime {
     // Repeating timers.
     TimerId start_timer(double delay_ms, std::function<void(TimerId)> on_tick);
     void stop_timer(TimerId id);
+    // A held timer keeps what was left of its delay and fires only after it
+    // is let go; it still counts as running.
+    void hold_timer(TimerId id);
+    void let_go_timer(TimerId id);
     bool timer_running(TimerId id) const;
     std::vector<TimerId> running_timers() const;
 
@@ -163,8 +167,9 @@ class Runtime {
     struct Timer {
         TimerId id;
         Nanos delay;
-        Nanos due;
+        Nanos due;  // kNever while held
         std::function<void(TimerId)> fn;
+        Nanos left_when_held = 0;
     };
 
     bool frame_tick();

@@ -107,6 +107,11 @@ class Game : public Inspector {
     // Lose and win panels waiting for their delay.
     std::vector<TimerId> pending_panel_timers;
 
+    // What waits while the hint screen is up: the scene frame's objects and
+    // the scene's timers, pending panels included.
+    std::vector<std::weak_ptr<DisplayObject>> held_objects;
+    std::vector<TimerId> held_timers;
+
     // Helpers.
     const MovieInstance& movie() const { return *rt.movie(kMovie); }
     std::shared_ptr<Clip> create_clip(const std::string& cls, const std::string& name);

@@ -137,11 +137,40 @@ void close_start_scene_screen(Game& g) {
     g.remove_from_display(*g.scene_connection_screen);
 }
 
+namespace {
+
+// The scene stands still behind the hint screen: no guard walks on and no
+// timer loses the scene while the player reads.
+void hold_scene(Game& g) {
+    for (auto& child : g.timeline->children()) {
+        if (child->layer() < 0 || child->held()) continue;
+        child->set_held(true);
+        g.held_objects.push_back(child);
+    }
+    std::vector<TimerId> timers = g.pending_panel_timers;
+    for (auto& [name, id] : g.timers) timers.push_back(id);
+    for (TimerId id : timers) {
+        g.rt.hold_timer(id);
+        g.held_timers.push_back(id);
+    }
+}
+
+void let_go_of_scene(Game& g) {
+    for (auto& held : g.held_objects)
+        if (auto obj = held.lock()) obj->set_held(false);
+    for (TimerId id : g.held_timers) g.rt.let_go_timer(id);
+    g.held_objects.clear();
+    g.held_timers.clear();
+}
+
+}  // namespace
+
 void show_hint_screen(Game& g) {
     if (g.hint_possible == "yes") open_hint_screen(g);
 }
 
 void open_hint_screen(Game& g) {
+    hold_scene(g);
     Clip& screen = *g.hint_screen;
     const std::string id = show_scene_screen(g, g.hint_screen, "hint_title");
     g.set_text(screen, "hint_message", g.text(g.hints_array, "hints_array", id));
@@ -155,6 +184,7 @@ void open_hint_screen(Game& g) {
 void close_hint_screen(Game& g, DisplayObject& zone) {
     g.play_select();
     g.remove_from_display(*g.hint_screen);
+    let_go_of_scene(g);
     if (zone.name() == "ha_main_menu") g.goto_label("main_screen");
 }
 
@@ -199,6 +229,7 @@ void next_scene(Game& g) {
 }
 
 void leave_scene(Game& g) {
+    let_go_of_scene(g);
     g.stop_scene_timers();
     drop_scene_overlays(g);
 }

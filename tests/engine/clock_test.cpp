@@ -185,5 +185,34 @@ TEST(Clock, AFrameScriptCanChangeTheFrameRate) {
     EXPECT_EQ(probe->current_frame(), 3);
 }
 
+// A held clip and what it holds stand still, their tick handlers wait, and a
+// held timer keeps what was left of its delay; let go, all go on from there.
+TEST(Clock, HeldObjectsAndTimersStandStillUntilLetGo) {
+    TestMovie m;
+    Clip& walker = *m.root->clip("walker");
+    walker.goto_and_play(1);
+    int ticks = 0;
+    walker.bind_tick("count", [&ticks](DisplayObject&) { ++ticks; });
+    std::vector<std::int64_t> fired;
+    TimerId timer = m.rt.start_timer(1000, [&](TimerId) { fired.push_back(m.rt.frame_count()); });
+    m.rt.advance_frames(6);  // half the delay
+    const int frame = walker.current_frame();
+    walker.set_held(true);
+    m.rt.hold_timer(timer);
+    m.rt.advance_ms(30000);
+    EXPECT_EQ(walker.current_frame(), frame);
+    EXPECT_EQ(ticks, 6);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_TRUE(m.rt.timer_running(timer)) << "held, not stopped";
+
+    const std::int64_t let_go_at = m.rt.frame_count();
+    walker.set_held(false);
+    m.rt.let_go_timer(timer);
+    m.rt.advance_frames(6);
+    EXPECT_EQ(fired, (std::vector<std::int64_t>{let_go_at + 6})) << "the half it had left";
+    EXPECT_EQ(ticks, 12);
+    EXPECT_NE(walker.current_frame(), frame);
+}
+
 }  // namespace
 }  // namespace hrx::test

@@ -323,5 +323,21 @@ TEST_F(Scene5, AtTheCellsAndInTheArchersCellTheRulesWaitForTheRightThings) {
     EXPECT_EQ(s.label("s5_noose"), "empty");
 }
 
+// The scene waits under the hint screen: the second guard walking to the gate
+// stands where he was while the player reads, and the win path goes on from
+// there.
+TEST_F(Scene5, TheSceneWaitsUnderTheHintScreen) {
+    play(1, 1);
+    s.script(win_steps(2, 2).substr(0, win_steps(2, 2).find("until s5_hero_anim")));
+    const auto before = s.scene_state(scene_05_unit());
+    s.script("key back\nadvance 30000\n");
+    ASSERT_TRUE(s.on_stage("hint_screen"));
+    EXPECT_EQ(s.scene_state(scene_05_unit()), before);
+    s.run("tap hint_screen.ha_back_to_game");
+    s.script("until s5_hero_anim frame 48 within 5000\n");
+    play(3, 10);
+    EXPECT_TRUE(s.on_stage("win_panel"));
+}
+
 }  // namespace
 }  // namespace hrx::game::test

@@ -304,5 +304,23 @@ TEST_F(Scene6, ALockClosedUnsolvedKeepsItsPointersAndASolvedOneIsLeftOnlyThrough
     EXPECT_TRUE(s.on_stage("win_panel"));
 }
 
+// The scene waits under the hint screen: the guard timer the bell started
+// neither ticks nor loses the scene while the player reads, and the win path
+// goes on from where it stood.
+TEST_F(Scene6, TheSceneWaitsUnderTheHintScreen) {
+    play(1, 5);
+    s.script("tap s6_puzzle_door\nadvance 300\n");
+    ASSERT_TRUE(guard_timer_runs());
+    const auto before = s.scene_state(scene_06_unit());
+    s.script("key back\nadvance 30000\n");
+    ASSERT_TRUE(s.on_stage("hint_screen"));
+    EXPECT_EQ(s.scene_state(scene_06_unit()), before);
+    EXPECT_FALSE(s.on_stage("lose_panel"));
+    s.script(
+        "tap hint_screen.ha_back_to_game\nuntil s6_window label no_guard within 2100\ntap s6_arrow_anim\n"
+        "until s6_hero_anim label end within 3000\ntap s6_window\nadvance 200\n");
+    EXPECT_TRUE(s.on_stage("win_panel"));
+}
+
 }  // namespace
 }  // namespace hrx::game::test
