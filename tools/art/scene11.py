@@ -65,7 +65,7 @@ SHELF_Y, SHELF_X0, SHELF_X1 = 228, 130, 660
 LADDER_X = 72
 HERO_START = 150
 HERO_UP = (104, SHELF_Y + 8)
-LAMP_X, FLASKS_X, BOOKS_X, CANDLES_X, BONES_X = 214, 306, 398, 488, 586
+LAMP_X, FLASKS_X, BOOKS_X, CANDLES_X, BONES_X = 214, 300, 418, 504, 598
 BOOK_STAND_X = 232
 JARS_X = [298, 360, 426, 488, 554, 616]
 JAR_BOTTOM, JAR_W, JAR_H = 432, 58, 82
@@ -357,7 +357,8 @@ def book_stand_art(lib):
     cx = w / 2
     stand = line(cx, h - 8, cx, 50, OUTLINE, 12) + line(cx, h - 8, cx, 50, WOOD, 6)
     stand += ellipse(cx, h - 8, 32, 7, WOOD_DARK, sw=3)
-    stand += poly([(8, 54), (w - 8, 40), (w - 4, 52), (12, 66)], WOOD, sw=3)
+    stand += poly([(4, 62), (w - 6, 30), (w - 2, 44), (8, 76)], WOOD, sw=3)
+    stand += line(6, 74, 14, 84, OUTLINE, 5)
     lib.graphic("s11_stand_empty", w, h, stand, origin=(cx, h - 4))
     opened = group(book(), 2, -8, 0.75, rotate=-9)
     lib.graphic("s11_stand_book", w, h, stand + opened, origin=(cx, h - 4))
@@ -478,17 +479,17 @@ def recipe(name, x, y):
     """One recipe: the potion's name, its three bowls with their colours, the potion."""
     b = ""
     for i, colour in enumerate(RECIPES[name]):
-        b += group(bowl(COLOURS[colour]), x + 10 + i * 100, y + 58, 0.8)
-    b += path(f"M{x + 306} {y + 76} L{x + 326} {y + 76}", "none", OUTLINE, 4)
-    b += poly([(x + 326, y + 68), (x + 338, y + 76), (x + 326, y + 84)], OUTLINE, sw=2)
-    b += group(potion(COLOURS[name]), x + 332, y + 32, 0.5)
+        b += group(bowl(COLOURS[colour]), x + 6 + i * 88, y + 58, 0.7)
+    b += path(f"M{x + 270} {y + 74} L{x + 286} {y + 74}", "none", OUTLINE, 4)
+    b += poly([(x + 286, y + 66), (x + 298, y + 74), (x + 286, y + 82)], OUTLINE, sw=2)
+    b += group(potion(COLOURS[name]), x + 290, y + 36, 0.45)
     return b
 
 
 def recipe_texts(prefix, name, x, y, frame):
     texts = [text_key(frame, f"{prefix}_title", x, y, 330, 34, size=28, bold=True, value=f"{name.capitalize()} potion")]
     for i, colour in enumerate(RECIPES[name]):
-        texts.append(text_key(frame, f"{prefix}_bowl{i + 1}", x + i * 100, y + 100, 100, 28, size=22, align="center",
+        texts.append(text_key(frame, f"{prefix}_bowl{i + 1}", x - 6 + i * 88, y + 96, 100, 28, size=22, align="center",
                               value=NAMES.get(colour, colour)))
     return texts
 
@@ -515,15 +516,17 @@ def book_class(lib):
     x0, y0, w, h = BOOK
     lx, ly = x0 + 46, y0 + 120
     rx = x0 + w / 2 + 30
-    head = text_key(1, "s11cu_rule", x0 + 40, y0 + 44, w / 2 - 60, 60, size=22, align="center",
-                    value="Two colours in each bowl.\nThe three bowls make the potion:")
+    head = text_key(1, "s11cu_rule", x0 + 30, y0 + 40, w / 2 - 40, 64, size=22, align="center",
+                    value="Two colours into each bowl,\nthree bowls make a potion.")
     both = [head] + recipe_texts("green", "green", lx, ly, 1) + recipe_texts("orange", "orange", lx, ly + 170, 1)
     layers = [layer("dim", key(1, graphic="s11cu_dim")),
               layer("book", key(1, graphic="s11cu_book_torn", x=x0, y=y0), key(2, graphic="s11cu_book_whole", x=x0,
                                                                                  y=y0))]
     for k in both:
         layers.append(layer(k["text"], k))
-    for k in recipe_texts("purple", "purple", rx, ly, 2):
+    note = text_key(2, "purple_note", rx, ly + 150, 320, 64, size=22,
+                    value="Drink it where you\nwish to rise.")
+    for k in recipe_texts("purple", "purple", rx, ly, 2) + [note]:
         layers.append(layer(k["text"], key(1), k))
     layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + w - 20, y=y0 + 30)))
     lib.clip("S11_BOOK_CU", frames=2, labels={"torn": 1, "not_torn": 2}, actions={1: "stop", 2: "stop"}, layers=layers)
@@ -559,7 +562,7 @@ def circuit_art(lib):
     board += poly([(10, wire_y), (26, wire_y - 26), (42, wire_y), (26, wire_y + 26)], "#8fd3f4", sw=3)
     board += circle(bw - 24, wire_y, 20, "#8e44ad", sw=3) + star(bw - 24, wire_y, 12, 5, GOLD, sw=2)
     lib.graphic("s11p_board", bw, bh, board)
-    lib.graphic("s11p_glow", side, side, rect(2, 2, side - 4, side - 4, P["go"], rx=12, sw=4, opacity=0.3))
+    lib.graphic("s11p_glow", side, side, rect(2, 2, side - 4, side - 4, P["go"], rx=12, sw=4, opacity=0.18))
 
 
 def circuit_classes(lib):
@@ -573,7 +576,7 @@ def circuit_classes(lib):
         layers.append(layer(f"s11p{n}", inst(1, f"s11p{n}", f"S11P{n}", x=GRID_X + TILE / 2 + c * TILE,
                                              y=GRID_Y + TILE / 2 + r * TILE)))
     layers.append(layer("glow", key(1), key(2, graphic="s11p_glow", x=GRID_X, y=GRID_Y)))
-    layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=bx + side + 120 - 24, y=by + 24), key(2)))
+    layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=bx + side + 120 - 24, y=by + 24)))
     layers.append(layer("caption", key(1), text_key(2, "s11p_done", GRID_X, GRID_Y + side + 14, side, 34, size=26,
                                                      align="center", color=P["parchment"], bold=True,
                                                      value="The circuit is complete!")))
