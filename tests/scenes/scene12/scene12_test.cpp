@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "game/interaction/puzzle_host.hpp"
+#include "game/scenes/quarters/scene11.hpp"
 #include "game/scenes/quarters/scene12.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -206,7 +207,12 @@ TEST(Scene12WinPath, FromTheStartScreenToTheWinPanelAndScene13WithEveryPuzzleSol
 }
 
 TEST(Scene12WinPath, TheRecordedScriptPlaysFromItsSaveToTheWinPanel) {
-    GameFixture fresh(scene_12_from_save());
+    // The recorded taps are the whole game's: scene 11's circuit board draws
+    // its tiles' angles at start-up, before any draw of this scene.
+    GameFixtureOptions whole_game = scene_12_from_save();
+    whole_game.parts.insert(whole_game.parts.end(), {"parts/tower_props.json", "parts/scene11.json"});
+    whole_game.scenes.insert(whole_game.scenes.begin(), scene_11_unit());
+    GameFixture fresh(whole_game);
     fresh.run_file(kHere / "from_save.txt");
     auto answers = fresh.run_file(kHere / "win_path.txt");
     ASSERT_GE(answers.size(), 4u);
