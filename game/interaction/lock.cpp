@@ -58,6 +58,7 @@ std::vector<std::string> faults_of(const Lock& l) {
         pressed = pressed || !p.pressed.empty();
         code_read = code_read || p.code.has_value();
     }
+    if (l.host.kind != PuzzleKind::solved_button) faults.push_back("a lock is solved through its OK button");
     if (l.handler.empty()) faults.push_back("the lock's press handler has no name");
     if (!pressed) faults.push_back("no part of the lock is pressed");
     if (!code_read) faults.push_back("the lock's code reads no part");
@@ -71,7 +72,6 @@ PuzzleUnit lock(Lock l) {
     for (const LockPart& p : l.parts) children.push_back({l.host.cls, p.name, p.cls});
     std::vector<FrameRow> frames = {{l.host.cls, 1, set_up(l)}, {l.host.cls, 2, {stop()}}};
     std::vector<std::string> faults = faults_of(l);
-    l.host.kind = PuzzleKind::solved_button;
     return {.host = std::move(l.host),
             .children = std::move(children),
             .labels = std::move(l.labels),

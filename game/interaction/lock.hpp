@@ -21,7 +21,8 @@
 // Its parts are named from the lock's clip (part("s7_dial1") in `pressed`,
 // `set_up` and `opens`), and every name is checked at load with the other
 // rows of the unit; a lock that cannot work (a part named twice, no part to
-// press, a code that reads nothing) is a fault reported at load too.
+// press, a code that reads nothing, a clip of another kind than
+// PuzzleKind::solved_button) is a fault reported at load too.
 
 #include <optional>
 #include <string>
@@ -54,7 +55,7 @@ struct LockPart {
 
 struct Lock {
     // The clip, its instructions and what a solve does to the scene: a
-    // solved-button clip, solved by the word.
+    // solved-button clip (its kind left as it is), solved by the word.
     HostedClip host;
     std::string handler;  // the name of the pressed parts' tap handler
     std::vector<LockPart> parts;

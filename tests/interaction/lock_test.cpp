@@ -131,6 +131,8 @@ TEST(LockWord, ALockThatCannotWorkOrNamesWhatItsClipLacksIsReportedAtLoad) {
          },
          "the lock's code reads no part"},
         {"no handler name", [](Lock& l) { l.handler.clear(); }, "the lock's press handler has no name"},
+        {"a clip of another kind", [](Lock& l) { l.host.kind = PuzzleKind::closes_itself; },
+         "a lock is solved through its OK button"},
         {"a code at a label the part lacks", [](Lock& l) { l.parts[0].code = "z"; }, "has no label \"z\""},
         {"a start at a frame the part lacks", [](Lock& l) { l.parts[3].start = 7; }, "has 3 frames, not frame 7"},
         {"a press naming a part the clip lacks", [](Lock& l) { l.parts[2].pressed = {next_frame(part("blot"))}; },
