@@ -109,24 +109,17 @@ TEST(Scene11WinPath, EndsInTheWinPanel200MsAfterTheRiseAndLeadsToScene12) {
     EXPECT_EQ(fresh.art_faults(), Strings{});
     fresh.run_file(kHere / "from_save.txt");
     auto answers = fresh.run_file(kHere / "win_path.txt");
-    ASSERT_GE(answers.size(), 5u);
-    EXPECT_EQ(answer_to(answers, "until s11_hero_anim frame 201")["ms"].get<double>() + 199,
-              answer_to(answers, "advance 199")["ms"].get<double>());
-    EXPECT_FALSE(answers[answers.size() - 3].second["value"]["on_stage"]) << "199 ms after frame 201";
-    EXPECT_TRUE(answers.back().second["value"]["on_stage"]) << "200 ms after frame 201";
+    expect_win_panel_after(answers, 200);
+    EXPECT_EQ(fresh.get("s11_hero_anim")["frame"], 201);
     EXPECT_EQ(fresh.label("s11_exit"), "open");
     EXPECT_EQ(fresh.field("inventory_items_array"), json::array()) << "the four flasks left with the purple potion";
-    fresh.run("tap win_panel.next_scene_btn");
-    EXPECT_EQ(fresh.label(), "scene_12");
-    EXPECT_EQ(fresh.stored("save_scene_name"), "scene_12");
-    EXPECT_TRUE(fresh.on_stage("scene_connection_screen"));
+    expect_next_scene(fresh, 12);
 }
 
-TEST(Scene11LoseScript, PlaysToItsEnd) {
+TEST(Scene11LoseScript, EveryPathEndsInTheLosePanelAndItsRetry) {
     GameFixture fresh(scene_11_from_save());
     fresh.run_file(kHere / "from_save.txt");
-    fresh.run_file(kHere / "lose_paths.txt");
-    EXPECT_FALSE(fresh.on_stage("lose_panel"));
+    play_lose_paths(fresh, kHere / "lose_paths.txt");
     EXPECT_EQ(fresh.label("s11_dog"), "no_action");
 }
 
