@@ -185,7 +185,7 @@ namespace {
 Effect open_clip_at(std::string clip_field, ClipTarget where) {
     Names names = {value_name(Kind::puzzle, clip_field)};
     if (!where.label.empty()) names.push_back(label_name(clip_field, where.label));
-    else names.push_back(frame_name(clip_field, where.frame));
+    else if (where.frame != 0) names.push_back(frame_name(clip_field, where.frame));
     return Effect([clip_field, where](Act& a) { open_hosted_clip(a.g, clip_field, where); }, names);
 }
 

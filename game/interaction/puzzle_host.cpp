@@ -35,7 +35,7 @@ bool recorded_solved(const Game& g, const HostedClip& c) {
 
 void send_to_opening_frame(Game& g, Clip& clip, const HostedClip& c, const ClipTarget& where) {
     if (!where.label.empty()) return clip.goto_and_stop(where.label);
-    if (where.frame != 1) return clip.goto_and_stop(where.frame);
+    if (where.frame != 0) return clip.goto_and_stop(where.frame);
     switch (c.opens_at) {
         case OpensAt::frame_one: return clip.goto_and_stop(recorded_solved(g, c) ? 2 : 1);
         case OpensAt::label_of_field: return clip.goto_and_stop(g.status_of(c.label_field));

@@ -306,8 +306,9 @@ Effect untick(std::string handler_name, Ref obj);
 Effect after(std::string timer, double ms, Effects then);
 Effect every(std::string timer, double ms, Effects each);
 Effect stop_timer(std::string timer);
-// Shows a puzzle or close-up clip (by its GameTimeline field) at frame 1, or
-// at the label or frame given, and binds its close button.
+// Shows a puzzle or close-up clip (by its GameTimeline field) where its
+// description sends it (frame 1; a solved status-field clip at frame 2), or at
+// the label or frame given whether solved or not, and binds its close button.
 Effect open_clip(std::string clip_field);
 Effect open_clip(std::string clip_field, std::string label);
 Effect open_clip(std::string clip_field, int frame);
@@ -385,10 +386,11 @@ struct FrameRow {
     Effects effects;  // self is the clip entering the frame
 };
 
-// The puzzle host: how open_clip shows a clip. `label` empty means `frame`.
+// The puzzle host: how open_clip shows a clip. `label` empty means `frame`;
+// frame 0 means where the clip's description sends it.
 struct ClipTarget {
     std::string label;
-    int frame = 1;
+    int frame = 0;
 };
 
 }  // namespace hrx::game

@@ -58,10 +58,11 @@ SceneUnit openers() {
                   {"opener_status", open_puzzle, always(), {open_puzzle_clip("test_status_clip")}},
                   {"opener_picture", open_puzzle, always(), {open_puzzle_clip("test_picture")}},
                   {"opener_none", open_puzzle, field_is("never", "set"), {open_puzzle_clip("test_solve")}},
-                  {"opener_use", use_inventory_item, always(), {open_clip("test_solve")}}},
+                  {"opener_use", use_inventory_item, always(), {open_clip("test_solve")}},
+                  {"opener_use_at_1", use_inventory_item, always(), {open_clip("test_status_clip", 1)}}},
         .initialise = {bind(open_puzzle, "opener_solve"), bind(open_puzzle, "opener_status"),
                        bind(open_puzzle, "opener_picture"), bind(open_puzzle, "opener_none"),
-                       bind(use_inventory_item, "opener_use")}};
+                       bind(use_inventory_item, "opener_use"), bind(use_inventory_item, "opener_use_at_1")}};
 }
 
 struct PuzzleHost : ::testing::Test {
@@ -155,6 +156,16 @@ TEST_F(PuzzleHost, AStatusFieldPuzzleReopensSolvedAtFrame2WithoutTheInstructions
     s.run("tap opener_status");
     EXPECT_EQ(frame("test_status_clip"), 2);
     EXPECT_FALSE(s.on_stage("instructions_screen"));
+}
+
+TEST_F(PuzzleHost, AClipOpenedAtAFrameGivenGoesThereSolvedOrNot) {
+    s.run("tap opener_use_at_1");
+    EXPECT_EQ(frame("test_status_clip"), 1);
+    EXPECT_FALSE(s.on_stage("instructions_screen"));
+    s.script("tap test_status_clip.piece\ntap test_status_clip.close_btn\ntap opener_use_at_1\n");
+    EXPECT_EQ(s.game().status_of("test_status"), "solved");
+    EXPECT_EQ(frame("test_status_clip"), 1) << "frame 1 named, not the solved frame";
+    EXPECT_TRUE(s.on_stage("test_status_clip"));
 }
 
 TEST_F(PuzzleHost, ACloseUpOpensAtTheLabelItsFieldHoldsAndIsReadWhenClosed) {
