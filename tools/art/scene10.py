@@ -47,6 +47,7 @@ IRON, IRON_DARK = P["iron"], "#4f555b"
 BRASS, BRASS_DARK = "#e0ae3c", "#a87a22"
 NIGHT, NIGHT_TOP = P["night"], P["night_top"]
 CHEESE, CHEESE_DARK = "#f6cf4a", "#d9a92a"
+BRICK, BRICK_PUSHED = "#d8b784", "#7a5a30"  # as the wall behind the door draws them
 RAT, RAT_DARK = "#8d8a94", "#66636e"
 
 # Where things stand on the stage.
@@ -70,7 +71,7 @@ HERO_AT_CRATE = 745
 WINDOW_XS = (110, 250, 390)  # window 1, the niche, window 3
 WINDOW_Y = 372
 TRAP_X = 200
-PLAQUE = (18, 22, 104, 70)
+PLAQUE = (8, 12, 124, 90)
 
 COUNTER_COLOURS = [  # class, face, rim, the chart's number
     ("S10_PURPLE", "#a070d8", "#6a3fa0", "29"),
@@ -130,10 +131,10 @@ def room(lib):
 def plaque_art(lib):
     """A stone plaque over the door: the wall of bricks, the right ones pushed in."""
     x, y, w, h = PLAQUE
-    b = rect(2, 2, w - 4, h - 4, "#c9c2b0", rx=8, sw=3)
+    b = rect(2, 2, w - 4, h - 4, "#55588a", rx=8, sw=3)
     unit_w, unit_h = (w - 20) / 6, (h - 20) / 3
     for n, (bx, by, bw, bh) in enumerate(BRICKS, start=1):
-        fill = "#5a3030" if n in PUSHED else "#c86a4a"
+        fill = BRICK_PUSHED if n in PUSHED else BRICK
         b += rect(round(10 + bx * unit_w, 1), round(10 + by * unit_h, 1), round(bw * unit_w - 2, 1),
                   round(bh * unit_h - 2, 1), fill, rx=2, sw=2)
     lib.graphic("s10_plaque", w, h, b)
@@ -177,7 +178,7 @@ def door_art(lib):
         for i, x in enumerate(range(8 - 14 * (row % 2), w - 8, 28)):
             x0, x1 = max(x, 8), min(x + 26, w - 8)
             if x1 - x0 > 6:
-                bricks += rect(x0, y, x1 - x0, 19, "#c86a4a", rx=2, sw=2)
+                bricks += rect(x0, y, x1 - x0, 19, BRICK, rx=2, sw=2)
     lib.graphic("s10_door_blocked", w, h, bricks + swung, origin=(w / 2, h))
     opened = path(arch, "#141832") + path(inner, "#f4e3a6", stroke=None, opacity=0.3) + swung
     lib.graphic("s10_door_open", w, h, opened, origin=(w / 2, h))
