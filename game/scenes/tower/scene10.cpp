@@ -1,8 +1,11 @@
 #include "game/scenes/tower/scene10.hpp"
 
 #include "game/interaction/verbs.hpp"
+#include "game/scenes/tower/scene10_brick_wall.hpp"
 #include "game/scenes/tower/scene10_chart.hpp"
+#include "game/scenes/tower/scene10_discs.hpp"
 #include "game/scenes/tower/scene10_telescope_control.hpp"
+#include "game/scenes/tower/scene10_telescope_view.hpp"
 
 namespace hrx::game {
 
@@ -20,6 +23,10 @@ const char* const kCheese = "s10_cheese";
 const char* const kKey1 = "s10_key1";
 const char* const kTrap = "s10_mouse_trap";
 const char* const kControl = "s10_telescope_control";
+// The close-ups, by their fields.
+const char* const kDiscs = "s10_discs_puzzle";
+const char* const kView = "s10_telescope_cu";
+const char* const kWall = "s10_main_door_puzzle";
 
 Condition hero_at(const char* label) { return at(kHero, label); }
 Condition guard_at(const char* label) { return at(kGuard, label); }
@@ -142,10 +149,14 @@ RuleTable rules() {
         {kNiche,
          use_inventory_item,
          {{item("s10key1") && on_the_floor() && at(kNiche, "locked"), {remove_item("s10key1"), to(kNiche, "puzzle")}},
+          {item("s10discs") && on_the_floor() && at(kNiche, "puzzle"),
+           {remove_item("s10discs"), unbind(), bind(open_puzzle, kNiche), open_clip(kDiscs, 1)}},
           {upstairs(), out_of_reach()}}},
         {kDoor,
          use_inventory_item,
-         {{upstairs() && at(kDoor, "locked") && guard_gone, {dialogue("door_is_closed")}},
+         {{item("s10key") && upstairs() && at(kDoor, "locked"),
+           {remove_item("s10key"), to(kDoor, "blocked"), unbind(), bind(open_puzzle, kDoor), open_clip(kWall, 1)}},
+          {upstairs() && at(kDoor, "locked") && guard_gone, {dialogue("door_is_closed")}},
           {upstairs() && at(kDoor, "locked"), {dialogue("guard_will_see")}},
           {on_the_floor(), out_of_reach()}}},
         {kTrap,
@@ -158,12 +169,23 @@ RuleTable rules() {
           {on_the_floor(), out_of_reach()}},
          {to(kGuardFigure, "exclaim"), lose_after(enemy_lose_delay_ms), unbind("s10_enemy_clicked", kGuard)}},
         // the close-ups
-        {kTelescope, open_puzzle, at(kTelescope, "no_action"), {dialogue("s10_telescope_point")}},
+        {kTelescope,
+         open_puzzle,
+         {{at(kTelescope, "end"), {open_puzzle_clip(kView)}},
+          {at(kTelescope, "no_action"), {dialogue("s10_telescope_point")}}}},
         {"s10_chart", open_puzzle, upstairs(), {open_puzzle_clip("s10_chart_cu")}, out_of_reach()},
         {kControl,
          open_puzzle,
          {{at(kTelescope, "no_action") && upstairs() && guard_gone, {open_puzzle_clip("s10_telescope_control_puzzle")}},
-          {at(kTelescope, "no_action") && on_the_floor() && guard_gone, out_of_reach()}}},
+          {at(kTelescope, "no_action") && on_the_floor() && guard_gone, out_of_reach()},
+          {at(kTelescope, "end"), {open_puzzle_clip(kView)}}}},
+        {kNiche,
+         open_puzzle,
+         {{on_the_floor() && !field_is("disc_puzzle_status", "solved"), {open_puzzle_clip(kDiscs)}},
+          // Solved: the open cabinet, without instructions.
+          {on_the_floor(), {open_clip(kDiscs, 2)}}}},
+        {kDoor, open_puzzle, upstairs() && at(kDoor, "blocked"), {open_puzzle_clip(kWall)}},
+        {"s10_discs_puzzle.s10_key", pickup_item, shown(self()), {pick_up_panel("s10key"), hide(self()), unbind()}},
     };
 }
 
@@ -214,11 +236,13 @@ SceneUnit scene_10_unit() {
                   .items = {"s10discs", "s10cheese", "s10rat", "s10key1", "s10key"},
                   .objective_lines = 2,
                   .hint_lines = 2},
-        .puzzles = {s10_telescope_control_puzzle_unit({plays_from(kTelescope, "action1"), bind(pickup_item, kKey1)}),
-                    s10_chart_cu_unit()},
+        .puzzles = {s10_discs_puzzle_unit(),
+                    s10_telescope_control_puzzle_unit({plays_from(kTelescope, "action1"), bind(pickup_item, kKey1)}),
+                    s10_telescope_cu_unit(), s10_main_door_puzzle_unit({to(kDoor, "open")}), s10_chart_cu_unit()},
         .rules = rules(),
         .frames = frame_scripts(),
         .initialise = start_state(),
+        .on_enter = s10_discs_on_scene_entry(),
     };
 }
 

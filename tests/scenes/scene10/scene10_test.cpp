@@ -1,7 +1,9 @@
-// Scene 10, the astronomy room, with its telescope's controls and its colour
-// chart, played through the driver: every way to lose with its retry, the
-// crate's taps before and after a retry, the room's answers from the floor
-// and from the gallery, and the controls' counters.
+// Scene 10, the astronomy room, with its five close-ups, played through the
+// driver: the win path from the start screen, every way to lose with its
+// retry then won, the crate's taps before and after a retry, the room's
+// answers from the floor and from the gallery, the controls' counters, the
+// niche and the wall opened by their items and by later taps, and the scene
+// played again in the same run.
 #include <gtest/gtest.h>
 
 #include "game/scenes/tower/scene10.hpp"
@@ -14,10 +16,10 @@ using Strings = std::vector<std::string>;
 const fs::path kHere = HRX_SOURCE_DIR "/tests/scenes/scene10";
 
 GameFixtureOptions scene_10_from_save() {
-    // The crate, the ladder and the small key are drawn with scene 2, the guard with scene 7
-    // (which needs the castle's props and scenes 3 and 5).
+    // The crate, the ladder and the keys are drawn with scene 2, the guard with scene 7
+    // (which needs the castle's props and scenes 3 and 5), the discs' reset button with scene 9.
     return {.parts = {"parts/castle_props.json", "parts/scene02.json", "parts/scene03.json", "parts/scene05.json",
-                      "parts/scene07.json", "parts/scene10.json"},
+                      "parts/scene07.json", "parts/scene09.json", "parts/scene10.json", "parts/scene10_closeups.json"},
             .scenes = {scene_10_unit()},
             .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_10"}}};
 }
@@ -25,7 +27,7 @@ GameFixtureOptions scene_10_from_save() {
 // The commands of the win path's numbered steps `first` to `last`, without
 // its screenshots.
 std::string win_steps(int first, int last) {
-    static const std::map<int, std::string> steps = GameFixture::numbered_steps(kHere / "up_to_the_small_key.txt");
+    static const std::map<int, std::string> steps = GameFixture::numbered_steps(kHere / "win_path.txt");
     std::string out;
     for (auto at = steps.lower_bound(first); at != steps.end() && at->first <= last; ++at) out += at->second;
     return out;
@@ -46,6 +48,11 @@ const std::string kCloseDialogue = "tap dialogue_panel.close_btn\n";
 const std::string kGuardDrawnOff =
     "tap s10_crate_anim\ntap pick_up_panel.close_btn\ntap s10_crate_anim\n"
     "until s10_red_guard_anim frame 35 within 8000\n";
+// Each disc dragged onto the slot of its body's place in the sky, and the cabinet opened.
+const std::string kSolveDiscs =
+    "drag s10_discs_puzzle.s10_p1 440 365\ndrag s10_discs_puzzle.s10_p2 240 175\n"
+    "drag s10_discs_puzzle.s10_p3 340 270\ndrag s10_discs_puzzle.s10_p4 240 270\n"
+    "drag s10_discs_puzzle.s10_p5 140 460\ndrag s10_discs_puzzle.s10_p6 340 460\nadvance 1000\n";
 const std::string kOpenControls = std::string("tap s10_telescope_control\n") + kDropInstructions;
 
 // From the save to the scene with its start screen closed.
@@ -85,6 +92,27 @@ struct Scene10 : ::testing::Test {
     }
 };
 
+TEST(Scene10WinPath, EndsInTheWinPanel200MsAfterTheHerosLastStepAndLeadsToScene11) {
+    GameFixture fresh(scene_10_from_save());
+    EXPECT_EQ(fresh.art_faults(), Strings{});
+    fresh.run_file(kHere / "from_save.txt");
+    auto answers = fresh.run_file(kHere / "win_path.txt");
+    ASSERT_GE(answers.size(), 4u);
+    EXPECT_FALSE(answers[answers.size() - 3].second["value"]["on_stage"]) << "199 ms after frame 100";
+    EXPECT_TRUE(answers.back().second["value"]["on_stage"]) << "200 ms after frame 100";
+    EXPECT_EQ(fresh.get("s10_hero_anim")["frame"], 100);
+    EXPECT_EQ(fresh.label("s10_main_door"), "open");
+    EXPECT_EQ(fresh.label("s10_red_guard_anim"), "end");
+    EXPECT_EQ(fresh.game().status_of("disc_puzzle_status"), "solved");
+    EXPECT_EQ(fresh.field("inventory_items_array"), nlohmann::json::array());
+    EXPECT_EQ(fresh.get("s10_main_door")["taps"], Strings{"open_puzzle"}) << "the walk out comes once";
+    fresh.run("tap win_panel.next_scene_btn");
+    EXPECT_EQ(fresh.label(), scene(11));
+    EXPECT_EQ(fresh.field("scene_name"), scene(11));
+    EXPECT_EQ(fresh.stored("save_scene_name"), scene(11));
+    EXPECT_TRUE(fresh.on_stage("scene_connection_screen"));
+}
+
 TEST(Scene10LoseScript, PlaysToItsEnd) {
     GameFixture fresh(scene_10_from_save());
     EXPECT_EQ(fresh.art_faults(), Strings{});
@@ -95,15 +123,22 @@ TEST(Scene10LoseScript, PlaysToItsEnd) {
     EXPECT_EQ(fresh.get("s10_crate_anim")["taps"], (Strings{"activate_interactive_item", "pickup_item"}));
 }
 
-TEST(Scene10LosePaths, EveryWayToLoseRaisesTheGuardsAlarmThenTheLosePanelAndItsRetryStartsAfresh) {
+TEST(Scene10LosePaths, EveryWayToLoseRaisesTheGuardsAlarmThenTheLosePanelAndItsRetryIsWon) {
+    // Taken before the lose, the discs leave the crate's walk bound: after the
+    // retry its first tap sets it off and the next one gives them.
+    const std::string discs_after_the_walk =
+        "tap s10_crate_anim\nuntil s10_hero_anim label no_action within 3000\ntap s10_crate_anim\n"
+        "tap pick_up_panel.close_btn\nuntil s10_red_guard_anim frame 35 within 8000\n" +
+        win_steps(2, 7);
     struct Case {
         const char* what;
         std::string play;
+        std::string then_won = win_steps(1, 7);
     } cases[] = {
         {"the guard tapped at his post", "tap s10_red_guard_anim\n" + kCloseDialogue},
         {"the ladder tapped while the guard is on duty", "tap s10_ladder\n"},
-        {"the discs taken, then the ladder tapped",
-         "tap s10_crate_anim\ntap pick_up_panel.close_btn\ntap s10_ladder\n"},
+        {"the discs taken, then the ladder tapped", "tap s10_crate_anim\ntap pick_up_panel.close_btn\ntap s10_ladder\n",
+         discs_after_the_walk},
         {"the guard tapped from the gallery without the rat", kGuardDrawnOff + kUp + "tap s10_red_guard_anim\n"},
         {"the guard tapped while the hero climbs",
          kGuardDrawnOff + "tap s10_ladder\nadvance 500\ntap s10_red_guard_anim\n"},
@@ -127,6 +162,8 @@ TEST(Scene10LosePaths, EveryWayToLoseRaisesTheGuardsAlarmThenTheLosePanelAndItsR
         EXPECT_EQ(s.get("s10_ladder")["taps"], (Strings{"activate_interactive_item", "s10_enemy_clicked"})) << c.what;
         s.run("tap s10_ladder");
         EXPECT_EQ(s.label("s10_red_guard_anim.red_guard"), "exclaim") << c.what << ": on duty again";
+        s.script("advance 1500\ntap lose_panel.retry_btn\n" + c.then_won);
+        EXPECT_TRUE(s.on_stage("win_panel")) << c.what;
     }
 }
 
@@ -252,6 +289,90 @@ TEST_F(Scene10, TheSmallKeyOpensTheNicheFromTheFloorOnly) {
     s.script(kCloseDialogue + kDown + kSelect + "tap s10_window2\n");
     EXPECT_EQ(s.label("s10_window2"), "puzzle");
     EXPECT_EQ(s.field("inventory_items_array"), Strings{"s10discs"});
+}
+
+TEST_F(Scene10, TheNicheOpensWithoutInstructionsByTheDiscsWithThemLaterAndSolvedAtTheOpenCabinet) {
+    play(1, 4);
+    s.script(kDown + kSelect + "tap s10_window2\n" + kSelect + "tap s10_window2\n");
+    EXPECT_TRUE(s.on_stage("s10_discs_puzzle"));
+    EXPECT_FALSE(s.on_stage("instructions_screen")) << "opened by placing the discs";
+    EXPECT_EQ(frame("s10_discs_puzzle"), 1);
+    EXPECT_EQ(s.get("s10_window2")["taps"], Strings{"open_puzzle"});
+    s.script("tap s10_discs_puzzle.close_btn\ntap s10_window2\n");
+    EXPECT_TRUE(s.on_stage("instructions_screen")) << "opened by a later tap, unsolved";
+    s.script(kDropInstructions + "drag s10_discs_puzzle.s10_p2 240 175\ntap s10_discs_puzzle.close_btn\n");
+    s.script(kUp + "tap s10_window2\n");
+    EXPECT_FALSE(s.on_stage("s10_discs_puzzle")) << "not from the gallery";
+    s.script(kDown + "tap s10_window2\n" + kDropInstructions);
+    EXPECT_EQ(frame("s10_discs_puzzle"), 1);
+    s.script(kSolveDiscs +
+             "tap s10_discs_puzzle.s10_key\ntap pick_up_panel.close_btn\ntap s10_discs_puzzle.close_btn\n");
+    EXPECT_EQ(s.field("inventory_items_array"), Strings{"s10key"});
+    s.run("tap s10_window2");
+    EXPECT_TRUE(s.on_stage("s10_discs_puzzle"));
+    EXPECT_FALSE(s.on_stage("instructions_screen")) << "solved: the open cabinet, no instructions";
+    EXPECT_EQ(frame("s10_discs_puzzle"), 2);
+    EXPECT_FALSE(s.get("s10_discs_puzzle.s10_key")["visible"]) << "its key taken";
+    s.run("tap s10_discs_puzzle.close_btn");
+    EXPECT_FALSE(s.on_stage("s10_discs_puzzle"));
+}
+
+TEST_F(Scene10, TheDoorKeyShowsTheWallWithoutInstructionsLaterTapsWithThemAndTheOpenDoorWalksTheHeroOut) {
+    play(1, 5);
+    s.script(kUp + kSelect + "tap s10_main_door\n");
+    EXPECT_EQ(s.label("s10_main_door"), "blocked");
+    EXPECT_TRUE(s.on_stage("s10_main_door_puzzle"));
+    EXPECT_FALSE(s.on_stage("instructions_screen")) << "opened by the key";
+    EXPECT_EQ(s.get("s10_main_door")["taps"], (Strings{"s10_complete", "open_puzzle"}));
+    s.script("tap s10_main_door_puzzle.s10_mdp_brick1\ntap s10_main_door_puzzle.close_btn\ntap s10_main_door\n");
+    EXPECT_EQ(s.label("s10_main_door"), "blocked") << "nothing but the wall";
+    EXPECT_TRUE(s.on_stage("instructions_screen")) << "a later tap on the door";
+    s.script(kDropInstructions + "tap s10_main_door_puzzle.close_btn\n" + kDown + "tap s10_main_door\n");
+    EXPECT_FALSE(s.on_stage("s10_main_door_puzzle")) << "not from the floor";
+    EXPECT_FALSE(s.on_stage("dialogue_panel"));
+    s.script(kUp + "tap s10_main_door\n" + kDropInstructions + "tap s10_main_door_puzzle.s10_mdp_brick2\n");
+    EXPECT_TRUE(s.on_stage("s10_main_door_puzzle")) << "the wall kept brick 1 pushed";
+    s.script("tap s10_main_door_puzzle.s10_mdp_brick5\n" + kDown);
+    EXPECT_EQ(s.label("s10_main_door"), "open");
+    EXPECT_FALSE(s.on_stage("s10_main_door_puzzle"));
+    s.run("tap s10_main_door");
+    EXPECT_EQ(s.label("s10_hero_anim"), "action4") << "the open door is left from wherever he stands";
+    s.script("until s10_hero_anim frame 100 within 5000\nadvance 200\n");
+    EXPECT_TRUE(s.on_stage("win_panel"));
+}
+
+TEST(Scene10PlayedAgain, AfterTheDoorKeyWasTakenTheCabinetGivesItAgainAndTheWallNeedsOneMoreTap) {
+    GameFixture s(scene_10_from_save());
+    enter(s);
+    s.script(win_steps(1, 5) + kUp + kSelect + "tap s10_main_door\n" +
+             "tap s10_main_door_puzzle.s10_mdp_brick1\ntap s10_main_door_puzzle.s10_mdp_brick2\n"
+             "tap s10_main_door_puzzle.s10_mdp_brick5\n");
+    EXPECT_EQ(s.label("s10_main_door"), "open");
+    // Back to the main menu through the hint screen, and the game loaded.
+    s.script("tap s10_hero_anim\ntap hint_screen.ha_main_menu\nadvance 12000\n");
+    enter(s);
+    EXPECT_EQ(s.field("inventory_items_array"), nlohmann::json::array());
+    EXPECT_EQ(s.game().status_of("disc_puzzle_status"), "solved") << "kept across entries";
+    EXPECT_EQ(s.label("s10_main_door"), "locked");
+    s.script(win_steps(1, 4) + kDown + kSelect + "tap s10_window2\n" + kSelect + "tap s10_window2\n");
+    EXPECT_EQ(s.get("s10_discs_puzzle")["frame"], 1) << "placed again: the discs afresh";
+    s.script("tap s10_discs_puzzle.close_btn\ntap s10_window2\n");
+    EXPECT_FALSE(s.on_stage("instructions_screen"));
+    EXPECT_EQ(s.get("s10_discs_puzzle")["frame"], 2);
+    ASSERT_TRUE(s.get("s10_discs_puzzle.s10_key")["visible"]) << "the cabinet built afresh, its key in place";
+    s.script(
+        "advance 1000\ntap s10_discs_puzzle.s10_key\ntap pick_up_panel.close_btn\n"
+        "tap s10_discs_puzzle.close_btn\n");
+    EXPECT_EQ(s.field("inventory_items_array"), Strings{"s10key"});
+    s.script(kUp + kSelect + "tap s10_main_door\n");
+    EXPECT_EQ(s.label("s10_main_door"), "blocked") << "the wall shows its solved pattern, untested";
+    EXPECT_TRUE(s.on_stage("s10_main_door_puzzle"));
+    s.run("tap s10_main_door_puzzle.s10_mdp_brick3");
+    EXPECT_TRUE(s.on_stage("s10_main_door_puzzle"));
+    s.run("tap s10_main_door_puzzle.s10_mdp_brick3");
+    EXPECT_EQ(s.label("s10_main_door"), "open") << "a further tap that leaves it solved";
+    s.script(win_steps(7, 7));
+    EXPECT_TRUE(s.on_stage("win_panel"));
 }
 
 }  // namespace
