@@ -35,9 +35,8 @@ std::string counter(std::size_t i) { return "s10_count" + std::to_string(i + 1);
 
 Effects check_success_s10p() {
     Condition code = always();
-    for (std::size_t i = 0; i < kCounters.size(); ++i)
-        code = code && at_frame(std::string(kField) + "." + counter(i), kCounters[i].code);
-    return {first_of({{code, {solve(kField)}}})};
+    for (std::size_t i = 0; i < kCounters.size(); ++i) code = code && at_frame(part(counter(i)), kCounters[i].code);
+    return {first_of({{code, {solve()}}})};
 }
 
 // The counters stay bound once solved: a tap on one still turns it.

@@ -96,29 +96,21 @@ TEST(Scene10WinPath, EndsInTheWinPanel200MsAfterTheHerosLastStepAndLeadsToScene1
     GameFixture fresh(scene_10_from_save());
     EXPECT_EQ(fresh.art_faults(), Strings{});
     fresh.run_file(kHere / "from_save.txt");
-    auto answers = fresh.run_file(kHere / "win_path.txt");
-    ASSERT_GE(answers.size(), 4u);
-    EXPECT_FALSE(answers[answers.size() - 3].second["value"]["on_stage"]) << "199 ms after frame 100";
-    EXPECT_TRUE(answers.back().second["value"]["on_stage"]) << "200 ms after frame 100";
+    expect_win_panel_after(fresh.run_file(kHere / "win_path.txt"), 200);
     EXPECT_EQ(fresh.get("s10_hero_anim")["frame"], 100);
     EXPECT_EQ(fresh.label("s10_main_door"), "open");
     EXPECT_EQ(fresh.label("s10_red_guard_anim"), "end");
     EXPECT_EQ(fresh.game().status_of("disc_puzzle_status"), "solved");
     EXPECT_EQ(fresh.field("inventory_items_array"), nlohmann::json::array());
     EXPECT_EQ(fresh.get("s10_main_door")["taps"], Strings{"open_puzzle"}) << "the walk out comes once";
-    fresh.run("tap win_panel.next_scene_btn");
-    EXPECT_EQ(fresh.label(), scene(11));
-    EXPECT_EQ(fresh.field("scene_name"), scene(11));
-    EXPECT_EQ(fresh.stored("save_scene_name"), scene(11));
-    EXPECT_TRUE(fresh.on_stage("scene_connection_screen"));
+    expect_next_scene(fresh, 11);
 }
 
 TEST(Scene10LoseScript, PlaysToItsEnd) {
     GameFixture fresh(scene_10_from_save());
     EXPECT_EQ(fresh.art_faults(), Strings{});
     fresh.run_file(kHere / "from_save.txt");
-    fresh.run_file(kHere / "lose_paths.txt");
-    EXPECT_FALSE(fresh.on_stage("lose_panel"));
+    play_lose_paths(fresh, kHere / "lose_paths.txt");
     EXPECT_EQ(fresh.label("s10_red_guard_anim.red_guard"), "stand");
     EXPECT_EQ(fresh.get("s10_crate_anim")["taps"], (Strings{"activate_interactive_item", "pickup_item"}));
 }
