@@ -30,14 +30,14 @@ Run from anywhere: python3 tools/art/scene12.py
 import math
 import os
 
-from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, guard, key, layer,
-                    line, path, poly, princess, rect, star, text_key, wizard)
+from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, SceneFrame, caption, circle, close_button, dazed,
+                    dim_graphic, ellipse, group, guard, inst, key, layer, line, mark_graphics, ok_button, path, poly,
+                    princess, rect, star, text_key, wizard)
 from items import PICTURES
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene12"
-F = 30      # the scene's frame on GameTimeline
-ZONE = 100  # HP_ZONE is a 100 by 100 square from its top left
+F = 30  # the scene's frame on GameTimeline
 
 PURPLE, PURPLE_DARK, PURPLE_DEEP = "#5d3a78", "#472b5e", "#331e45"
 PLUM, PLUM_LINE = "#6e4a8c", "#5a3b73"
@@ -77,10 +77,6 @@ MIRRORS = {  # mirror: (x, floor)
     "s12m5": (305, FL1), "s12m6": (362, FL1), "s12m7": (330, FL2), "s12m8": (382, FL2), "s12m9": (432, FL2),
 }
 GLASS_UP = 42   # the glass's middle above the mirror's foot
-
-
-def inst(frame, name, cls, **fields):
-    return key(frame, instance=name, **{"class": cls}, **fields)
 
 
 def glass_of(mirror):
@@ -150,12 +146,9 @@ def guard_art(lib):
     w, hgt = 160, 240
     feet = (80, hgt - 6)
     lib.graphic("s12_guard_stand", w, hgt, group(guard(), *feet, flip=True), origin=feet)
-    mark = rect(-8, -30, 16, 40, P["gold"], rx=6, sw=3) + circle(0, 24, 8, P["gold"], sw=3)
-    lib.graphic("s12_alarm", 40, 80, group(mark, 20, 34), origin=(20, 80))
+    mark_graphics(lib, exclaim="s12_alarm")
     # Knocked out flat on his back, his head towards the room, stars over it.
-    lying = group(guard(), 0, 0, rotate=90)
-    for dx in (-24, 0, 24):
-        lying += star(150 + dx, -58 - abs(dx) / 3, 9, 4, P["gold"], sw=2)
+    lying = group(guard(), 0, 0, rotate=90) + dazed(132, -60, 170, -52)
     lib.graphic("s12_guard_out", 270, 130, group(lying, 50, 80), origin=(50, 80))
 
 
@@ -220,9 +213,9 @@ def mirror_art(lib):
     stand += ellipse(w / 2, hgt - 6, 22, 6, GOLD_DARK, sw=3)
     for frame, angle in ((1, -45), (2, 45), (3, 135), (4, -135)):
         # The disc seen edge-on: a slab across the face's direction, the face a bright band.
-        disc = rect(-30, -7, 60, 14, GOLD, rx=6, sw=3) + rect(-27, -7, 54, 7, GLASS, rx=3, sw=2)
-        disc += line(-18, -4, -6, -4, GLASS_SHINE, 2.5)
-        disc += poly([(-6, -12), (6, -12), (0, -22)], GLASS_SHINE, sw=2)
+        disc = rect(-31, -8, 62, 18, PURPLE_DEEP, rx=6, sw=3) + rect(-29, -8, 58, 10, GLASS, rx=4, sw=2.5)
+        disc += line(-20, -4, -6, -4, GLASS_SHINE, 3)
+        disc += poly([(-8, -12), (8, -12), (0, -26)], "#fff1b0", sw=2.5)
         body = stand + group(disc, w / 2, hgt - GLASS_UP, rotate=angle + 90)
         lib.graphic(f"s12_mirror_{frame}", w, hgt, body, origin=foot)
 
@@ -424,13 +417,13 @@ def lock_art(lib):
     lib.graphic("s12_disc", 2 * r + 8, 2 * r + 8, group(disc, r + 4, r + 4), origin=(r + 4, r + 4))
     # The window over the disc's top: the symbol under it is the one that counts.
     window = path("M8 4 L72 4 L40 30 Z", P["stop"], sw=3)
-    lib.graphic("s12_disc_pointer", 80, 36, window, origin=(40, 36 + r - 26))
+    lib.graphic("s12_disc_pointer", 80, 36, window, origin=(40, 36 + r + 6))
 
 
 # The close-ups' pictures ---------------------------------------------------------------------
 
 def dim(lib):
-    lib.graphic("s12cu_dim", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#120a1a", stroke=None, opacity=0.62))
+    dim_graphic(lib, "s12cu_dim", "#120a1a", 0.62)
 
 
 def plate(lib, name, w, hgt, fill="#6e4a8c"):
@@ -613,8 +606,9 @@ def props(lib):
         lib.clip(f"S12_PAINTING{n}", layers=[layer("picture", key(1, graphic=f"s12_painting{n}"))])
 
 
-def caption(name, x, y, w, text, frame=1, size=26):
-    return layer(name, text_key(frame, name, x, y, w, 40, size=size, align="center", color=P["parchment"], bold=True,
+def title(name, x, y, w, text):
+    """A close-up's bold light title over its dark plate."""
+    return layer(name, text_key(1, name, x, y, w, 40, size=26, align="center", color=P["parchment"], bold=True,
                                 value=text))
 
 
@@ -641,7 +635,7 @@ def painting_puzzles(lib):
                    layer("gem", key(1), inst(2, f"s12_{colour}_gem", gem_cls, x=480, y=y0 + PICTURE + 62, scale=0.8)),
                    layer("slider", key(1), inst(2, f"s12_painting{n}_slider", f"S12_PAINTING{n}_SLIDER", x=480,
                                                 y=y0 + PICTURE + 62)),
-                   layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + PICTURE + 14, y=y0 - 26))]
+                   close_button(x0 + PICTURE + 14, y0 - 26)]
         lib.clip(f"S12_PAINTING{n}_PUZZLE", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
     plate(lib, "s12p_plate", PICTURE + 80, PICTURE + 190)
 
@@ -657,15 +651,15 @@ def gun_closeups(lib):
                          layer("glow", key(1), key(2, graphic=f"s12_ggp{n}_glow", alpha=0.2, tween=True),
                                key(7, graphic=f"s12_ggp{n}_glow"))])
     layers = [layer("dim", key(1, graphic="s12cu_dim")), layer("plate", key(1, graphic="s12g_plate", x=px, y=py)),
-              caption("s12gg_title", px + 40, py + 26, pw - 80, "The green ray gun")]
+              title("s12gg_title", px + 40, py + 26, pw - 80, "The green ray gun")]
     for n, (dx, dy) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)), start=1):
         layers.append(layer(f"s12ggp{n}", inst(1, f"s12ggp{n}", f"S12_GGP{n}", x=cx + dx * (s / 2 + 2),
                                                y=cy + dy * (s / 2 + 2)),
                             inst(2, f"s12ggp{n}", f"S12_GGP{n}", x=cx + dx * (s / 2 + 2), y=cy + dy * (s / 2 + 2))))
     layers += [layer("heart", key(1), key(2, graphic="s12_gg_heart", x=cx, y=cy)),
                layer("switch", key(1), inst(2, "s12_gg_switch", "S3_SWITCH", x=cx, y=py + ph - 120, scale=1.2)),
-               caption("s12gg_ready", px + 40, py + ph - 60, pw - 80, "Pull the switch to fire", frame=2),
-               layer("close", inst(1, "close_btn", "CLOSE_BTN", x=px + pw - 40, y=py + 40))]
+               caption(px + 40, py + ph - 60, pw - 80, ("s12gg_ready", "Pull the switch to fire")),
+               close_button(px + pw - 40, py + 40)]
     lib.clip("S12_GG_CU", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
 
     lib.clip("S12_RGP", layers=[layer("tile", key(1, graphic="s12_rgp"))])
@@ -676,7 +670,7 @@ def gun_closeups(lib):
         dx, dy = u(120)
         spots[n] = (k * HEX_D * dx, k * HEX_D * dy)
     layers = [layer("dim", key(1, graphic="s12cu_dim")), layer("plate", key(1, graphic="s12g_plate", x=px, y=py)),
-              caption("s12rg_title", px + 40, py + 26, pw - 80, "The red ray gun"),
+              title("s12rg_title", px + 40, py + 26, pw - 80, "The red ray gun"),
               layer("heart", key(1, graphic="s12_rg_heart", x=centre[0], y=centre[1]))]
     for n in range(1, 7):
         x, y = round(centre[0] + spots[n][0], 1), round(centre[1] + spots[n][1], 1)
@@ -685,8 +679,8 @@ def gun_closeups(lib):
     sx, sy = 680, 440
     layers += [layer("switch", key(1), inst(2, "s12_rg_switch", "S3_SWITCH", x=sx, y=sy, scale=1.2)),
                layer("slider", key(1), inst(2, "s12_rgp_slider", "S12_PAINTING2_SLIDER", x=sx, y=sy - 10)),
-               caption("s12rg_ready", px + 40, py + ph - 60, pw - 80, "Pull the switch to fire", frame=2),
-               layer("close", inst(1, "close_btn", "CLOSE_BTN", x=px + pw - 40, y=py + 40))]
+               caption(px + 40, py + ph - 60, pw - 80, ("s12rg_ready", "Pull the switch to fire")),
+               close_button(px + pw - 40, py + 40)]
     lib.clip("S12_RG_CU", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
 
 
@@ -695,14 +689,14 @@ def lock_cu(lib):
     plate(lib, "s12e_plate", pw, ph)
     lib.clip("S12_EDP_DISC", layers=[layer("disc", key(1, graphic="s12_disc"))])
     layers = [layer("dim", key(1, graphic="s12cu_dim")), layer("plate", key(1, graphic="s12e_plate", x=px, y=py)),
-              caption("s12e_title", px + 40, py + 28, pw - 80, "The exit's lock")]
+              title("s12e_title", px + 40, py + 28, pw - 80, "The exit's lock")]
     for i in range(3):
         x = 480 + (i - 1) * 236
         layers.append(layer(f"s12_edp{i + 1}", inst(1, f"s12_edp{i + 1}", "S12_EDP_DISC", x=x, y=py + 226)))
         layers.append(layer(f"pointer{i + 1}", key(1, graphic="s12_disc_pointer", x=x, y=py + 226)))
-    layers += [layer("close", inst(1, "close_btn", "CLOSE_BTN", x=px + pw - 40, y=py + 40)),
-               caption("s12e_open", px + 40, py + ph - 96, pw - 80, "Click! The exit is unlocked.", frame=2),
-               layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=480, y=py + ph - 36))]
+    layers += [close_button(px + pw - 40, py + 40, gone_when_solved=True),
+               caption(px + 40, py + ph - 96, pw - 80, ("s12e_open", "Click! The exit is unlocked.")),
+               ok_button(480, py + ph - 36)]
     lib.clip("S12_EXIT_DOOR_PUZZLE", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
 
 
@@ -711,13 +705,13 @@ def wizard_cu(lib):
     lib.clip("S12_WIZARD_PIC_CU", actions={1: "stop"},
              layers=[layer("dim", key(1, graphic="s12cu_dim")),
                      layer("picture", key(1, graphic="s12_wizard_pic_big", x=x0, y=y0)),
-                     caption("s12w_caption", x0, y0 + 420, 440, "The wizard, with his three signs"),
-                     layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + 440, y=y0))])
+                     title("s12w_caption", x0, y0 + 420, 440, "The wizard, with his three signs"),
+                     close_button(x0 + 440, y0)])
 
 
 def scene(lib):
-    def placed(name, cls, x=0, y=0, **extra):
-        return layer(name, inst(F, name, cls, x=x, y=y, **extra), key(F + 1))
+    frame = SceneFrame(F)
+    placed = frame.placed
 
     lx, ly = LADDER_X, GROUND + 2
     layers = [layer("room", key(F, graphic="s12_room"), key(F + 1)),
@@ -740,8 +734,7 @@ def scene(lib):
                placed("s12_light_anim2", "S12_LIGHT_ANIM", 800, FLM + SLAB + 4, scale=0.7),
                placed("s12_light_anim1", "S12_LIGHT_ANIM", LAMP_X, LAMP_Y),
                placed("s12_hero_anim", "S12_HERO_ANIM"),
-               layer("ha_s12_light_anim", inst(F, "ha_s12_light_anim", "HP_ZONE", x=LAMP_X - 42, y=LAMP_Y - 30,
-                                               scale=[0.84, 1.2]), key(F + 1))]
+               frame.zone("ha_s12_light_anim", LAMP_X - 42, LAMP_Y - 30, 84, 120)]
     lib.extend["GameTimeline"] = {"layers": layers}
 
 
