@@ -280,14 +280,17 @@ def cage_art(lib):
     base = rect(2, hgt - 12, w - 4, 12, GOLD_DARK, rx=4, sw=3)
     inside = group(princess("stand", afraid=True), w / 2, hgt - 12, 0.55)
     lib.graphic("s12_cage_shut", w, hgt, inside + bars + top + base, origin=(w / 2, 0))
+    # Open: the bars of its front door swung out to the right, the inside empty.
     open_bars = ""
     for x in range(14, w - 6, 15):
-        open_bars += line(x, 22, x, 52, OUTLINE, 6) + line(x, 22, x, 52, GOLD, 3)
-    door = ""
-    for i, x in enumerate(range(14, w - 6, 15)):
-        door += line(x, hgt - 8, x - 30 - i * 6, hgt - 20, OUTLINE, 5) + line(x, hgt - 8, x - 30 - i * 6, hgt - 20,
-                                                                            GOLD, 2.5)
-    lib.graphic("s12_cage_open", w, hgt, open_bars + door + top + base, origin=(w / 2, 0))
+        if 30 < x < w - 30:
+            continue
+        open_bars += line(x, 22, x, hgt - 8, OUTLINE, 6) + line(x, 22, x, hgt - 8, GOLD, 3)
+    door = rect(w - 4, 34, 34, hgt - 46, "none", stroke=GOLD_DARK, sw=4)
+    for x in (w + 6, w + 18):
+        door += line(x, 36, x, hgt - 14, OUTLINE, 5) + line(x, 36, x, hgt - 14, GOLD, 2.5)
+    open_bars += group(door, 0, 0)
+    lib.graphic("s12_cage_open", w + 36, hgt, open_bars + top + base, origin=(w / 2, 0))
     lib.graphic("s12_chain", 16, CAGE_TOP + 4, "".join(
         ellipse(8, 6 + 14 * i, 5, 8, "none", OUTLINE, 3) for i in range(CAGE_TOP // 14)), origin=(8, CAGE_TOP + 4))
     lib.graphic("s12_chain_end", 16, 40, "".join(ellipse(8, 6 + 14 * i, 5, 8, "none", OUTLINE, 3) for i in range(2)),

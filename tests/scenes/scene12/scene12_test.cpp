@@ -514,7 +514,10 @@ TEST(Scene12SolvedStarts, AStartEqualToTheSolutionCountsOnlyAfterAWholeRoundOfTa
         EXPECT_EQ(p.frame(t->clip), 2) << t->clip;
         EXPECT_EQ(p.angle(t->clip + "." + t->pieces.front().first), t->pieces.front().second);
     }
-    EXPECT_EQ(p.taps("s12_exit_door_puzzle.close_btn"), Strings{}) << "solved, only its OK closes the lock";
+    // Solved, only its OK closes the lock.
+    EXPECT_NE(p.s.failing("get s12_exit_door_puzzle.close_btn").find("no object 'close_btn'"), std::string::npos);
+    EXPECT_EQ(p.taps("s12_exit_door_puzzle.solved_puzzle_btn"), Strings{"close_puzzle"});
+    EXPECT_EQ(p.taps("s12_exit_door_puzzle.s12_edp1"), Strings{}) << "the discs no longer turn";
 }
 
 TEST(Scene12PlayedAgain, AfterTheLockWasSolvedEverythingOpensFreshAndTheOpenExitFromFloor1WalksOut) {
