@@ -200,10 +200,7 @@ TEST(Scene12WinPath, FromTheStartScreenToTheWinPanelAndScene13WithEveryPuzzleSol
     EXPECT_TRUE(p.s.on_stage("win_panel"));
     EXPECT_EQ(p.s.label("s12_exit"), "open");
     EXPECT_EQ(p.taps("s12_exit"), Strings{"open_puzzle"}) << "the walk out comes once";
-    p.s.run("tap win_panel.next_scene_btn");
-    EXPECT_EQ(p.s.label(), "scene_13");
-    EXPECT_EQ(p.s.stored("save_scene_name"), "scene_13");
-    EXPECT_TRUE(p.s.on_stage("scene_connection_screen"));
+    expect_next_scene(p.s, 13);
 }
 
 TEST(Scene12WinPath, TheRecordedScriptPlaysFromItsSaveToTheWinPanel) {
@@ -214,10 +211,10 @@ TEST(Scene12WinPath, TheRecordedScriptPlaysFromItsSaveToTheWinPanel) {
     whole_game.scenes.insert(whole_game.scenes.begin(), scene_11_unit());
     GameFixture fresh(whole_game);
     fresh.run_file(kHere / "from_save.txt");
-    auto answers = fresh.run_file(kHere / "win_path.txt");
-    ASSERT_GE(answers.size(), 4u);
-    EXPECT_FALSE(answers[answers.size() - 3].second["on_stage"]) << "199 ms after frame 115";
-    EXPECT_TRUE(answers.back().second["on_stage"]) << "200 ms after frame 115";
+    FileAnswers answers = fresh.run_file(kHere / "win_path.txt");
+    expect_win_panel_after(answers, 200);
+    EXPECT_EQ(answers[answers.size() - 5].first, "until s12_hero_anim frame 115 within 3000")
+        << "200 ms after the hero's frame 115";
 }
 
 TEST(Scene12LosePaths, TheGuardAndTheLadderFromFloor1LoseAndARetryFindsTheStartAndIsWon) {
@@ -256,13 +253,8 @@ TEST(Scene12LosePaths, TheGuardAndTheLadderFromFloor1LoseAndARetryFindsTheStartA
 TEST(Scene12LoseScript, PlaysToItsEndThroughBothLosses) {
     GameFixture fresh(scene_12_from_save());
     fresh.run_file(kHere / "from_save.txt");
-    auto answers = fresh.run_file(kHere / "lose_paths.txt");
-    int shown = 0;
-    for (const auto& [command, answer] : answers)
-        if (command == "get lose_panel") shown += answer["on_stage"] ? 1 : 0;
-    EXPECT_EQ(shown, 2) << "one lose panel after each of the two ways";
+    play_lose_paths(fresh, kHere / "lose_paths.txt");
     EXPECT_EQ(fresh.label("s12_hero_anim"), "floor_2");
-    EXPECT_FALSE(fresh.on_stage("lose_panel"));
 }
 
 TEST(Scene12Levels, EachObjectAnswersOnlyFromItsLevel) {
