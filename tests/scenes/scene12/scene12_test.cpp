@@ -7,9 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
+#include "app/scene_units.hpp"
 #include "game/interaction/puzzle_host.hpp"
-#include "game/scenes/quarters/scene11.hpp"
 #include "game/scenes/quarters/scene12.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -203,13 +204,22 @@ TEST(Scene12WinPath, FromTheStartScreenToTheWinPanelAndScene13WithEveryPuzzleSol
     expect_next_scene(p.s, 13);
 }
 
-TEST(Scene12WinPath, TheRecordedScriptPlaysFromItsSaveToTheWinPanel) {
-    // The recorded taps are the whole game's: scene 11's circuit board draws
-    // its tiles' angles at start-up, before any draw of this scene.
-    GameFixtureOptions whole_game = scene_12_from_save();
-    whole_game.parts.insert(whole_game.parts.end(), {"parts/tower_props.json", "parts/scene11.json"});
-    whole_game.scenes.insert(whole_game.scenes.begin(), scene_11_unit());
-    GameFixture fresh(whole_game);
+// The whole game as hrx plays it: every part its movie includes, every scene
+// it is built with. The recorded win path's taps are that game's draws.
+GameFixtureOptions whole_game_from_save() {
+    GameFixtureOptions o = scene_12_from_save();
+    std::ifstream in(HRX_SOURCE_DIR "/assets/HRX_Android/library.json");
+    const Strings shell = {"parts/hero.json", "parts/items.json", "parts/panels.json", "parts/shell.json"};
+    const nlohmann::json library = nlohmann::json::parse(in);
+    o.parts.clear();
+    for (const std::string part : library["include"])
+        if (std::find(shell.begin(), shell.end(), part) == shell.end()) o.parts.push_back(part);
+    o.scenes = scene_units();
+    return o;
+}
+
+TEST(Scene12WinPath, TheRecordedScriptPlaysFromItsSaveToTheWinPanelInTheWholeGame) {
+    GameFixture fresh(whole_game_from_save());
     fresh.run_file(kHere / "from_save.txt");
     FileAnswers answers = fresh.run_file(kHere / "win_path.txt");
     expect_win_panel_after(answers, 200);
