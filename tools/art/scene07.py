@@ -154,7 +154,8 @@ def guard_art(lib):
     # The poses other rooms of the tower give him: alert at a noise, afraid, and raising the alarm.
     lib.figure("guard_awake", w, h, guard_awake(), feet)
     lib.figure("guard_frightened", w, h, guard_frightened(), feet)
-    lib.figure("guard_exclaim", w, h, guard(facing=1) + group(exclaim_mark(), 30, -186), feet)
+    # Facing the player, so that he sees the hero on either side of him.
+    lib.figure("guard_exclaim", w, h, guard() + group(exclaim_mark(), 34, -190), feet)
 
 
 def guard_awake():
