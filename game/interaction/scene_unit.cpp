@@ -252,6 +252,8 @@ void declare_unit(MovieCode& code, Game& g, const SceneUnit& unit) {
                                                             {"after_enter", &unit.after_enter},
                                                             {"instructions_closed", &unit.instructions_closed}};
     for (auto& [step, effects] : steps) names.check(names_of(*effects), {kRootClass, "", unit.id + " " + step});
+    for (const StateField& f : unit.state)
+        if (f.reset == StateField::Reset::game_start) set_start(g, f);
     g.scenes.push_back(entry_of(unit));
 }
 

@@ -63,9 +63,10 @@ struct Label {
 struct StateField {
     enum class Kind { status, number, list, number_list };
     // When the start value is set: by the initialiser (so on every retry),
-    // only on entering the scene's frame, or never (the field is only set in
-    // play, and an unset field counts as none of its values).
-    enum class Reset { initialise, enter, never };
+    // only on entering the scene's frame, once when the game starts (kept
+    // from then on across entries and retries), or never (the field is only
+    // set in play, and an unset field counts as none of its values).
+    enum class Reset { initialise, enter, game_start, never };
 
     std::string name;
     Kind kind = Kind::status;
