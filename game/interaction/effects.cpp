@@ -37,9 +37,10 @@ Effect empty_inventory() { return set_inventory({}); }
 namespace {
 
 // What sending a clip to `where` relies on: the frame or label of a constant,
-// the names of any other value.
+// the start entries of a list it is an entry of, the names of any value.
 Names names_of_place(const Ref& clip, const Value& where) {
     Names names = where.names();
+    if (!where.from_list().empty()) names.push_back({Name::Kind::places_in_list, clip, where.from_list()});
     if (const std::optional<Datum>& d = where.constant()) {
         if (!d->is_number()) names.push_back(label_name(clip, d->text()));
         else if (std::floor(d->number()) == d->number())

@@ -78,7 +78,9 @@ Clip* resolve_clip(const Act& a, const Ref& r);
 
 // One name a piece of a rule relies on.
 struct Name {
-    // list: a list of texts; number_list: of numbers; any_list: either.
+    // list: a list of texts; number_list: of numbers; any_list: either;
+    // places_in_list: the start entries of list `value`, each a label (texts)
+    // or a frame (numbers) of `ref`.
     enum class Kind {
         object,
         label,
@@ -91,6 +93,7 @@ struct Name {
         list,
         number_list,
         any_list,
+        places_in_list,
         sound,
         timer,
         puzzle
@@ -139,8 +142,9 @@ class Value {
     Value(const char* t) : Value(Datum(std::string(t))) {}
     Value(std::string t) : Value(Datum(std::move(t))) {}
     Value(Datum d);
-    // `what` names it in a fault ("number maze_room_number").
-    Value(Read read, Names names, std::string what);
+    // `what` names it in a fault ("number maze_room_number"); `from_list`
+    // is the list it reads an entry of, if it is such an entry.
+    Value(Read read, Names names, std::string what, std::string from_list = "");
 
     std::optional<Datum> read(const Act& a) const;
     // A number, or a fault naming `use` ("the frame of s7_clock") when it is none.
@@ -153,6 +157,9 @@ class Value {
     const std::string& what() const { return body_->what; }
     // The datum of a constant, checked at load where a word can.
     const std::optional<Datum>& constant() const { return body_->constant; }
+    // The list this value is an entry of ("" for another value): the load
+    // checks the list's start entries where a word can.
+    const std::string& from_list() const { return body_->from_list; }
 
   private:
     struct Body {
@@ -160,6 +167,7 @@ class Value {
         Names names;
         std::string what;
         std::optional<Datum> constant;
+        std::string from_list;
     };
     std::shared_ptr<const Body> body_;
 };

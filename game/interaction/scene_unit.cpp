@@ -1,6 +1,7 @@
 #include "game/interaction/scene_unit.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/clip.hpp"
@@ -40,9 +41,9 @@ bool listed(const List& list, const std::string& key) {
 class NameCheck {
   public:
     NameCheck(MovieCode& code, const Game& g, const SceneUnit& unit) : code_(code), g_(g), unit_(unit) {
-        for (const StateField& f : unit.state) state_[f.kind].insert(f.name);
+        for (const StateField& f : unit.state) declare(f);
         for (const PuzzleUnit& p : unit.puzzles) {
-            for (const StateField& f : p.state) state_[f.kind].insert(f.name);
+            for (const StateField& f : p.state) declare(f);
             puzzles_[p.host.field] = p.host.cls;
         }
         for (const OverlayClip& o : unit.overlays) overlays_[o.field] = o.cls;
@@ -82,11 +83,34 @@ class NameCheck {
                                 "list", n, scope);
             case Kind::timer: return declared(listed(unit_.timers, n.value), "timer", n, scope);
             case Kind::puzzle: return declared(puzzles_.count(n.value) > 0, "puzzle", n, scope);
+            case Kind::places_in_list: return need_places(n, scope);
             case Kind::sound: return code_.need_sound(n.value, scope.who);
         }
     }
 
+    void declare(const StateField& f) {
+        state_[f.kind].insert(f.name);
+        starts_.emplace(f.name, &f);
+    }
+
     bool has(StateField::Kind kind, const std::string& field) { return state_[kind].count(field) > 0; }
+
+    // A clip sent to an entry of a list: each start entry must be one of its
+    // labels (a list of texts) or frames (of numbers); "" and 0 hold a place
+    // that play fills. Whether the list is declared is its own name's check.
+    void need_places(const Name& n, const Scope& scope) {
+        auto start = starts_.find(n.value);
+        if (start == starts_.end()) return;
+        const StateField& f = *start->second;
+        const Scope in_list{scope.root_cls, scope.path, scope.who + " (list " + f.name + ")", scope.puzzle_cls};
+        for (const std::string& label : std::set<std::string>(f.list.begin(), f.list.end()))
+            if (!label.empty()) need(n, in_list, label, 0);
+        for (long long frame : std::set<long long>(f.numbers.begin(), f.numbers.end())) {
+            if (frame == 0) continue;
+            if (frame >= 1 && frame <= std::numeric_limits<int>::max()) need(n, in_list, "", static_cast<int>(frame));
+            else code_.fault(in_list.who + ": " + std::to_string(frame) + " is no frame");
+        }
+    }
 
     bool instruction_declared(const std::string& key) const {
         if (listed(unit_.texts.instructions, key)) return true;
@@ -135,6 +159,7 @@ class NameCheck {
     const Game& g_;
     const SceneUnit& unit_;
     std::map<StateField::Kind, std::set<std::string>> state_;
+    std::map<std::string, const StateField*> starts_;
     std::map<std::string, std::string> puzzles_;
     std::map<std::string, std::string> overlays_;
 };

@@ -44,11 +44,12 @@ std::optional<double> as_number(const Datum& d) {
 
 Value::Value(Datum d) {
     std::string what = d.is_number() ? d.text() : quoted(d.text());
-    body_ = std::make_shared<const Body>(Body{nullptr, {}, std::move(what), std::move(d)});
+    body_ = std::make_shared<const Body>(Body{nullptr, {}, std::move(what), std::move(d), ""});
 }
 
-Value::Value(Read read, Names names, std::string what)
-    : body_(std::make_shared<const Body>(Body{std::move(read), std::move(names), std::move(what), std::nullopt})) {}
+Value::Value(Read read, Names names, std::string what, std::string from_list)
+    : body_(std::make_shared<const Body>(
+          Body{std::move(read), std::move(names), std::move(what), std::nullopt, std::move(from_list)})) {}
 
 std::optional<Datum> Value::read(const Act& a) const {
     if (body_->constant) return body_->constant;
@@ -176,7 +177,7 @@ Value entry(std::string list, Value i) {
             if (at->numbers) return Datum(static_cast<double>((*at->numbers)[*place]));
             return Datum((*at->texts)[*place]);
         },
-        names, what);
+        names, what, list);
 }
 
 Value size_of(std::string list) {

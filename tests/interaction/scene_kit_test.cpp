@@ -3,6 +3,8 @@
 // and games that share nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/interaction/verbs.hpp"
 #include "game/scenes/castle/scene01.hpp"
 #include "game/shell/screens.hpp"
@@ -52,6 +54,40 @@ TEST(SceneKit, AMisspeltNameInABranchNoPlayReachesIsReportedWithItsUnitAndRow) {
         EXPECT_NE(faults[0].find("scene_01 rule 11 (bell, activate_interactive_item): "), std::string::npos)
             << faults[0];
         EXPECT_NE(faults[0].find(c.reported), std::string::npos) << faults[0];
+    }
+}
+
+struct ListedPlaces {
+    const char* what;
+    StateField list;
+    Strings reported;  // each after "scene_01 rule 11 (bell, activate_interactive_item) (list places): "
+};
+
+TEST(SceneKit, TheStartEntriesOfAListAClipIsSentToAreCheckedAsItsLabelsOrFrames) {
+    const ListedPlaces cases[] = {
+        {"labels the bell has", {"places", std::vector<std::string>{"normal", "ring", "", "ring"}}, {}},
+        {"a misspelt label, told once",
+         {"places", std::vector<std::string>{"rnig", "normal", "rnig"}},
+         {"\"bell\" (BELL) has no label \"rnig\""}},
+        {"frames the bell has, 0 a place to fill", {"places", NumberList{0, 1, 54}}, {}},
+        {"frames past its last and before its first",
+         {"places", NumberList{55, -2}},
+         {"\"bell\" (BELL) has 54 frames, not frame 55", "-2 is no frame"}},
+    };
+    for (const ListedPlaces& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixtureOptions options = scene_1_with_unreached({to("bell", entry("places", number("at")))});
+        options.scenes[0].state.push_back(c.list);
+        options.scenes[0].state.push_back({"at", 1});
+        Strings faults = load_faults(options);
+        ASSERT_EQ(faults.size(), c.reported.size()) << (faults.empty() ? "" : faults[0]);
+        for (const std::string& f : faults)
+            EXPECT_NE(f.find("scene_01 rule 11 (bell, activate_interactive_item) (list places): "), std::string::npos)
+                << f;
+        for (const std::string& r : c.reported)
+            EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+                return f.find(r) != std::string::npos;
+            })) << r;
     }
 }
 
