@@ -2,6 +2,7 @@
 // driver's taps, at any window size, and a drag moves the walker.
 
 #include <algorithm>
+#include <atomic>
 
 #include "app/window_host.hpp"
 #include "platform/headless/headless_platform.hpp"
@@ -105,7 +106,7 @@ TEST(WindowInput, ADragMovesTheWalker) {
     struct Feed {
         SDL_Window* window;
         const Letterbox* box;
-        int sent = 0;
+        std::atomic<int> sent = 0;
     } feed{window->sdl_window(), &box};
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
     SDL_TimerID timer = SDL_AddTimer(
@@ -120,6 +121,11 @@ TEST(WindowInput, ADragMovesTheWalker) {
         &feed);
     std::int64_t frames = movie.rt.frame_count(), presented = window->frames_presented();
     ASSERT_TRUE(window->run_until(movie.rt.now() + ms(300)));
+    // A busy machine may deliver the timer's events late: all of them are
+    // taken in before the release.
+    for (int waited = 0; feed.sent < 40 && waited < 100; ++waited)
+        ASSERT_TRUE(window->run_until(movie.rt.now() + ms(50)));
+    ASSERT_TRUE(window->run_until(movie.rt.now() + ms(50)));
     EXPECT_TRUE(movie.state.dragging);
     // Redrawn with the frame ticks, not with every pointer event.
     EXPECT_LE(window->frames_presented() - presented, movie.rt.frame_count() - frames);
