@@ -23,7 +23,7 @@ Condition code_of(const Lock& l) {
 Effects unbind_and_solve(const Lock& l) {
     Effects e;
     for (const LockPart& p : l.parts)
-        if (!p.pressed.empty()) e.push_back(unbind(l.handler, part(p.name)));
+        if (!p.pressed.empty() && !l.parts_stay_bound) e.push_back(unbind(l.handler, part(p.name)));
     e.push_back(solve(l.host.field));
     return e;
 }

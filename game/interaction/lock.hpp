@@ -63,6 +63,9 @@ struct Lock {
     // tested after every press.
     Condition opens = always();
     Effects set_up = {};  // as the clip enters frame 1, before the parts take their starts
+    // The pressed parts keep their handler once solved: a press still turns
+    // one, and its test solves the lock again where the code still holds.
+    bool parts_stay_bound = false;
     std::vector<Label> labels = {};
     std::vector<StateField> state = {};
 };

@@ -98,6 +98,20 @@ TEST(LockWord, TheCodeIsTestedAfterEveryPressAndOpensOnlyWhenAllOfItHolds) {
     }
 }
 
+TEST(LockWord, ALockWhosePartsStayBoundIsSolvedAndItsPartsStillTurn) {
+    Lock l = test_lock();
+    l.parts_stay_bound = true;
+    auto s = opened(std::move(l));
+    press(*s, kCode);
+    EXPECT_EQ(s->get("test_lock")["frame"], 2);
+    EXPECT_EQ(taps(*s, "close_btn"), Strings{});
+    for (const std::string& p : kPressed) EXPECT_EQ(taps(*s, p), Strings{"press"}) << p;
+    press(*s, {"dial1"});
+    EXPECT_EQ(frame(*s, "dial1"), 1) << "turned on past its code";
+    EXPECT_EQ(s->get("test_lock")["frame"], 2) << "a solved lock stays solved";
+    EXPECT_EQ(taps(*s, "solved_puzzle_btn"), Strings{"close_puzzle"});
+}
+
 TEST(LockWord, ASolvedLockHandsInItsConsequencesAndIsSetUpAfreshWhenOpenedAgain) {
     auto s = opened();
     press(*s, kCode);

@@ -2,13 +2,11 @@
 
 #include <array>
 
+#include "game/interaction/lock.hpp"
+
 namespace hrx::game {
 
 namespace {
-
-constexpr const char* kField = "s10_telescope_control_puzzle";
-constexpr const char* kClass = "S10_TELESCOPE_CONTROL_PUZZLE";
-constexpr const char* kChange = "s10_counter_display_change";
 
 struct Counter {
     const char* cls;
@@ -33,45 +31,28 @@ const std::array<Counter, 12> kCounters = {{
 
 std::string counter(std::size_t i) { return "s10_count" + std::to_string(i + 1); }
 
-Effects check_success_s10p() {
-    Condition code = always();
-    for (std::size_t i = 0; i < kCounters.size(); ++i) code = code && at_frame(part(counter(i)), kCounters[i].code);
-    return {first_of({{code, {solve()}}})};
-}
-
-// The counters stay bound once solved: a tap on one still turns it.
-Handler s10_counter_display_change() {
-    Effects e = {next_frame(self())};
-    for (const Effect& c : check_success_s10p()) e.push_back(c);
-    return handler(kChange, e);
-}
-
-Effects initialise_s10p() {
-    Effects e = {stop()};
-    for (std::size_t i = 0; i < kCounters.size(); ++i) {
-        e.push_back(to(own(counter(i)), 1));
-        e.push_back(bind(s10_counter_display_change(), own(counter(i))));
-    }
-    return e;
-}
-
-std::vector<Child> counters() {
-    std::vector<Child> out;
-    for (std::size_t i = 0; i < kCounters.size(); ++i) out.push_back({kClass, counter(i), kCounters[i].cls});
+std::vector<LockPart> counters() {
+    std::vector<LockPart> out;
+    for (std::size_t i = 0; i < kCounters.size(); ++i)
+        out.push_back({.name = counter(i),
+                       .cls = kCounters[i].cls,
+                       .start = 1,
+                       .code = kCounters[i].code,
+                       .pressed = {next_frame(self())}});
     return out;
 }
 
 }  // namespace
 
 PuzzleUnit s10_telescope_control_puzzle_unit(Effects solved) {
-    return {
-        .host = {.field = kField,
-                 .cls = kClass,
-                 .instruction_key = "s10_telescope_control_puzzle",
-                 .solved = std::move(solved)},
-        .children = counters(),
-        .frames = {{kClass, 1, initialise_s10p()}, {kClass, 2, {stop()}}},
-    };
+    return lock({.host = {.field = "s10_telescope_control_puzzle",
+                          .cls = "S10_TELESCOPE_CONTROL_PUZZLE",
+                          .instruction_key = "s10_telescope_control_puzzle",
+                          .solved = std::move(solved)},
+                 .handler = "s10_counter_display_change",
+                 .parts = counters(),
+                 // A tap on a counter of the solved panel still turns it.
+                 .parts_stay_bound = true});
 }
 
 }  // namespace hrx::game

@@ -257,6 +257,7 @@ TEST_F(Scene10, TheControlsCountersWrapKeepTheirDigitsAndOnceSolvedOnlyOkLeaves)
     for (int n = 3; n <= 12; ++n) s.script(times("tap " + counter(n), rest[n - 1]));
     EXPECT_EQ(frame("s10_telescope_control_puzzle"), 2);
     EXPECT_EQ(s.get("s10_telescope_control_puzzle.close_btn")["taps"], Strings{});
+    EXPECT_EQ(s.get(counter(12))["taps"], Strings{"s10_counter_display_change"}) << "the counters stay bound";
     s.run("tap s10_telescope_control_puzzle.close_btn");
     EXPECT_TRUE(s.on_stage("s10_telescope_control_puzzle")) << "solved, the close button leads nowhere";
     EXPECT_EQ(s.label("s10_telescope"), "no_action");
