@@ -430,7 +430,11 @@ TEST(Scene12Guns, EitherGunFiresFirstAndTheCageFalls3000MsAfterTheSecond) {
 
 TEST(Scene12Paintings, SwapsDeselectsKeepsASelectionAcrossClosingAndGivesItsGemOnce) {
     Play p;
-    p.play(1, 2);
+    p.play(1, 1);
+    p.s.run("tap s12_crate_anim");
+    EXPECT_EQ(p.dialogue(), p.said("key_not_used")) << "the opened stack, without the key";
+    p.close_dialogue();
+    p.play(2, 2);
     const std::string pp = "s12_painting1_puzzle.s12pp";
     auto tile = [&](int i) { return pp + std::to_string(i); };
     int one = p.frame(tile(1)), two = p.frame(tile(2));
