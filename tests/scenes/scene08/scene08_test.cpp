@@ -183,6 +183,24 @@ TEST_F(Scene8, AWrongDoorLeadsToTheEntryRoomOrStraightIntoTheExitRoom) {
     }
 }
 
+// Off the way out, every door of rooms 1 to 10 leads back to the entry room
+// or straight into the exit room.
+TEST(Scene8Maze, EveryDoorOffTheWayLeadsToTheEntryRoomOrTheExitRoom) {
+    for (int n = 1; n <= 10; ++n) {
+        std::string step = win_steps(n + 1, n + 1);
+        const char way = step[step.find("_door") - 1];
+        for (const char* door : kPlaces) {
+            if (*door == way) continue;
+            SCOPED_TRACE("room " + std::to_string(n) + ", door " + door);
+            GameFixture s(scene_8_from_save());
+            enter(s);
+            s.script(win_steps(1, n) + through(door));
+            const long long to = s.field("maze_room_number");
+            EXPECT_TRUE(to == 0 || to == 11) << to;
+        }
+    }
+}
+
 TEST_F(Scene8, TheBackDoorReturnsToTheRoomLeftWithItsSwitchesAsTheyWereLeft) {
     s.script(win_steps(1, 1) + "tap s8_l_switch\ntap s8_m_switch\n");
     json before = rows();
