@@ -428,6 +428,54 @@ TEST(Scene12Guns, EitherGunFiresFirstAndTheCageFalls3000MsAfterTheSecond) {
     }
 }
 
+TEST(Scene12Animations, TheLampTheCageAndThePrincessActAtTheirFrames) {
+    // What each clip's frame shows of the room, one frame before and on it.
+    struct Row {
+        const char* clip;
+        int frame;
+        const char* object;
+        std::string before, on;  // its label, or "shown"/"hidden"
+    };
+    const Row lamp[] = {{"s12_light_anim1", 10, "s12_guard_anim", "no_action", "dead"},
+                        {"s12_light_anim1", 11, "s12_light_anim1.s12_light", "", "broken"}};
+    const Row cage[] = {{"s12_cage_anim", 2, "s12_wizard_pic", "hidden", "shown"},
+                        {"s12_cage_anim", 25, "s12_princess_anim", "hidden", "shown"},
+                        {"s12_cage_anim", 25, "s12_cage_anim.s12_cage", "closed", "open"},
+                        {"s12_princess_anim", 4, "s12_princess_anim.princess", "stand", "walk"},
+                        {"s12_princess_anim", 26, "s12_princess_anim.princess", "walk", "love"}};
+    Play p;
+    auto shows = [&](const Row& r) {
+        nlohmann::json o = p.s.get(r.object);
+        if (r.on == "shown") return std::string(o["visible"] ? "shown" : "hidden");
+        return o["label"].is_null() ? std::string() : o["label"].get<std::string>();
+    };
+    // Rows of one clip and frame together: each object as the frame before
+    // left it (a clip still at rest for frame 2), then on the frame.
+    auto check = [&](const Row* first, const Row* end) {
+        const std::string clip = first->clip, frame = std::to_string(first->frame);
+        if (first->frame > 2) p.s.run("until " + clip + " frame " + std::to_string(first->frame - 1) + " within 8000");
+        for (const Row* r = first; r != end; ++r) EXPECT_EQ(shows(*r), r->before) << clip << " before " << frame;
+        p.s.run("until " + clip + " frame " + frame + " within 8000");
+        for (const Row* r = first; r != end; ++r)
+            EXPECT_EQ(shows(*r), r->on) << clip << " " << frame << ": " << r->object;
+    };
+    auto check_all = [&](const Row* rows, std::size_t n) {
+        for (std::size_t i = 0, j = 0; i < n; i = j) {
+            for (j = i; j < n && rows[j].clip == rows[i].clip && rows[j].frame == rows[i].frame;) ++j;
+            check(rows + i, rows + j);
+        }
+    };
+    p.play(1, 7);
+    p.s.script(kDoor2 + p.select("s12cutters") + "tap s12_light_anim1\n");
+    check_all(lamp, std::size(lamp));
+    EXPECT_FALSE(p.s.get("s12_light_anim1")["playing"]) << "the lamp rests broken";
+    p.play(9, 19);
+    p.s.script(kSwitchShows + "tap s12_gg_cu.s12_gg_switch\n");
+    check_all(cage, std::size(cage));
+    EXPECT_FALSE(p.s.get("s12_princess_anim")["playing"]);
+    EXPECT_EQ(p.s.label("s12_cage_anim"), "end");
+}
+
 TEST(Scene12Paintings, SwapsDeselectsKeepsASelectionAcrossClosingAndGivesItsGemOnce) {
     Play p;
     p.play(1, 1);
