@@ -59,7 +59,7 @@ LEFT_X, RIGHT_X = 108, 258              # the two pallets the crates stand on
 CRATES = [(112, 62), (96, 56), (80, 50), (64, 44)]  # width and height, largest first
 STACK_TOP = PALLET_TOP - sum(h for _, h in CRATES)
 SHELF = (150, 402, 236)                 # x0, x1, its top
-CANDLE_X, KEY_X = 192, 354
+CANDLE_X, KEY_X = 200, 354
 NOTICE = (22, 126, 84, 106)
 CUPBOARD_X, CUPBOARD_W, CUPBOARD_H = 420, 110, 180
 WALL_BOX = (490, 318, 64, 110)          # the stone over the door's switch
@@ -654,17 +654,17 @@ def close_ups(lib):
     layers.append(layer("reset label", text_key(1, "s9p2_reset_label", rx - 70, ry + 42, 140, 30, size=22,
                                                  align="center", color=P["parchment"], bold=True, value="Reset")))
     layers.append(layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + w - 36, y=y0 + 36)))
-    layers.append(layer("caption", key(1), text_key(2, "s9p2_done", x0 + 40, y0 + 204, w - 80, 36, size=26,
+    layers.append(layer("caption", key(1), text_key(2, "s9p2_done", x0 + 40, y0 + 222, w - 80, 36, size=26,
                                                      align="center", color=P["parchment"], bold=True,
-                                                     value="The crane is moving!")))
-    layers.append(layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=480, y=330)))
+                                                     value="The code is right! Start the crane:")))
+    layers.append(layer("ok", key(1), inst(2, "solved_puzzle_btn", "OK_BTN", x=480, y=346)))
     lib.clip("S9_CONTROL_PUZZLE", frames=2, actions={1: "stop", 2: "stop"}, layers=layers)
 
     # The notice.
     x0, y0, w, h = NOTICE_CU_BOX
     layers = [layer("dim", key(1, graphic="s9cu_dim")), layer("paper", key(1, graphic="s9ncu_paper", x=x0, y=y0)),
               layer("title", text_key(1, "s9_notice_title", x0 + 40, y0 + 50, w - 80, 44, size=34, align="center",
-                                      bold=True, value="CRANE: LIFTING FROM THE PIT")),
+                                      bold=True, value="TO LIFT FROM THE PIT")),
               layer("text", text_key(1, "s9_notice_text", x0 + 40, y0 + 104, w - 80, 80, size=26, align="center",
                                      value="Enter these ten moves in order,\nthen pull the lever.")),
               layer("close", inst(1, "close_btn", "CLOSE_BTN", x=x0 + w - 30, y=y0 + 34))]
@@ -702,8 +702,9 @@ def scene(lib):
         placed("s9_crates", "S9_CRATES"),
         placed("s9_apprentice_anim", "S9_APPRENTICE_ANIM"),
         placed("s9_hero_anim", "S9_HERO_ANIM"),
+        placed("s9_candle_stand", "S9_CANDLE_STAND", CANDLE_X, shelf),
         placed("s9_key", "KEY1", KEY_X, shelf + 2),
-        zone("ha_s9_candle_stand", CANDLE_X - 40, shelf - 96, 80, 100),
+        zone("ha_s9_candle_stand", CANDLE_X - 48, shelf - 108, 96, 110),
         zone("ha_s9_key", KEY_X - 40, shelf - 60, 80, 64),
         zone("ha_s9_machine", mx, my, mw, mh),
     ]

@@ -33,10 +33,11 @@ SceneUnit closeups_only() {
 }
 
 GameFixtureOptions closeups_from_save() {
-    // The key is scene 2's, the reset button scene 9's.
-    return {.parts = {"parts/scene02.json", "parts/scene09.json", "parts/scene10_closeups.json"},
-            .scenes = {closeups_only()},
-            .save = {{"save_game_state", "saved"}, {"save_scene_name", scene(10)}}};
+    // The key is scene 2's, the reset button scene 9's (whose room holds the tower's candle stand).
+    return {
+        .parts = {"parts/scene02.json", "parts/tower_props.json", "parts/scene09.json", "parts/scene10_closeups.json"},
+        .scenes = {closeups_only()},
+        .save = {{"save_game_state", "saved"}, {"save_scene_name", scene(10)}}};
 }
 
 struct CloseUps : ::testing::Test {

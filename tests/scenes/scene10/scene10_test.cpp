@@ -17,9 +17,11 @@ const fs::path kHere = HRX_SOURCE_DIR "/tests/scenes/scene10";
 
 GameFixtureOptions scene_10_from_save() {
     // The crate, the ladder and the keys are drawn with scene 2, the guard with scene 7
-    // (which needs the castle's props and scenes 3 and 5), the discs' reset button with scene 9.
+    // (which needs the castle's props and scenes 3 and 5), the discs' reset button with scene 9
+    // (whose room holds the tower's candle stand).
     return {.parts = {"parts/castle_props.json", "parts/scene02.json", "parts/scene03.json", "parts/scene05.json",
-                      "parts/scene07.json", "parts/scene09.json", "parts/scene10.json", "parts/scene10_closeups.json"},
+                      "parts/scene07.json", "parts/tower_props.json", "parts/scene09.json", "parts/scene10.json",
+                      "parts/scene10_closeups.json"},
             .scenes = {scene_10_unit()},
             .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_10"}}};
 }
