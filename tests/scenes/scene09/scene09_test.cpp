@@ -85,10 +85,9 @@ TEST(Scene9WinPath, EndsInTheWinPanel200MsAfterTheHerosLastFrameAndLeadsToScene1
     GameFixture fresh(scene_9_from_save());
     EXPECT_EQ(fresh.art_faults(), Strings{});
     fresh.run_file(kHere / "from_save.txt");
-    auto answers = fresh.run_file(kHere / "win_path.txt");
-    ASSERT_GE(answers.size(), 4u);
-    EXPECT_FALSE(answers[answers.size() - 3].second["value"]["on_stage"]) << "199 ms after frame 120";
-    EXPECT_TRUE(answers.back().second["value"]["on_stage"]) << "200 ms after frame 120";
+    expect_win_panel_after(fresh.run_file(kHere / "win_path.txt"), 200);
+    EXPECT_EQ(fresh.get("s9_hero_anim")["frame"], 120);
+    EXPECT_EQ(fresh.label("s9_hero_anim.hero"), "stand") << "he stops in the doorway";
     EXPECT_EQ(fresh.label("s9_crates"), "right");
     EXPECT_EQ(fresh.label("s9_furnace"), "burn");
     EXPECT_EQ(fresh.label("s9_main_door"), "open");
@@ -98,11 +97,7 @@ TEST(Scene9WinPath, EndsInTheWinPanel200MsAfterTheHerosLastFrameAndLeadsToScene1
     EXPECT_EQ(fresh.field("machine_status"), "on");
     EXPECT_EQ(fresh.field("inventory_items_array"), nlohmann::json::array()) << "every item used";
     EXPECT_EQ(fresh.get("s9_main_door")["taps"], Strings{}) << "the win comes once";
-    fresh.run("tap win_panel.next_scene_btn");
-    EXPECT_EQ(fresh.label(), scene(10));
-    EXPECT_EQ(fresh.field("scene_name"), scene(10));
-    EXPECT_EQ(fresh.stored("save_scene_name"), scene(10));
-    EXPECT_TRUE(fresh.on_stage("scene_connection_screen"));
+    expect_next_scene(fresh, 10);
 }
 
 // Played again in the same run, loaded from the hint screen's main menu once
