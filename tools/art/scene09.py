@@ -34,7 +34,7 @@ import os
 
 from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, hero, key, layer, line,
                     path, poly, rect, star, text_key)
-from items import in_scene
+from items import in_scene, lumps
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene09"
@@ -305,12 +305,11 @@ def furnace_art(lib):
 
 
 def coal_art(lib):
-    w, h = 88, 60
-    b = poly([(6, h - 2), (2, 22), (w - 2, 22), (w - 6, h - 2)], WOOD, sw=3)
-    b += line(4, 38, w - 4, 38, WOOD_DARK, 3)
-    for cx, cy, r in ((22, 20, 13), (42, 14, 15), (62, 20, 13), (32, 26, 10), (54, 27, 10)):
-        b += circle(cx, cy, r, "#2f2a2a", sw=3)
-    b += circle(40, 10, 3, "#8a8296", stroke=None) + circle(60, 16, 2.5, "#8a8296", stroke=None)
+    """The coal heaped in its bin: the lumps the pick-up panel shows."""
+    w, h = 96, 92
+    b = group(lumps("#3a3030"), -4, -20, 0.85)
+    b += poly([(8, h - 2), (4, 58), (w - 4, 58), (w - 8, h - 2)], WOOD, sw=3)
+    b += line(6, 74, w - 6, 74, WOOD_DARK, 3)
     lib.graphic("s9_coal", w, h, b, origin=(w / 2, h))
 
 
