@@ -1,5 +1,6 @@
 #include "tests/support/game_fixture.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <random>
@@ -104,13 +105,24 @@ std::vector<std::string> load_faults(const GameFixtureOptions& options) {
 
 GameFixtureOptions scene_01_only() { return {.parts = {"parts/scene01.json"}, .scenes = {scene_01_unit()}}; }
 
+std::vector<std::string> whole_game_parts() {
+    std::ifstream in(kAssets / "HRX_Android" / "library.json");
+    const std::vector<std::string> shell = {"parts/hero.json", "parts/items.json", "parts/panels.json",
+                                            "parts/shell.json"};
+    const nlohmann::json library = nlohmann::json::parse(in);
+    std::vector<std::string> parts;
+    for (const std::string part : library.at("include"))
+        if (std::find(shell.begin(), shell.end(), part) == shell.end()) parts.push_back(part);
+    return parts;
+}
+
 GameFixture::GameFixture(GameFixtureOptions o) : options_(std::move(o)), dir_(fresh_dir()) {
     make_assets(dir_, options_);
     if (options_.stand_in_scenes) add_stand_in_scenes();
     fs::path store = options_.store_dir.empty() ? dir_ / "store" : options_.store_dir;
     platform_ = std::make_unique<HeadlessPlatform>(store, options_.arch);
     if (!options_.save.empty()) platform_->stores().write("HRX", options_.save);
-    host_ = std::make_unique<HeadlessHost>(*platform_);
+    host_ = std::make_unique<HeadlessHost>(*platform_, options_.screenshot);
     auto start = [this](std::uint64_t seed) {
         rt_ = std::make_unique<Runtime>(*platform_, dir_.string(), seed);
         rt_->script_random(options_.random_draws);

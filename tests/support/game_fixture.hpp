@@ -45,6 +45,7 @@ struct GameFixtureOptions {
     std::map<std::string, std::string> save;  // the store "HRX" before launch
     std::vector<double> random_draws;         // the random source's first draws, then its seeded sequence
     fs::path store_dir;                       // "" : a fresh folder; set, runs share their stores
+    ScreenshotFn screenshot;                  // unset: the driver's screenshot command fails
 };
 
 // Script lines: the inventory opened and its shown item taken for use.
@@ -65,6 +66,9 @@ std::vector<std::string> load_faults(const GameFixtureOptions& options);
 
 // Scene 1 with its art and nothing else beside the shell.
 GameFixtureOptions scene_01_only();
+// Every part the shipped game movie includes beside the shell's: the movie
+// as hrx plays it, once the test hands it every scene unit.
+std::vector<std::string> whole_game_parts();
 
 // Every command of a script file with its answer.
 using FileAnswers = std::vector<std::pair<std::string, nlohmann::json>>;

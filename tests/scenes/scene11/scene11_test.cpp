@@ -10,6 +10,7 @@
 #include "engine/clip.hpp"
 #include "game/scenes/quarters/scene11.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/win_path_play.hpp"
 
 namespace hrx::game::test {
 namespace {
@@ -49,21 +50,8 @@ std::string win_step_until(int n, const std::string& command) {
 
 std::string tile(int n) { return "s11_circuit_puzzle.s11p" + std::to_string(n); }
 
-bool two_way(int n) { return n == 1 || n == 2 || n == 3 || n == 5 || n == 12 || n == 14 || n == 15; }
-
-// The taps that bring a tile from its angle to lying right.
-int taps_to_right(int n, double angle) {
-    if (two_way(n)) return angle == 90 || angle == -90 ? 1 : 0;
-    return static_cast<int>(std::lround(((360 - angle) / 90))) % 4;
-}
-
 // The circuit solved by reading each tile's angle.
-void solve_by_reading(GameFixture& s) {
-    for (int n = 1; n <= 25; ++n) {
-        double angle = s.get(tile(n))["rotation"];
-        for (int t = taps_to_right(n, angle); t > 0; --t) s.run("tap " + tile(n));
-    }
-}
+void solve_by_reading(GameFixture& s) { s.script(s11_join_the_circuit(s)); }
 
 Clip& tile_clip(GameFixture& s, int n) {
     return *static_cast<Clip*>(s.game().field_clip("s11_circuit_puzzle")->find("s11p" + std::to_string(n)));
@@ -303,7 +291,7 @@ TEST_F(Scene11, TheBoardStartsEveryTileTurnedAndKeepsTheAnglesInItsLists) {
         EXPECT_TRUE(angle == 90 || angle == 180 || angle == -90) << "tile " << n << " at " << angle;
         std::vector<long long> list = s.field("tp_array" + std::to_string((n - 1) / 5 + 1));
         EXPECT_EQ(list.at((n - 1) % 5), angle) << "tile " << n;
-        EXPECT_LE(taps_to_right(n, angle), 3);
+        EXPECT_LE(s11_taps_to_right(n, angle), 3);
     }
 }
 
@@ -394,7 +382,7 @@ TEST(Scene11Circuit, LeftForTheMenuAfterItsSolveTheBoardOpensFreshlyTurnedAndThe
     s.script(win_steps(1, 5));
     ASSERT_EQ(s.get("s11_circuit_puzzle")["frame"], 1);
     int right = 0;
-    for (int n = 1; n <= 25; ++n) right += taps_to_right(n, s.get(tile(n))["rotation"]) == 0;
+    for (int n = 1; n <= 25; ++n) right += s11_taps_to_right(n, s.get(tile(n))["rotation"]) == 0;
     EXPECT_LT(right, 25) << "turned afresh";
     solve_by_reading(s);
     s.script("tap s11_circuit_puzzle.solved_puzzle_btn\n" + win_steps(7, 7));

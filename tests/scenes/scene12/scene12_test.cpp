@@ -13,6 +13,7 @@
 #include "game/interaction/puzzle_host.hpp"
 #include "game/scenes/quarters/scene12.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/win_path_play.hpp"
 
 namespace hrx::game::test {
 namespace {
@@ -33,28 +34,6 @@ std::string times(const std::string& command, int n) {
     for (int i = 0; i < n; ++i) out += command + "\n";
     return out;
 }
-
-struct Mirror {
-    const char* name;
-    const char* level;
-    int solution;
-};
-const Mirror kMirrors[] = {{"s12m1", "floor_mez", 1}, {"s12m2", "floor_0", 4}, {"s12m3", "floor_0", 2},
-                           {"s12m4", "floor_0", 3},   {"s12m5", "floor_1", 4}, {"s12m6", "floor_1", 2},
-                           {"s12m7", "floor_2", 1},   {"s12m8", "floor_2", 3}, {"s12m9", "floor_2", 2}};
-
-// A turning puzzle: its pieces, the angle each opens at, and the step of a tap.
-struct Turning {
-    std::string clip;
-    std::vector<std::pair<std::string, int>> pieces;
-    int step;
-};
-const Turning kGreenTiles{"s12_gg_cu", {{"s12ggp1", 0}, {"s12ggp2", 0}, {"s12ggp3", 0}, {"s12ggp4", 0}}, 90};
-const Turning kRedTiles{
-    "s12_rg_cu",
-    {{"s12rgp1", 0}, {"s12rgp2", -60}, {"s12rgp3", -60}, {"s12rgp4", -60}, {"s12rgp5", 180}, {"s12rgp6", 0}},
-    60};
-const Turning kDiscs{"s12_exit_door_puzzle", {{"s12_edp1", 135}, {"s12_edp2", 0}, {"s12_edp3", -45}}, 45};
 
 // Walks between the levels, each waiting for the hero to rest.
 const std::string kDoor1 = "tap s12_door1\nuntil s12_hero_anim frame 19 within 3000\n";
@@ -91,39 +70,9 @@ struct Play {
                "tap inventory_panel.use_btn\n";
     }
 
-    // The turns that aim the mirrors of the hero's level.
-    std::string aim_mirrors(const std::string& level) {
-        std::string out;
-        for (const Mirror& m : kMirrors)
-            if (m.level == level) out += times(std::string("tap ") + m.name, (m.solution - frame(m.name) + 4) % 4);
-        return out;
-    }
-
-    // The taps that bring every piece to its angle; a start that already
-    // equals the solution turns its first piece round once.
-    std::string turn_to_solution(const Turning& t) {
-        std::string out;
-        const int round = 360 / t.step;
-        for (const auto& [piece, opens] : t.pieces) {
-            int to_go = ((opens - angle(t.clip + "." + piece)) / t.step % round + round) % round;
-            out += times("tap " + t.clip + "." + piece, to_go);
-        }
-        return out.empty() ? times("tap " + t.clip + "." + t.pieces.front().first, round) : out;
-    }
-
-    // The swaps that put each piece in its place; a whole picture takes one tap.
-    std::string mend_painting(const std::string& clip) {
-        std::vector<int> shows(26);
-        for (int i = 1; i <= 25; ++i) shows[i] = frame(clip + ".s12pp" + std::to_string(i));
-        std::string out;
-        for (int i = 1; i <= 25; ++i) {
-            if (shows[i] == i) continue;
-            int j = int(std::find(shows.begin() + i + 1, shows.end(), i) - shows.begin());
-            out += "tap " + clip + ".s12pp" + std::to_string(i) + "\ntap " + clip + ".s12pp" + std::to_string(j) + "\n";
-            std::swap(shows[i], shows[j]);
-        }
-        return out.empty() ? "tap " + clip + ".s12pp1\n" : out;
-    }
+    std::string aim_mirrors(const std::string& level) { return s12_aim_mirrors(s, level); }
+    std::string turn_to_solution(const Turning& t) { return test::turn_to_solution(s, t); }
+    std::string mend_painting(const std::string& clip) { return s12_mend_painting(s, clip); }
 
     // The win path's step n, its puzzles solved from what they show now.
     void step(int n) {
@@ -135,9 +84,9 @@ struct Play {
             case 9: return void(s.script(aim_mirrors("floor_mez")));
             case 11: return void(s.script(aim_mirrors("floor_0")));
             case 13: return void(s.script(mend_painting("s12_painting2_puzzle")));
-            case 16: return void(s.script(turn_to_solution(kRedTiles)));
-            case 19: return void(s.script(turn_to_solution(kGreenTiles)));
-            case 24: return void(s.script(turn_to_solution(kDiscs)));
+            case 16: return void(s.script(turn_to_solution(kS12RedTiles)));
+            case 19: return void(s.script(turn_to_solution(kS12GreenTiles)));
+            case 24: return void(s.script(turn_to_solution(kS12Discs)));
             default: s.script(steps.at(n));
         }
     }
@@ -208,12 +157,7 @@ TEST(Scene12WinPath, FromTheStartScreenToTheWinPanelAndScene13WithEveryPuzzleSol
 // it is built with. The recorded win path's taps are that game's draws.
 GameFixtureOptions whole_game_from_save() {
     GameFixtureOptions o = scene_12_from_save();
-    std::ifstream in(HRX_SOURCE_DIR "/assets/HRX_Android/library.json");
-    const Strings shell = {"parts/hero.json", "parts/items.json", "parts/panels.json", "parts/shell.json"};
-    const nlohmann::json library = nlohmann::json::parse(in);
-    o.parts.clear();
-    for (const std::string part : library["include"])
-        if (std::find(shell.begin(), shell.end(), part) == shell.end()) o.parts.push_back(part);
+    o.parts = whole_game_parts();
     o.scenes = scene_units();
     return o;
 }
@@ -370,7 +314,7 @@ TEST(Scene12Guns, OpeningsInstructionsTheMirrorsCheckAndNoOpeningOnceARayShows) 
     EXPECT_EQ(p.frame("s12_rg_cu"), 1);
     p.s.script("tap s12_rg_cu.close_btn\ntap s12_red_gun\n");
     EXPECT_TRUE(p.s.on_stage("instructions_screen")) << "a later opening while unsolved";
-    p.s.script(kDropInstructions + p.turn_to_solution(kRedTiles));
+    p.s.script(kDropInstructions + p.turn_to_solution(kS12RedTiles));
     EXPECT_EQ(p.frame("s12_rg_cu"), 2);
     EXPECT_EQ(p.status("red_gun_puzzle"), "solved");
     EXPECT_EQ(p.taps("s12_rg_cu.s12rgp1"), Strings{}) << "the tiles no longer turn";
@@ -394,8 +338,8 @@ TEST(Scene12Guns, EitherGunFiresFirstAndTheCageFalls3000MsAfterTheSecond) {
         const char* second_gem = red_first ? "s12greengem" : "s12redgem";
         const char* first_gun = red_first ? "s12_red_gun" : "s12_green_gun";
         const char* second_gun = red_first ? "s12_green_gun" : "s12_red_gun";
-        const Turning& first_tiles = red_first ? kRedTiles : kGreenTiles;
-        const Turning& second_tiles = red_first ? kGreenTiles : kRedTiles;
+        const Turning& first_tiles = red_first ? kS12RedTiles : kS12GreenTiles;
+        const Turning& second_tiles = red_first ? kS12GreenTiles : kS12RedTiles;
         const std::string first_switch = red_first ? "s12_rg_cu.s12_rg_switch" : "s12_gg_cu.s12_gg_switch";
         const std::string second_switch = red_first ? "s12_gg_cu.s12_gg_switch" : "s12_rg_cu.s12_rg_switch";
         const char* first_ray = red_first ? "s12_red_ray" : "s12_green_ray";
@@ -539,9 +483,10 @@ std::vector<double> solved_starts() {
 
 TEST(Scene12SolvedStarts, AStartEqualToTheSolutionCountsOnlyAfterAWholeRoundOfTaps) {
     Play p(solved_starts());
-    for (const Mirror& m : kMirrors) ASSERT_EQ(p.frame(m.name), m.solution) << m.name;
-    for (const auto& [tile, opens] : kRedTiles.pieces) ASSERT_EQ(p.angle("s12_rg_cu." + tile), opens) << tile;
-    for (const auto& [disc, opens] : kDiscs.pieces) ASSERT_EQ(p.angle("s12_exit_door_puzzle." + disc), opens) << disc;
+    for (const S12Mirror& m : kS12Mirrors) ASSERT_EQ(p.frame(m.name), m.solution) << m.name;
+    for (const auto& [tile, opens] : kS12RedTiles.pieces) ASSERT_EQ(p.angle("s12_rg_cu." + tile), opens) << tile;
+    for (const auto& [disc, opens] : kS12Discs.pieces)
+        ASSERT_EQ(p.angle("s12_exit_door_puzzle." + disc), opens) << disc;
     for (int i = 1; i <= 25; ++i) ASSERT_EQ(p.frame("s12_painting1_puzzle.s12pp" + std::to_string(i)), i);
 
     // The mirrors: "incorrect" until a turn; a whole round of one mirror makes them right.
@@ -558,7 +503,7 @@ TEST(Scene12SolvedStarts, AStartEqualToTheSolutionCountsOnlyAfterAWholeRoundOfTa
     p.s.run("tap s12_painting1_puzzle.close_btn");
 
     // The red tiles and the discs, opened as the room opens them: six taps, eight taps.
-    for (const Turning* t : {&kRedTiles, &kDiscs}) {
+    for (const Turning* t : {&kS12RedTiles, &kS12Discs}) {
         open_hosted_clip(p.s.game(), t->clip, {"", 1});
         const std::string first = "tap " + t->clip + "." + t->pieces.front().first;
         const int round = 360 / t->step;
