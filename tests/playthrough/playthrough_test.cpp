@@ -90,8 +90,8 @@ struct Player {
         else
             out << ", from a save naming " << saved_scene << ":\n#   mkdir -p /tmp/hrx-pt && echo "
                 << "'{\"save_game_state\":\"saved\",\"save_scene_name\":\"" << saved_scene
-                << "\"}' > /tmp/hrx-pt/HRX.store.json\n#   hrx --seed " << seed
-                << " --store-dir /tmp/hrx-pt --script " << file << "\n";
+                << "\"}' > /tmp/hrx-pt/HRX.store.json\n#   hrx --seed " << seed << " --store-dir /tmp/hrx-pt --script "
+                << file << "\n";
         out << played;
     }
 };

@@ -62,8 +62,7 @@ const S12Mirror kS12Mirrors[9] = {{"s12m1", "floor_mez", 1}, {"s12m2", "floor_0"
 std::string s12_aim_mirrors(GameFixture& s, const std::string& level) {
     std::string out;
     for (const S12Mirror& m : kS12Mirrors)
-        if (m.level == level)
-            out += times(std::string("tap ") + m.name, (m.solution - frame(s, m.name) + 4) % 4);
+        if (m.level == level) out += times(std::string("tap ") + m.name, (m.solution - frame(s, m.name) + 4) % 4);
     return out;
 }
 
