@@ -3,7 +3,8 @@
 // every scene the game is built with won along its win path from its start
 // screen, its seeded puzzles solved from what they show, each win panel's
 // next button taken to the next scene; after the last scene the ending's
-// pages and the main menu. HRX_PLAYTHROUGH_SEED picks the seed (default 1);
+// pages and the main menu; while the last scene is not built, its start
+// screen. HRX_PLAYTHROUGH_SEED picks the seed (default: seeds 1, 2 and 3);
 // HRX_PLAYTHROUGH_SCREENS names a folder for each scene's start screen and
 // win panel; HRX_PLAYTHROUGH_SCRIPT a file for the commands played, which
 // hrx plays again with the same seed, headless or in the window.
@@ -29,9 +30,13 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
-std::uint64_t seed_asked() {
+// The seed asked for; else a few, since a path that holds for one seed may
+// still read a drawn puzzle wrong for another. The first one's run keeps the
+// screenshots and the script.
+std::vector<std::uint64_t> seeds_to_play() {
     std::string seed = environment("HRX_PLAYTHROUGH_SEED");
-    return seed.empty() ? 1 : std::stoull(seed);
+    if (!seed.empty()) return {std::stoull(seed)};
+    return {1, 2, 3};
 }
 
 int scene_number(const std::string& id) { return std::stoi(id.substr(id.find('_') + 1)); }
@@ -47,10 +52,13 @@ struct Player {
     std::unique_ptr<GameFixture> s;
     std::string played;
 
-    explicit Player(std::uint64_t seed_, std::string saved = "") : seed(seed_), saved_scene(std::move(saved)) {
+    bool keeps_records;
+
+    Player(std::uint64_t seed_, bool keeps_records_, std::string saved = "")
+        : seed(seed_), saved_scene(std::move(saved)), keeps_records(keeps_records_) {
         GameFixtureOptions o{.seed = seed, .parts = whole_game_parts(), .scenes = scene_units()};
         if (!saved_scene.empty()) o.save = {{"save_game_state", "saved"}, {"save_scene_name", saved_scene}};
-        if (!environment("HRX_PLAYTHROUGH_SCREENS").empty()) o.screenshot = render_screenshot;
+        if (!records("HRX_PLAYTHROUGH_SCREENS").empty()) o.screenshot = render_screenshot;
         s = std::make_unique<GameFixture>(std::move(o));
     }
     // What was played is written out however the run ended, to replay a fault too.
@@ -66,22 +74,28 @@ struct Player {
             if (!line.empty()) run(line);
     }
     std::string label() { return s->label(); }
+    std::string records(const char* where) { return keeps_records ? environment(where) : ""; }
 
     void screenshot(const std::string& name) {
-        std::string dir = environment("HRX_PLAYTHROUGH_SCREENS");
+        std::string dir = records("HRX_PLAYTHROUGH_SCREENS");
         if (!dir.empty()) run("screenshot " + (fs::path(dir) / ("playthrough-" + name + ".png")).string());
     }
 
-    // Scene n won from its start screen, each step's puzzle solved as it shows.
-    void win_scene(int n) {
+    // Scene n won from its start screen, each step's puzzle solved as it
+    // shows. The last scene's path is left at the credits, where the ending
+    // is paged through by the test.
+    void win_scene(int n, bool last) {
+        auto play = [&](const std::string& command) {
+            if (!last || label() != "credits") run(command);
+        };
         for (const auto& [step, commands] : win_path_from_start_screen(scene_dir(n) / "win_path.txt"))
-            play_step(*s, n, step, commands, [this](const std::string& command) { run(command); });
+            play_step(*s, n, step, commands, play);
     }
 
     // The commands played, for hrx to play again; a run that starts from a
     // save goes to a file of its own, beside the first.
     void write_script() {
-        std::string file = environment("HRX_PLAYTHROUGH_SCRIPT");
+        std::string file = records("HRX_PLAYTHROUGH_SCRIPT");
         if (file.empty()) return;
         if (!saved_scene.empty()) file += "." + saved_scene;
         std::ofstream out(file);
@@ -135,21 +149,20 @@ void through_the_ending(Player& p, int last) {
     EXPECT_EQ(p.s->stored("save_scene_name"), scene(last)) << "the load button offers the last scene";
 }
 
-TEST(Playthrough, FromTheMainMenuThroughEverySceneOnItsWinPathToTheEnd) {
-    const std::uint64_t seed = seed_asked();
+void play_the_whole_game(std::uint64_t seed, bool keeps_records) {
     std::vector<int> scenes;
     for (const SceneUnit& unit : scene_units()) scenes.push_back(scene_number(unit.id));
     ASSERT_FALSE(scenes.empty());
     ASSERT_EQ(scenes.front(), 1) << "a new game starts in scene 1";
     const int final_scene = static_cast<int>(art_scene_frames().size());
 
-    auto p = std::make_unique<Player>(seed);
+    auto p = std::make_unique<Player>(seed, keeps_records);
     new_game_through_the_intro(*p);
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const int n = scenes[i];
         SCOPED_TRACE("scene " + std::to_string(n) + ", seed " + std::to_string(seed));
         expect_start_screen(*p, n);
-        p->win_scene(n);
+        p->win_scene(n, n == final_scene);
         if (n == final_scene) {
             through_the_ending(*p, n);
             break;
@@ -161,10 +174,16 @@ TEST(Playthrough, FromTheMainMenuThroughEverySceneOnItsWinPathToTheEnd) {
             // A scene not built yet: its start screen, then the game goes on
             // from a save naming the next one built.
             expect_start_screen(*p, n + 1);
-            p = std::make_unique<Player>(seed, scene(scenes[i + 1]));
+            p = std::make_unique<Player>(seed, keeps_records, scene(scenes[i + 1]));
             p->script("until GameTimeline label main_screen within 2000\ntap load_game_btn\n");
         }
     }
+    if (scenes.back() != final_scene) expect_start_screen(*p, scenes.back() + 1);
+}
+
+TEST(Playthrough, FromTheMainMenuThroughEverySceneOnItsWinPathToTheEnd) {
+    const std::vector<std::uint64_t> seeds = seeds_to_play();
+    for (std::uint64_t seed : seeds) play_the_whole_game(seed, seed == seeds.front());
 }
 
 }  // namespace
