@@ -67,10 +67,10 @@ HERO_BEFORE_BLADES = 322
 LEVERS_PANEL = (344, 86)
 BLADE_X0, BLADE_STEP = 372, 17
 BLADE_PIVOT, BLADE_LEN = CEILING + 8, 176
-HERO_BEYOND = 600
-PULL_X = 580          # the hanging end of the bell rope
+HERO_BEYOND = 612     # clear of the bell rope's handle, so that the handle can be tapped
+PULL_X = 560          # the hanging end of the bell rope, between the last two blades
 ROPE_RUN = 132        # the height the bell rope runs across at, under the inventory icon
-CRATES = (652, 706, 760)
+CRATES = (664, 716, 766)
 CRATE_SCALE = 0.66
 EXIT = (662, 150, 92, GALLERY - 150)
 EXIT_WALK = 706
@@ -173,16 +173,31 @@ def guard_poses(lib):
 
 def block_art(lib):
     w, h = 66, 46
-    block = rect(3, 3, w - 6, h - 6, STONE, rx=3, sw=3) + line(16, 24, 30, 32, STONE_LINE, 3)
+    # A stone of the wall, lighter than its neighbours and chipped at a
+    # corner, its thick lower face showing: it has slid half out of the wall.
+    block = poly([(4, 10), (60, 6), (64, 16), (62, 42), (6, 44)], STONE_DARK, sw=3)
+    block += poly([(2, 2), (52, 2), (62, 10), (60, 32), (2, 34)], "#b4bbbf", sw=3)
+    block += line(30, 3, 30, 18, STONE_LINE, 2.5) + line(3, 18, 60, 18, STONE_LINE, 2.5)
+    block += path("M44 3 L38 12 L46 20 L41 33", "none", OUTLINE, 2.5)
     lib.graphic("s4_block", w, h, block, origin=(w / 2, h / 2))
-    # The hole it leaves, and while it sits loose: a dark gap round it and
-    # cracks running out into the wall.
+    # The hole it leaves, and while it sits loose: the dark gap along the
+    # edges it has come away from, its shadow on the wall, cracks running
+    # out into the wall and grit trickling from under it.
     lib.graphic("s4_block_hole", w, h, rect(3, 3, w - 6, h - 6, DARK, rx=4), origin=(w / 2, h / 2))
-    cw, ch = w + 40, h + 36
-    cracks = rect(17, 15, w + 2, h + 2, DARK, rx=4, stroke=None)
-    cracks += path(f"M18 20 L6 12 L0 16 M{cw - 18} 18 L{cw - 8} 8 L{cw - 2} 10 M20 {ch - 16} L8 {ch - 6} "
-                   f"M{cw - 20} {ch - 18} L{cw - 6} {ch - 10} L{cw - 8} {ch - 2}", "none", OUTLINE, 3)
-    lib.graphic("s4_block_cracks", cw, ch, cracks, origin=(cw / 2, ch / 2))
+    cw, ch = w + 60, h + 76
+    ox, oy = 30, 20  # the block's top left in this graphic
+    cracks = path(f"M{ox - 6} {oy - 6} L{ox + w + 2} {oy - 6} L{ox + w - 4} {oy + 2} L{ox + 2} {oy + 2} "
+                  f"L{ox + 2} {oy + h - 4} L{ox - 6} {oy + h + 2} Z", DARK, stroke=None)
+    cracks += rect(ox + 6, oy + h - 2, w - 4, 10, OUTLINE, rx=4, stroke=None, opacity=0.35)
+    cracks += path(f"M{ox - 4} {oy - 4} L{ox - 16} {oy - 14} L{ox - 26} {oy - 10} M{ox - 14} {oy - 12} L{ox - 18} {oy - 20} "
+                   f"M{ox + w - 6} {oy - 4} L{ox + w + 8} {oy - 16} L{ox + w + 24} {oy - 12} "
+                   f"M{ox - 4} {oy + h - 2} L{ox - 18} {oy + h + 12} L{ox - 26} {oy + h + 10} "
+                   f"M{ox + w} {oy + h - 6} L{ox + w + 16} {oy + h + 4} L{ox + w + 18} {oy + h + 16}",
+                   "none", OUTLINE, 3.5)
+    for gx, gy, r in ((ox + 14, oy + h + 16, 3.5), (ox + 26, oy + h + 28, 3), (ox + 10, oy + h + 40, 2.5),
+                      (ox + 34, oy + h + 50, 3)):
+        cracks += circle(gx, gy, r, STONE_DARK, sw=1.5)
+    lib.graphic("s4_block_cracks", cw, ch, cracks, origin=(ox + w / 2, oy + h / 2))
 
 
 def lift_art(lib):
@@ -441,7 +456,7 @@ def scene(lib):
         zone("ha_s4_switch1", sx - 34, sy - 70, 68, 100),
         zone("ha_s4_switch2", SWITCH2[0] - 34, SWITCH2[1] - 70, 68, 100),
         zone("ha_s4_bell", bx - 40, by - 10, 80, 86),
-        zone("ha_s4_bellrope", PULL_X - 42, 150, 60, 150),
+        zone("ha_s4_bellrope", PULL_X - 36, 140, 58, 160),
         zone("ha_s4_guard2", GUARD2_X - 42, GALLERY - 176, 84, 176),
         zone("ha_s4_exit", EXIT[0] - 10, EXIT[1] - 30, EXIT[2] + 20, EXIT[3] + 30),
     ]

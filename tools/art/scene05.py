@@ -305,27 +305,42 @@ def key_art(lib):
 
 
 def noose(lib):
-    length = 96
     hook = rect(-8, -4, 16, 10, IRON_DARK, sw=2.5)
-    hanging = line(0, 0, 0, length, OUTLINE, 8) + line(0, 0, 0, length, ROPE, 4)
-    hanging += ellipse(0, length + 16, 14, 18, "none", OUTLINE, 8) + ellipse(0, length + 16, 14, 18, "none", ROPE, 4)
-    lib.graphic("s5_noose", 40, 150, group(hanging + hook, 20, 6), origin=(20, 6))
+    # A climbing rope coiled over the hook, its end hanging free.
+    coiled = ""
+    for i, y in enumerate((40, 52, 64, 76)):
+        coiled += ellipse(0, y, 15 - i % 2, 34, "none", OUTLINE, 8) + ellipse(0, y, 15 - i % 2, 34, "none", ROPE, 4)
+    coiled += path("M8 100 Q14 116 6 134", "none", OUTLINE, 8) + path("M8 100 Q14 116 6 134", "none", ROPE, 4)
+    coiled += rect(-12, 2, 24, 10, ROPE_DARK, rx=4, sw=2.5)
+    lib.graphic("s5_noose", 40, 150, group(coiled + hook, 20, 6), origin=(20, 6))
     lib.graphic("s5_noose_empty", 40, 150, group(hook + rect(-8, -4, 16, 10, IRON_DARK, sw=2.5), 20, 6), origin=(20, 6))
     down = UP - 36
     tied = line(0, 0, LOOSE_X - NOOSE_X, down, OUTLINE, 8) + line(0, 0, LOOSE_X - NOOSE_X, down, ROPE, 4)
     lib.graphic("s5_noose_tied", 80, down + 12, group(tied + hook, 20, 6), origin=(20, 6))
 
 
+LOOSE_W, LOOSE_H = 84, 30
+
+
 def loose_stone(lib):
-    w, h = 70, 30
-    closed = rect(3, 2, w - 6, h - 6, "#8a857a", rx=3) + path("M16 8 L30 14 L24 22", "none", OUTLINE, 2.5)
+    w, h = LOOSE_W, LOOSE_H
+    # A slab of the floor lighter than its neighbours, a dark gap round it,
+    # cracked and lifted at one end: it can be prised up.
+    closed = rect(0, 0, w, h, "#141416", rx=3, stroke=None)
+    closed += poly([(4, 4), (w - 4, 1), (w - 3, h - 6), (5, h - 4)], "#b3ab98", sw=3)
+    closed += path("M18 6 L30 14 L24 22 M40 4 L46 12 L54 14", "none", OUTLINE, 2.5)
+    closed += ellipse(w - 16, h / 2, 8, 6, "none", OUTLINE, 6) + ellipse(w - 16, h / 2, 8, 6, "none", P["gold"], 3)
     lib.graphic("s5_loose_closed", w, h, closed, origin=(w / 2, 2))
     hole = rect(3, 2, w - 6, h - 4, "#141416", rx=3)
     lib.graphic("s5_loose_open", w + 40, h, group(hole, 0, 0) + group(closed, w + 4, 6, rotate=12), origin=(w / 2, 2))
 
 
+EXIT_AREA = (110, 96)  # over the loose stone and the feet beside it
+
+
 def exit_area(lib):
-    lib.graphic("s5_exit_area", 110, 120, rect(0, 0, 110, 120, P["white"], stroke=None))
+    w, h = EXIT_AREA
+    lib.graphic("s5_exit_area", w, h, rect(0, 0, w, h, P["white"], stroke=None))
 
 
 # The nine-lock close-up ----------------------------------------------------------
@@ -550,7 +565,7 @@ def scene(lib):
         placed("s5_bat_anim", "S5_BAT_ANIM"),
         placed("s5_guard2_anim", "S5_GUARD2_ANIM"),
         placed("s5_hero_anim", "SCENE05_HERO_ANIM"),
-        placed("s5_exit", "S5_EXIT", LOOSE_X - 55, UP - 110),
+        placed("s5_exit", "S5_EXIT", LOOSE_X - EXIT_AREA[0] / 2, UP + LOOSE_H + 10 - EXIT_AREA[1]),
         zone("ha_s5_rope", ROPE_X - 34, 200, 68, FLOOR - 220),
         zone("ha_s5_noose", NOOSE_X - 30, 20, 60, 150),
         zone("ha_s5_key2", KEY2_X - 40, FLOOR - 36, 80, 56),

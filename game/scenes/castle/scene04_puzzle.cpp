@@ -36,15 +36,16 @@ Effects all_up() {
     return e;
 }
 
+std::string blades_remain(int left) { return std::to_string(left) + (left == 1 ? " blade remains" : " blades remain"); }
+
 // A pull: right when the lever's place is the new count; else the panel is
 // set up afresh and says so.
 Effects s4levershift(int n) {
     const int place = place_of(n);
     Effects wrong = all_up();
     wrong.push_back(message("Wrong Order"));
-    return {
-        to(self(), 2), add_number(kCount, 1),
-        first_of({{number_is(kCount, place), {message(std::to_string(kLevers - place) + " blades remain")}}}, wrong)};
+    return {to(self(), 2), add_number(kCount, 1),
+            first_of({{number_is(kCount, place), {message(blades_remain(kLevers - place))}}}, wrong)};
 }
 
 // The blades stop with every lever pulled.

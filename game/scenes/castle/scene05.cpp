@@ -222,6 +222,8 @@ RuleTable rules() {
             // The trapped guard hears the cupboard and climbs the rope, if it is still there.
             first_of({{at("s5_rope_anim", "no_action") && at(kGuard2, "action4"), {plays_from(kGuard2, "action7")}}}),
             unbind()}},
+          // Beside it, it is only locked.
+          {hero_at("action4"), {dialogue("key_not_used")}},
           {not_at(kGuard2, "no_action"), {dialogue("out_of_reach")}}}},
         {"s5_pot",
          use_inventory_item,
@@ -234,8 +236,10 @@ RuleTable rules() {
           {!hero_at("action9") && !hero_at("end"), {dialogue("out_of_reach")}}}},
         {"s5_bat_anim",
          use_inventory_item,
-         item("s5ironbar") && hero_at("action2"),
-         {remove_item("s5ironbar"), plays_from("s5_bat_anim", "action1"), unbind()},
+         {{item("s5ironbar") && hero_at("action2"),
+           {remove_item("s5ironbar"), plays_from("s5_bat_anim", "action1"), unbind()}},
+          // The bar in hand, but the bat out of its reach.
+          {item("s5ironbar"), {dialogue("out_of_reach")}}},
          {dialogue("not_with_hands")}},
         {kArcher,
          use_inventory_item,

@@ -259,7 +259,7 @@ TEST_F(Scene4, TheLeverPanelCountsRightPullsAndSetsItselfUpAfreshOnAWrongOne) {
         s.script(pull("12"));  // out of turn at any of these counts: all up again
     }
     s.script(pulls({std::begin(kLeverOrder), std::end(kLeverOrder) - 1}));
-    EXPECT_EQ(message(), "1 blades remain");
+    EXPECT_EQ(message(), "1 blade remains");
     EXPECT_EQ(frame("s4_puzzle"), 1);
     s.script(pull("12"));
     EXPECT_EQ(message(), "0 blades remain");

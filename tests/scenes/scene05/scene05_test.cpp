@@ -298,6 +298,23 @@ TEST_F(Scene5, ThingsOutOfReachAndWrongItemsAnswerAndChangeNothing) {
     EXPECT_EQ(s.label("s5_hero_anim"), "action4");
 }
 
+// The answer names what is really in the way: the bar is the right thing for
+// the bat, only not from the cell; by the cupboard, it is only locked.
+TEST_F(Scene5, TheRightThingInTheWrongPlaceIsAnsweredWithWhatStandsInTheWay) {
+    s.script(std::string("tap s5_ironbar\ntap pick_up_panel.close_btn\n") + kOpenInventory + kUse +
+             "tap s5_bat_anim\n");
+    EXPECT_EQ(dialogue(), said("out_of_reach"));
+    s.run("tap dialogue_panel.close_btn");
+    EXPECT_EQ(s.label("s5_bat_anim"), "no_action");
+    s.script("tap s5_rope_anim\nuntil s5_hero_anim frame 20 within 3000\n");
+    play(2, 2);
+    s.select("s5littorch");
+    s.run("tap s5_cupboard");
+    EXPECT_EQ(dialogue(), said("key_not_used"));
+    s.run("tap dialogue_panel.close_btn");
+    EXPECT_EQ(s.label("s5_cupboard"), "closed");
+}
+
 TEST_F(Scene5, AtTheCellsAndInTheArchersCellTheRulesWaitForTheRightThings) {
     play(1, 7);
     s.sounds();
