@@ -152,6 +152,14 @@ def rope_art(lib):
     lib.graphic("s4_rope", *in_scene("s4rope", 0.9, (16, 11, 88, 32), foot=(60, 43), flatten=0.45))
 
 
+def rope_end_art(lib):
+    # The coil's end, sticking out from under the crate: something lies there.
+    d = "M2 22 Q18 8 34 16 Q48 24 60 10"
+    body = path(d, "none", OUTLINE, 13) + path(d, "none", ROPE, 7)
+    body += path("M60 10 L70 2 M60 10 L72 12 M60 10 L66 22", "none", ROPE_DARK, 3.5)
+    lib.graphic("s4_rope_end", 76, 30, body, origin=(0, 28))
+
+
 def key_art(lib):
     key_in_scene(lib, "s4_key1", "s4key1", on_its_foot=True)
 
@@ -295,6 +303,7 @@ def close_up_art(lib):
 def props(lib):
     lib.still("ROPE", "s4_rope")
     lib.still("S4_SPEAR", "s4_spear")
+    lib.still("S4_ROPE_END", "s4_rope_end")
     lib.still("S4_KEY1", "s4_key1")
     lib.still("S4_PUZZLE_LEVERS", "s4_lever_panel")
     # The rope tied to the bell: hangs still on frame 1; pulled, it jerks down
@@ -441,6 +450,7 @@ def scene(lib):
         placed("s4_bell", "BELL", bx, by, scale=0.8),
         placed("s4_bellrope", "S4_BELL_ROPE"),
         placed("s4_rope", "ROPE", ROPE_X, FLOOR + 2),
+        placed("s4_rope_end", "S4_ROPE_END", CRATE_X + 30, FLOOR + 2),
         placed("s4_crate", "CRATE", CRATE_X, FLOOR + 4),
         placed("s4_lift_anim", "S4_LIFT_ANIM"),
     ]
@@ -450,6 +460,8 @@ def scene(lib):
         placed("s4_hero_anim", "SCENE04_HERO_ANIM"),
         # The guard's spear fell against the gallery's edge, in front of the way past him.
         placed("s4_spear", "S4_SPEAR", SPEAR_X, GALLERY + 8),
+        # Jammed against the lift switch's handle, it holds the lift up.
+        placed("s4_spear_jammed", "S4_SPEAR", SWITCH2[0] + 10, SWITCH2[1] + 62, rotation=-12),
         zone("ha_s4_rope", ROPE_X - 44, FLOOR - 44, 88, 52),
         zone("ha_s4_key", KEY_X - 36, GALLERY - 50, 72, 56),
         zone("ha_s4_spear", SPEAR_X - 30, GALLERY - 190, 64, 190),
@@ -465,7 +477,7 @@ def scene(lib):
 
 def main():
     lib = Library(MOVIE, FOLDER)
-    for draw in (entrance, rope_art, key_art, spear_art, guard_poses, block_art, lift_art, bellrope_art, lever_panel_art,
+    for draw in (entrance, rope_art, rope_end_art, key_art, spear_art, guard_poses, block_art, lift_art, bellrope_art, lever_panel_art,
                  blade_art, close_up_art):
         draw(lib)
     for build in (props, guard_class, lift_classes, hero_class, loose_block_class, blades_class, crate_throw_class,

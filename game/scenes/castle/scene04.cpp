@@ -63,8 +63,10 @@ Effects start_state() {
         show("s4_key"),
         to(kCrate, 2),
         move_to(kCrate, kCrateX, kCrateY),
-        // Only the push shows the rope.
+        // Only the push shows the rope; till then its end shows under the crate.
         hide("s4_rope"),
+        show("s4_rope_end"),
+        not_tappable("s4_rope_end"),
     };
     for (const char* t : kThrows) {
         e.push_back(to(t, "no_action"));
@@ -72,6 +74,8 @@ Effects start_state() {
     }
     Effects rest = {
         hide("s4_spear"),
+        hide("s4_spear_jammed"),
+        not_tappable("s4_spear_jammed"),
         to(kBlock, "no_action"),
         to("s4_bell", "normal"),
         hide("s4_bellrope"),
@@ -183,7 +187,7 @@ RuleTable rules() {
         {kCrate,
          activate_interactive_item,
          at(kHero, "no_action") && x_is(kCrate, kCrateX),
-         {move_by(kCrate, kCratePushedBy), unbind(), show("s4_rope")}},
+         {move_by(kCrate, kCratePushedBy), unbind(), show("s4_rope"), hide("s4_rope_end")}},
         {"s4_bellrope",
          activate_interactive_item,
          {{at(kHero, "action12") && shown("s4_bellrope"),
@@ -232,8 +236,8 @@ RuleTable rules() {
          use_inventory_item,
          item("s4spear") && at(kHero, "action12") && at(kThrows[2], "end") && at(kThrows[1], "end") &&
              at(kThrows[0], "end"),
-         {remove_item("s4spear"), to("s4_switch2", "closed"), plays_from(kLift, "action5"), unbind(),
-          open_exit("ha_s4_exit", s4_complete())},
+         {remove_item("s4spear"), to("s4_switch2", "closed"), show("s4_spear_jammed"), plays_from(kLift, "action5"),
+          unbind(), open_exit("ha_s4_exit", s4_complete())},
          {dialogue("out_of_reach")}},
         {"s4_puzzle_levers", open_puzzle, at(kHero, "action10"), {open_puzzle_clip("s4_puzzle")}},
     };
@@ -259,6 +263,8 @@ SceneUnit scene_04_unit() {
         {"s4_rope", "ROPE"},
         {kBlock, "S4_LOOSE_BLOCK"},
         {"s4_spear", "S4_SPEAR"},
+        {"s4_spear_jammed", "S4_SPEAR"},
+        {"s4_rope_end", "S4_ROPE_END"},
         {"s4_key", "S4_KEY1"},
         {"s4_door1", "S03_DOOR1"},
         {kBlades, "S4_BLADES_ANIM"},

@@ -332,9 +332,11 @@ TEST_F(Scene4, TheEntranceAnswersTapsOutOfTurn) {
 TEST_F(Scene4, TheCrateGivesItsToolsThenMovesOnceAndOffersNothingMore) {
     s.script("tap s4_crate\ntap pick_up_panel.close_btn\n");
     EXPECT_EQ(s.get("s4_crate")["x"], 190.0) << "a push bound by the pick-up waits for the next tap";
+    EXPECT_TRUE(s.get("s4_rope_end")["visible"]) << "the emptied crate still shows the rope's end under it";
     s.run("tap s4_crate");
     EXPECT_EQ(s.get("s4_crate")["x"], 290.0);
     EXPECT_TRUE(s.get("s4_rope")["visible"]);
+    EXPECT_FALSE(s.get("s4_rope_end")["visible"]) << "the whole rope shows now";
     s.run("tap s4_crate");
     EXPECT_EQ(s.get("s4_crate")["x"], 290.0);
     EXPECT_EQ(s.field("inventory_items_array"), (Strings{"s4hammerchisel"}));
@@ -357,6 +359,14 @@ TEST_F(Scene4, TheGateSwitchServesOnlyFromTheStartAndTheRopeKeepsTheBellUnrung) 
              "tap s4_looseblock_anim\nuntil s4_looseblock_anim frame 9 within 2000\n"
              "tap ha_s4_guard2\nuntil s4_hero_anim frame 65 within 4000\ntap s4_switch1\n");
     EXPECT_EQ(s.label("s4_switch1"), "closed") << "from the second guard on it cannot be changed";
+}
+
+// Where the hero stops beyond the blades, a finger on the bell rope's handle
+// (the right of its zone, where the hero once stood) reaches the rope.
+TEST_F(Scene4, BeyondTheBladesTheBellRopesHandleIsClearOfTheHero) {
+    to_the_blades();
+    past_the_blades();
+    EXPECT_EQ(s.run("hit 566 250")["path"], "s4_bellrope");
 }
 
 TEST_F(Scene4, BeyondTheBladesTheRopeAndTheCratesWaitForTheHeroAndForEachOther) {
@@ -382,6 +392,11 @@ TEST_F(Scene4, BeyondTheBladesTheRopeAndTheCratesWaitForTheHeroAndForEachOther) 
     EXPECT_EQ(dialogue(), said("out_of_reach")) << "crate 3 is still in the way";
     EXPECT_EQ(s.label("s4_lift_anim"), "action1");
     EXPECT_EQ(s.field("inventory_items_array"), (Strings{"s4spear"}));
+    EXPECT_FALSE(s.get("s4_spear_jammed")["visible"]);
+    s.script(
+        "tap dialogue_panel.close_btn\ntap s4_crate3_throw_anim\nuntil s4_crate3_throw_anim label end within 2000\n" +
+        kSelect + "tap s4_switch2\n");
+    EXPECT_TRUE(s.get("s4_spear_jammed")["visible"]) << "the spear is seen holding the switch";
 }
 
 TEST(Scenes3And4, PlayInARowFromScene3sWinPanelToScene5sStartScreen) {
