@@ -73,7 +73,7 @@ LOOSE_X = 742
 CRATE2 = (795, 124)             # on a high shelf at the back
 HERO_IN_CELL = 796
 G2_GATE_X = 202                 # where the second guard meets the gate
-G2_END_X = 330
+G2_END_X = 440                 # through the gate, out in the room in plain sight
 
 
 # The dungeon --------------------------------------------------------------------
@@ -188,6 +188,11 @@ def stone_art(lib):
 
 def alarm(lib):
     mark_graphics(lib, exclaim="s5_alarm", question="s5_question")
+    # Through the gate he watches the room: an open eye beside his head.
+    eye = ellipse(0, 0, 24, 14, P["white"], sw=3) + circle(0, 0, 8, OUTLINE, stroke=None)
+    eye += circle(3, -3, 2.5, P["white"], stroke=None)
+    eye += path("M-20 -16 L-24 -24 M0 -19 L0 -28 M20 -16 L24 -24", "none", OUTLINE, 3)
+    lib.graphic("s5_watching", 56, 48, group(eye, 28, 32), origin=(28, 46))
 
 
 # The guards: the red of every enemy, a key ring on the first guard's belt.
@@ -474,7 +479,9 @@ def animations(lib):
         (135, ROPE_X + 50, LEDGE_Y)])
     lib.clip("S5_GUARD2_ANIM", frames=135,
              labels={"no_action": 1, "action1": 2, "action4": 108, "action5": 109, "end": 120, "action7": 121},
-             actions={1: "stop"}, layers=[layer("guard", *g2)])
+             actions={1: "stop"},
+             layers=[layer("watching", key(1), key(115, graphic="s5_watching", x=G2_END_X - 70, y=FLOOR - 150), key(121)),
+                     layer("guard", *g2)])
 
     lib.clip("S5_BAT_ANIM", frames=20, labels={"no_action": 1, "action1": 2}, actions={1: "stop"},
              layers=[layer("bat", *moving("s5_bat", "S5_BAT", [
