@@ -24,8 +24,8 @@ Run from anywhere: python3 tools/art/scene08.py
 
 import os
 
-from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, SceneFrame, circle, ellipse, group, inst, key,
-                    layer, line, path, poly, rect, text_key)
+from common import (ASSETS, OUTLINE, P, STAGE_H, STAGE_W, Library, SceneFrame, circle, ellipse, group, inst, key,
+                    layer, line, path, poly, rect, stones, text_key)
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene08"
@@ -59,15 +59,6 @@ BACK_DOOR_X = 150
 LAMP_Y, LAMP_X0, LAMP_STEP = 96, 232, 62
 
 
-def stones(x0, y0, x1, y1, colour, w=72, h=38):
-    body = ""
-    for row, y in enumerate(range(y0, y1, h)):
-        body += line(x0, y, x1, y, colour, 2)
-        for x in range(x0 - (w // 2) * (row % 2) + w, x1, w):
-            body += line(x, y, x, min(y + h, y1), colour, 2)
-    return body
-
-
 def floor():
     b = rect(-4, WALL_FOOT, STAGE_W + 8, STAGE_H - WALL_FOOT + 4, FLOOR_C)
     for i, x in enumerate(range(40, STAGE_W, 110)):
@@ -86,7 +77,7 @@ def studs(n):
 # The rooms ----------------------------------------------------------------------------
 
 def maze_room():
-    b = rect(0, 0, STAGE_W, STAGE_H, WALL, stroke=None) + stones(0, 0, STAGE_W, WALL_FOOT, STONE_LINE)
+    b = rect(0, 0, STAGE_W, STAGE_H, WALL, stroke=None) + stones(0, 0, STAGE_W, WALL_FOOT, STONE_LINE, w=72, h=38)
     b += rect(-4, -4, STAGE_W + 8, 40, WALL_DARK)
     # Pale wall crystals between the doors give the room its light.
     for x in (DOOR_XS["l"] + 160, DOOR_XS["m"] + 160):
@@ -98,7 +89,7 @@ def maze_room():
 
 
 def exit_room():
-    b = rect(0, 0, STAGE_W, STAGE_H, EXIT_WALL, stroke=None) + stones(0, 0, STAGE_W, WALL_FOOT, EXIT_LINE)
+    b = rect(0, 0, STAGE_W, STAGE_H, EXIT_WALL, stroke=None) + stones(0, 0, STAGE_W, WALL_FOOT, EXIT_LINE, w=72, h=38)
     b += rect(-4, -4, STAGE_W + 8, 40, WALL_DARK)
     # The lamps' board, one socket a room.
     x0 = LAMP_X0 - 40

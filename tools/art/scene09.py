@@ -32,8 +32,8 @@ Run from anywhere: python3 tools/art/scene09.py
 import math
 import os
 
-from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, hero, key, layer, line,
-                    path, poly, rect, star, text_key)
+from common import (ASSETS, OUTLINE, P, STAGE_H, STAGE_W, Library, circle, ellipse, group, hero, inst, key, layer,
+                    line, path, poly, rect, star, stones, text_key)
 from items import in_scene, lumps
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
@@ -78,19 +78,6 @@ APPRENTICE_END = 706
 HERO_ON_CRATES = (RIGHT_X, STACK_TOP)
 HERO_AT_CUPBOARD = 500
 HERO_AT_COAL = 810
-
-
-def inst(frame, name, cls, **fields):
-    return key(frame, instance=name, **{"class": cls}, **fields)
-
-
-def stones(x0, y0, x1, y1, colour, w=64, h=34):
-    body = ""
-    for row, y in enumerate(range(y0, y1, h)):
-        body += line(x0, y, x1, y, colour, 2)
-        for x in range(x0 - (w // 2) * (row % 2) + w, x1, w):
-            body += line(x, y, x, min(y + h, y1), colour, 2)
-    return body
 
 
 def arrow(direction, size, fill=ARROW_C, sw=3):

@@ -32,8 +32,8 @@ Run from anywhere: python3 tools/art/scene11.py
 
 import os
 
-from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, circle, ellipse, group, key, layer, line, path,
-                    poly, rect, star, text_key)
+from common import (ASSETS, OUTLINE, P, STAGE_H, STAGE_W, Library, circle, ellipse, group, inst, key, layer, line,
+                    path, poly, rect, star, stones, text_key)
 from items import book, bone, flask, potion
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
@@ -97,19 +97,6 @@ TILE = 96
 GRID_X, GRID_Y = 240, 70    # the top left of the tiles on the stage
 
 
-def inst(frame, name, cls, **fields):
-    return key(frame, instance=name, **{"class": cls}, **fields)
-
-
-def stones(x0, y0, x1, y1, w=70, h=36, colour=WALL_LINE):
-    body = ""
-    for row, y in enumerate(range(y0, y1, h)):
-        body += line(x0, y, x1, y, colour, 2)
-        for x in range(x0 - (w // 2) * (row % 2) + w, x1, w):
-            body += line(x, y, x, min(y + h, y1), colour, 2)
-    return body
-
-
 # The room -----------------------------------------------------------------------
 
 def mixer_body():
@@ -151,14 +138,14 @@ def shelf():
 def room(lib):
     w, h = STAGE_W, STAGE_H
     p0, p1 = PARTITION
-    b = rect(0, 0, w, h, WALL, stroke=None) + stones(0, 0, p0, FLOOR)
+    b = rect(0, 0, w, h, WALL, stroke=None) + stones(0, 0, p0, FLOOR, WALL_LINE, w=70, h=36)
     # The back room, a shade darker, and its ceiling with the exit's opening.
-    b += rect(p1, 0, w - p1, FLOOR, BACK_WALL, stroke=None) + stones(p1, 0, w, FLOOR, colour=BACK_LINE)
+    b += rect(p1, 0, w - p1, FLOOR, BACK_WALL, stroke=None) + stones(p1, 0, w, FLOOR, BACK_LINE, w=70, h=36)
     b += rect(p1, 0, w - p1, 24, "#3a2250", stroke=None)
     # The wall between, with the door's arch.
     door_top = FLOOR - 176
     b += rect(p0, -4, p1 - p0, door_top + 4, WALL_DARK)
-    b += stones(p0, 0, p1, door_top, w=34, colour="#372048")
+    b += stones(p0, 0, p1, door_top, "#372048", w=34, h=36)
     for x in (p0 - 6, p1 - 2):
         b += rect(x, door_top - 4, 8, FLOOR - door_top + 4, "#372048", sw=3)
     # Gold stars painted on the main room's wall: the wizard's taste.

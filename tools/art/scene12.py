@@ -30,9 +30,9 @@ Run from anywhere: python3 tools/art/scene12.py
 import math
 import os
 
-from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, P, Library, SceneFrame, caption, circle, close_button, dazed,
+from common import (ASSETS, OUTLINE, P, STAGE_H, STAGE_W, Library, SceneFrame, caption, circle, close_button, dazed,
                     dim_graphic, ellipse, group, guard, inst, key, layer, line, mark_graphics, ok_button, path, poly,
-                    princess, rect, star, text_key, wizard)
+                    princess, rect, star, stones, text_key, wizard)
 from items import PICTURES
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
@@ -92,15 +92,6 @@ def lerp(a, b, t):
     return round(a + (b - a) * t, 1)
 
 
-def bricks(x0, y0, x1, y1, w=72, h=36, colour=PLUM_LINE):
-    body = ""
-    for row, y in enumerate(range(y0, y1, h)):
-        body += line(x0, y, x1, y, colour, 2)
-        for x in range(x0 - (w // 2) * (row % 2) + w, x1, w):
-            body += line(x, y, x, min(y + h, y1), colour, 2)
-    return body
-
-
 # The room ---------------------------------------------------------------------------
 
 def slab(x0, x1, y):
@@ -112,7 +103,7 @@ def slab(x0, x1, y):
 
 def room(lib):
     w, h = STAGE_W, STAGE_H
-    b = rect(0, 0, w, h, PLUM, stroke=None) + bricks(0, 0, w, GROUND)
+    b = rect(0, 0, w, h, PLUM, stroke=None) + stones(0, 0, w, GROUND, PLUM_LINE, w=72, h=36)
     # The open middle is darker: the tower's shaft up to its beams.
     b += rect(LEFT_END, 0, MEZ_START - LEFT_END, GROUND, PURPLE, stroke=None, opacity=0.8)
     for y in (22, 46):
