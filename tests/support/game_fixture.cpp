@@ -274,6 +274,12 @@ void GameFixture::enter_scene_01() {
     sounds();
 }
 
+void GameFixture::enter_from_save(const fs::path& scene_dir, const std::string& ready) {
+    run_file(scene_dir / "from_save.txt");
+    script("until " + ready + "\ntap scene_connection_screen\n");
+    sounds();
+}
+
 void GameFixture::select(const std::string& item) {
     game_->inventory_items_array.push_back(item);
     script("tap inv_icon_btn\ntap inventory_panel.use_btn\n");

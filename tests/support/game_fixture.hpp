@@ -106,6 +106,11 @@ class GameFixture {
 
     // The main menu's new game, as far as scene 1 with its start screen closed.
     void enter_scene_01();
+    // A scene's from_save.txt in `scene_dir`, then its start screen closed
+    // once `ready` holds (a driver `until` condition); the sounds so far are
+    // taken.
+    void enter_from_save(const fs::path& scene_dir,
+                         const std::string& ready = "scene_connection_screen on_stage within 1000");
     // Gives the player `item` and selects it in the inventory panel.
     void select(const std::string& item);
 

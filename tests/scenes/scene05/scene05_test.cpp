@@ -47,11 +47,7 @@ const Strings kSequence = {"s5_keyhole2", "s5_keyhole6", "s5_keyhole1", "s5_keyh
 const int kShapes[9] = {3, 1, 6, 5, 9, 2, 4, 8, 7};
 
 // From the save to the scene with its start screen closed.
-void enter(GameFixture& s) {
-    s.run_file(kHere / "from_save.txt");
-    s.script("until scene_connection_screen on_stage within 1000\ntap scene_connection_screen\n");
-    s.sounds();
-}
+void enter(GameFixture& s) { s.enter_from_save(kHere); }
 
 void expect_lose_after_1500(GameFixture& s, const std::string& guard, const std::string& why) {
     EXPECT_EQ(s.label(guard), "exclaim") << why;

@@ -50,11 +50,7 @@ const std::string kToTea = "until s7_red_guard_anim frame 15 within 8000\n";
 const std::string kGlassOnThief = "tap inv_icon_btn\ntap inventory_panel.use_btn\ntap s7_thief_anim\n";
 
 // From the save to the scene with its start screen closed.
-void enter(GameFixture& s) {
-    s.run_file(kHere / "from_save.txt");
-    s.script("until scene_connection_screen on_stage within 1000\ntap scene_connection_screen\n");
-    s.sounds();
-}
+void enter(GameFixture& s) { s.enter_from_save(kHere); }
 
 void expect_lose_after_1500(GameFixture& s, const std::string& why) {
     EXPECT_EQ(s.label("s7_red_guard_anim"), "exclaim") << why;

@@ -35,11 +35,7 @@ const std::string kTravelled = "until maze_travel on_stage within 2000\nuntil ma
 std::string through(const std::string& door) { return "tap s8_" + door + "_door\n" + kTravelled; }
 
 // From the save to the entry room, the overlay gone and the start screen closed.
-void enter(GameFixture& s) {
-    s.run_file(kHere / "from_save.txt");
-    s.script("until maze_travel off_stage within 3000\ntap scene_connection_screen\n");
-    s.sounds();
-}
+void enter(GameFixture& s) { s.enter_from_save(kHere, "maze_travel off_stage within 3000"); }
 
 const char* const kPlaces[] = {"l", "m", "r"};
 

@@ -56,11 +56,7 @@ const std::string kPull = "tap s9_control_puzzle.s9p_handle\nadvance 1000\n";
 const std::string kCloseDialogue = "tap dialogue_panel.close_btn\n";
 
 // From the save to the scene with its start screen closed.
-void enter(GameFixture& s) {
-    s.run_file(kHere / "from_save.txt");
-    s.script("until scene_connection_screen on_stage within 1000\ntap scene_connection_screen\n");
-    s.sounds();
-}
+void enter(GameFixture& s) { s.enter_from_save(kHere); }
 
 struct Scene9 : ::testing::Test {
     GameFixture s{scene_9_from_save()};

@@ -58,11 +58,7 @@ const std::string kSolveDiscs =
 const std::string kOpenControls = std::string("tap s10_telescope_control\n") + kDropInstructions;
 
 // From the save to the scene with its start screen closed.
-void enter(GameFixture& s) {
-    s.run_file(kHere / "from_save.txt");
-    s.script("until scene_connection_screen on_stage within 1000\ntap scene_connection_screen\n");
-    s.sounds();
-}
+void enter(GameFixture& s) { s.enter_from_save(kHere); }
 
 void expect_lose_after_1500(GameFixture& s, const std::string& why) {
     EXPECT_EQ(s.label("s10_red_guard_anim.red_guard"), "exclaim") << why;

@@ -36,11 +36,7 @@ std::string win_steps(int first, int last) {
 }
 
 // From the save to the scene with its start screen closed.
-void enter(GameFixture& s) {
-    s.run_file(kHere / "from_save.txt");
-    s.script("until scene_connection_screen on_stage within 1000\ntap scene_connection_screen\n");
-    s.sounds();
-}
+void enter(GameFixture& s) { s.enter_from_save(kHere); }
 
 // Step n of the win path as far as the first `command` in it.
 std::string win_step_until(int n, const std::string& command) {
