@@ -243,9 +243,11 @@ json Driver::execute(const Words& w) {
         {"sounds", &Driver::read},
         {"urls", &Driver::read},
         {"store", &Driver::read},
+        {"marks", &Driver::read},
         {"activate", &Driver::lifecycle},
         {"deactivate", &Driver::lifecycle},
         {"key", &Driver::lifecycle},
+        {"key_up", &Driver::lifecycle},
         {"quit", &Driver::lifecycle},
         {"goto", &Driver::go_to},
         {"screenshot", &Driver::screenshot},
@@ -509,6 +511,13 @@ json Driver::read(const Words& w) {
         need_args(w, 0, "sounds");
         return {{"ok", true}, {"sounds", game_.runtime->take_sound_log()}};
     }
+    if (w[0] == "marks") {
+        need_args(w, 0, "marks");
+        json marks = json::array();
+        for (const Mark& m : game_.inspector->marks())
+            marks.push_back({{"path", paths_->path_of(*m.object)}, {"x", m.at.x}, {"y", m.at.y}});
+        return {{"ok", true}, {"marks", marks}};
+    }
     if (w[0] == "urls") {
         need_args(w, 0, "urls");
         return {{"ok", true}, {"urls", host_.opened_urls()}};
@@ -520,13 +529,14 @@ json Driver::read(const Words& w) {
 
 json Driver::lifecycle(const Words& w) {
     Runtime& rt = *game_.runtime;
-    if (w[0] == "key") {
-        need_args(w, 1, "key back|home|other");
+    if (w[0] == "key" || w[0] == "key_up") {
+        need_args(w, 1, (w[0] + " back|home|other|reveal").c_str());
         static const std::map<std::string, Key> keys = {
-            {"back", Key::Back}, {"home", Key::Home}, {"other", Key::Other}};
+            {"back", Key::Back}, {"home", Key::Home}, {"other", Key::Other}, {"reveal", Key::Reveal}};
         auto it = keys.find(w[1]);
-        if (it == keys.end()) throw ScriptError("unknown key '" + w[1] + "' (back, home or other)");
-        rt.key(it->second);
+        if (it == keys.end()) throw ScriptError("unknown key '" + w[1] + "' (back, home, other or reveal)");
+        if (w[0] == "key") rt.key(it->second);
+        else rt.key_up(it->second);
         return {{"ok", true}};
     }
     need_args(w, 0, w[0].c_str());

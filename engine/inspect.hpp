@@ -7,13 +7,20 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
-
 #include <string>
+#include <vector>
+
 #include "engine/geometry.hpp"
 
 namespace hrx {
 
 class DisplayObject;
+
+// An object the movie marks as one a tap reaches, and where.
+struct Mark {
+    const DisplayObject* object;
+    Point at;
+};
 
 class Inspector {
   public:
@@ -28,6 +35,9 @@ class Inspector {
     // Reports `code` as the status the ad network `network` ("banner",
     // "zone", "popup") would report; false when the movie has no such network.
     virtual bool ad_status(const std::string& /*network*/, const std::string& /*code*/) { return false; }
+    // The objects the movie shows marked as tappable now; none for a movie
+    // that marks nothing.
+    virtual std::vector<Mark> marks() const { return {}; }
 };
 
 }  // namespace hrx

@@ -433,6 +433,11 @@ void Runtime::key(Key k) {
     for (auto& h : handlers) h(k);
 }
 
+void Runtime::key_up(Key k) {
+    auto handlers = key_up_handlers_;
+    for (auto& h : handlers) h(k);
+}
+
 void Runtime::exit() {
     exit_requested_ = true;
     platform_.request_exit();

@@ -38,7 +38,8 @@ class MovieInstance {
 using TimerId = int;
 using Nanos = std::int64_t;
 
-enum class Key { Back, Home, Other };
+// Reveal: the key held down to show what can be tapped (see on_key_up).
+enum class Key { Back, Home, Other, Reveal };
 
 class Runtime {
   public:
@@ -120,9 +121,12 @@ class Runtime {
     void on_activate(std::function<void()> fn) { activate_handlers_.push_back(std::move(fn)); }
     void on_deactivate(std::function<void()> fn) { deactivate_handlers_.push_back(std::move(fn)); }
     void on_key(std::function<void(Key)> fn) { key_handlers_.push_back(std::move(fn)); }
+    // A key let go: only keys that act while held report it.
+    void on_key_up(std::function<void(Key)> fn) { key_up_handlers_.push_back(std::move(fn)); }
     void activate();
     void deactivate();
     void key(Key k);
+    void key_up(Key k);
     void exit();
     bool exit_requested() const { return exit_requested_; }
     std::string architecture() const { return platform_.architecture(); }
@@ -207,6 +211,7 @@ class Runtime {
     std::vector<std::function<void()>> activate_handlers_;
     std::vector<std::function<void()>> deactivate_handlers_;
     std::vector<std::function<void(Key)>> key_handlers_;
+    std::vector<std::function<void(Key)>> key_up_handlers_;
     bool exit_requested_ = false;
 
     std::map<std::string, std::unique_ptr<KeyValueStore>> stores_;

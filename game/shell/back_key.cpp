@@ -34,16 +34,21 @@ std::vector<Overlay> overlays(Game& g) {
     return out;
 }
 
+const Overlay* topmost(Game& g, const std::vector<Overlay>& known) {
+    auto& kids = g.timeline->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        for (const Overlay& o : known)
+            if (*o.clip && *o.clip == *it && (*it)->visible()) return &o;
+    return nullptr;
+}
+
 // The control of the topmost shell overlay on the display (nullptr when it
 // has none); nothing when no overlay is shown.
 std::optional<DisplayObject*> topmost_control(Game& g) {
     const auto known = overlays(g);
-    auto& kids = g.timeline->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        for (const Overlay& o : known)
-            if (*o.clip && *o.clip == *it && (*it)->visible())
-                return o.control.empty() ? o.clip->get() : (*o.clip)->find(o.control);
-    return std::nullopt;
+    const Overlay* o = topmost(g, known);
+    if (!o) return std::nullopt;
+    return o->control.empty() ? o->clip->get() : (*o->clip)->find(o->control);
 }
 
 // Runs the tap handlers a finger on `control` would reach, as they stand now.
@@ -62,6 +67,13 @@ void to_main_menu(Game& g) {
 }
 
 }  // namespace
+
+Clip* topmost_overlay(Game& g) {
+    if (!g.timeline) return nullptr;
+    const auto known = overlays(g);
+    const Overlay* o = topmost(g, known);
+    return o ? o->clip->get() : nullptr;
+}
 
 void bind_back_key(Game& g) {
     g.rt.on_key([&g](Key k) {

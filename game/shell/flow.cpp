@@ -4,6 +4,7 @@
 #include "game/shell/back_key.hpp"
 #include "game/shell/ending.hpp"
 #include "game/shell/game.hpp"
+#include "game/shell/hotspots.hpp"
 #include "game/shell/screens.hpp"
 #include "game/shell/sound_setting.hpp"
 
@@ -69,6 +70,7 @@ void start_up(Game& g, Clip& root) {
     g.newvol = 100;
     g.gameloop_soundchannel = 0;
     restore_sound_setting(g);
+    set_up_hotspots(g);
     if (g.rt.architecture() == "ARM") {
         g.rt.on_activate([&g] { handleActivate(g); });
         g.rt.on_deactivate([&g] { handleDeactivate(g); });
@@ -117,6 +119,7 @@ void main_menu(Game& g) {
         mute->bind_tap("mutestatus", [&g](DisplayObject&) { mutestatus(g); });
     if (DisplayObject* icon = g.object("mute_icon")) icon->set_tappable(false);
     show_mute_icon(g);
+    bind_hotspots_toggle(g);
 }
 
 void intro_page(Game& g, const IntroPage& page) {
@@ -169,6 +172,7 @@ void enter_scene_frame(Game& g, const std::string& id) {
     // Scene art is drawn in layers above the icon's; the icon stays on top of it.
     if (auto icon = g.timeline->find_shared("inv_icon_btn")) g.timeline->add_child(icon);
     show_start_scene_screen(g);
+    show_reveal_button(g);
     const SceneEntry* scene = g.scene_entry(id);
     if (!scene) return;
     for (auto* step : {&scene->on_enter, &scene->initialise, &scene->after_enter})
@@ -196,6 +200,11 @@ void declare_art(MovieCode& code) {
     code.need_child(root, "mute_icon", "MUTE_ICON");
     code.need_label("MUTE_ICON", "on");
     code.need_label("MUTE_ICON", "off");
+    code.need_child(root, "hotspots_btn", "PLAIN_BTN");
+    code.need_child(root, "hotspots_icon", "HOTSPOT_ICON");
+    code.need_label("HOTSPOT_ICON", "on");
+    code.need_label("HOTSPOT_ICON", "off");
+    for (const char* cls : {"REVEAL_BTN", "HOTSPOT_MARK", "HOTSPOT_LAYER"}) code.need_class(cls);
     code.need_child(root, "intro_next_btn", "ARROW_BTN");
     code.need_child(root, "intro2_davrel", "intro2_davrel");
     code.need_child(root, "htp_next_btn", "ARROW_BTN");

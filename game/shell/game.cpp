@@ -1,5 +1,7 @@
 #include "game/shell/game.hpp"
 
+#include "game/shell/hotspots.hpp"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -109,6 +111,7 @@ const ShellField kShellFields[] = {
     {"last_message", "LAST_MESSAGE", &Game::last_message},
     {"instructions_screen", "INSTRUCTIONS_SCREEN", &Game::instructions_screen},
     {"inside_movie", "", &Game::inside_movie},
+    {"reveal_btn", "REVEAL_BTN", &Game::reveal_btn},
 };
 
 }  // namespace
@@ -198,6 +201,8 @@ std::optional<json> Game::field(const std::string& name) const {
 }
 
 DisplayObject* Game::field_object(const std::string& name) const { return field_clip(name); }
+
+std::vector<Mark> Game::marks() const { return shown_hotspots(*this); }
 
 json Game::inventory() const { return {{"items", inventory_items_array}, {"selected", item_loaded}}; }
 

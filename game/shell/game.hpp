@@ -90,6 +90,12 @@ class Game : public Inspector {
     std::map<std::string, std::shared_ptr<Clip>> puzzles;  // hosted clips and overlays, by field name
     std::shared_ptr<Clip> inside_movie;                    // the ending, while shown
 
+    // What can be tapped, shown on request (game/shell/hotspots.hpp).
+    std::shared_ptr<Clip> reveal_btn, hotspot_layer;
+    bool hotspots_setting = true;
+    bool hotspots_held = false;
+    std::vector<std::pair<std::weak_ptr<DisplayObject>, Point>> hotspot_marks;
+
     // Scene state. A status field never set is absent.
     std::map<std::string, std::string> status;
     std::map<std::string, long long> numbers;
@@ -142,6 +148,7 @@ class Game : public Inspector {
     std::optional<nlohmann::json> field(const std::string& name) const override;
     DisplayObject* field_object(const std::string& name) const override;
     nlohmann::json inventory() const override;
+    std::vector<Mark> marks() const override;
 };
 
 }  // namespace hrx::game

@@ -6,6 +6,7 @@
 #include "game/shell/ending.hpp"
 #include "game/shell/flow.hpp"
 #include "game/shell/game.hpp"
+#include "game/shell/hotspots.hpp"
 
 namespace hrx::game {
 
@@ -229,6 +230,7 @@ void next_scene(Game& g) {
 }
 
 void leave_scene(Game& g) {
+    hide_reveal_button(g);
     let_go_of_scene(g);
     g.stop_scene_timers();
     drop_scene_overlays(g);

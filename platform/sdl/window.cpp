@@ -33,6 +33,8 @@ Key key_of(SDL_Keycode k) {
         case SDLK_ESCAPE: return Key::Back;
         case SDLK_HOME:
         case SDLK_AC_HOME: return Key::Home;
+        case SDLK_h:
+        case SDLK_SPACE: return Key::Reveal;
         default: return Key::Other;
     }
 }
@@ -41,6 +43,7 @@ const char* key_name(Key k) {
     switch (k) {
         case Key::Back: return "back";
         case Key::Home: return "home";
+        case Key::Reveal: return "reveal";
         case Key::Other: break;
     }
     return "other";
@@ -61,6 +64,7 @@ struct SdlWindow::Impl {
     bool closed = false;
     bool player_input = true;
     bool pressed = false;
+    int fingers = 0;  // on the screen now
     bool active = true;
     bool background = false;
     bool redraw = true;
@@ -227,7 +231,8 @@ struct SdlWindow::Impl {
     }
 
     // Touch reaches the game as SDL's mouse events made from the first
-    // finger; finger events themselves are ignored, so a tap counts once.
+    // finger; finger events only count the fingers down, so a tap counts
+    // once and a second finger down holds the reveal key.
     // Mouse events in stage coordinates: a renderer maps them itself.
     SDL_Point on_stage(int x, int y) const {
         return canvas->on_window_surface() ? canvas->to_stage(x, y) : SDL_Point{x, y};
@@ -255,8 +260,27 @@ struct SdlWindow::Impl {
                 input(std::string("key ") + key_name(key_of(e.key.keysym.sym)));
                 rt.key(key_of(e.key.keysym.sym));
                 return;
+            case SDL_KEYUP:
+                if (key_of(e.key.keysym.sym) != Key::Reveal) return;
+                reveal_up();
+                return;
+            case SDL_FINGERDOWN:
+                if (++fingers == 2) {
+                    input("key reveal");
+                    rt.key(Key::Reveal);
+                }
+                return;
+            case SDL_FINGERUP:
+                if (fingers == 2) reveal_up();
+                if (fingers > 0) --fingers;
+                return;
             default: return;
         }
+    }
+
+    void reveal_up() {
+        input("key_up reveal");
+        rt.key_up(Key::Reveal);
     }
 
     void press(SDL_Point p) {

@@ -494,7 +494,7 @@ TEST(Driver, BadLinesNameTheLineAndStopTheScript) {
         {"get \"button", "unterminated quote"},
         {"seed 3", "seed must be the first command: the game has already started"},
         {"advance_to 10", "advance_to 10: the game clock is already at 100 ms"},
-        {"key left", "unknown key 'left' (back, home or other)"},
+        {"key left", "unknown key 'left' (back, home, other or reveal)"},
         {"goto nowhere", "no label 'nowhere' on 'TestRoot'"},
         {"screenshot shot.png", "screenshots need the SDL build"},
         {"field nope", "no field 'nope' on 'TestRoot'"},

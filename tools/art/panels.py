@@ -4,7 +4,9 @@ assets/HRX_Android/parts/panels.json and its graphics.
 
 Buttons: the main menu's four, TEXT_BTN (a labelled button), ARROW_BTN,
 CLOSE_BTN, OK_BTN, PLAIN_BTN with MUTE_ICON, HP_ZONE; panels: the inventory,
-pick-up and dialogue panels, and the inventory icon's button.
+pick-up and dialogue panels, and the inventory icon's button; what shows the
+player what can be tapped: REVEAL_BTN, HOTSPOT_MARK and the main menu's
+HOTSPOT_ICON (its setting on or off).
 
 Run from anywhere: python3 tools/art/panels.py
 """
@@ -55,6 +57,44 @@ def buttons(lib):
     # violet so that a forgotten one shows.
     lib.graphic("zone", 100, 100, rect(0, 0, 100, 100, "#b04fd0", stroke=None, opacity=0.45))
     lib.clip("HP_ZONE", layers=[layer("zone", key(1, graphic="zone"))])
+
+
+def pointing_hand():
+    """A fist with its finger raised to a spot, drawn in a 56 px square."""
+    b = rect(15, 30, 28, 22, P["button"], rx=8, sw=2.5)
+    b += line(22, 38, 22, 46, OUTLINE, 2) + line(29, 38, 29, 46, OUTLINE, 2) + line(36, 38, 36, 46, OUTLINE, 2)
+    b += rect(22, 12, 9, 26, P["button"], rx=4.5, sw=2.5)
+    return b
+
+
+def marked_spot(cx, cy, r):
+    """The marker's look, small: a warm ring round a gold dot."""
+    return (circle(cx, cy, r, P["warm"], stroke=None, opacity=0.35) + circle(cx, cy, r * 0.7, "none", stroke=P["warm"], sw=3)
+            + circle(cx, cy, r * 0.25, P["gold"], sw=1.5))
+
+
+def hotspot_art(lib):
+    # A soft warm ring over a tappable spot: light enough to see the thing
+    # below through it, outlined so that it shows on light art too.
+    glow = circle(36, 36, 30, P["warm"], stroke=None, opacity=0.28)
+    glow += circle(36, 36, 22, "none", stroke=P["parchment"], sw=5)
+    glow += circle(36, 36, 22, "none", stroke=P["warm"], sw=2.5)
+    glow += circle(36, 36, 6, P["gold"], sw=2)
+    lib.graphic("hotspot_mark", 72, 72, glow, origin=(36, 36))
+    lib.clip("HOTSPOT_MARK", layers=[layer("glow", key(1, graphic="hotspot_mark"))])
+    lib.clip("HOTSPOT_LAYER", layers=[])  # holds the marks, made by the code
+
+    ring = marked_spot(38, 14, 13)
+    lib.graphic("reveal_button", 64, 67, round_button(64, P["button"], P["button_edge"], group(ring + pointing_hand(),
+                                                                                                4, 6, 1.0)),
+                origin=(32, 32))
+    lib.clip("REVEAL_BTN", layers=[layer("face", key(1, graphic="reveal_button"))])
+
+    slash = line(8, 48, 48, 8, P["stop"], 5)
+    lib.graphic("hotspots_on", 56, 56, ring + pointing_hand(), origin=(28, 28))
+    lib.graphic("hotspots_off", 56, 56, ring + pointing_hand() + slash, origin=(28, 28))
+    lib.clip("HOTSPOT_ICON", frames=2, labels={"on": 1, "off": 2}, actions={1: "stop", 2: "stop"},
+             layers=[layer("icon", key(1, graphic="hotspots_on"), key(2, graphic="hotspots_off"))])
 
 
 def bag():
@@ -124,6 +164,7 @@ def main():
     lib = Library(MOVIE)
     buttons(lib)
     inventory_icon_button(lib)
+    hotspot_art(lib)
     inventory_panel(lib)
     pick_up_panel(lib)
     dialogue_panel(lib)
