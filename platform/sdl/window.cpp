@@ -265,10 +265,15 @@ struct SdlWindow::Impl {
                 reveal_up();
                 return;
             case SDL_FINGERDOWN:
-                if (++fingers == 2) {
-                    input("key reveal");
-                    rt.key(Key::Reveal);
+                if (++fingers != 2) return;
+                // The first finger's press was the start of the reveal, not a
+                // tap: let go of it off the stage, where it taps nothing.
+                if (pressed) {
+                    pressed = false;
+                    release({-1, -1});
                 }
+                input("key reveal");
+                rt.key(Key::Reveal);
                 return;
             case SDL_FINGERUP:
                 if (fingers == 2) reveal_up();

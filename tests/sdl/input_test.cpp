@@ -308,4 +308,59 @@ TEST(WindowLoop, KeysAndFocusReachTheGame) {
 }
 
 }  // namespace
+// The reveal key is held: H or Space, or a second finger, which ends the
+// first finger's press without a tap.
+TEST(WindowInput, TheRevealKeyIsHeldByHSpaceOrASecondFinger) {
+    enum Input { KeyDown, KeyUp, FingerDown, FingerUp, MouseDown, MouseUp };
+    const struct {
+        const char* what;
+        SDL_Keycode key;
+        std::vector<Input> inputs;
+        std::vector<std::string> seen;
+        int taps;  // of the button under the first finger
+    } cases[] = {
+        {"H", SDLK_h, {KeyDown, KeyUp}, {"down", "up"}, 0},
+        {"Space", SDLK_SPACE, {KeyDown, KeyUp}, {"down", "up"}, 0},
+        {"another key", SDLK_a, {KeyDown, KeyUp}, {}, 0},
+        {"one finger", 0, {FingerDown, MouseDown, FingerUp, MouseUp}, {}, 1},
+        {"two fingers", 0, {FingerDown, MouseDown, FingerDown, FingerUp, FingerUp, MouseUp}, {"down", "up"}, 0},
+    };
+    for (const auto& c : cases) {
+        TempDir dir("reveal");
+        SdlMovie movie(dir.path);
+        std::vector<std::string> seen;
+        movie.rt.on_key([&](Key k) {
+            if (k == Key::Reveal) seen.push_back("down");
+        });
+        movie.rt.on_key_up([&](Key k) {
+            if (k == Key::Reveal) seen.push_back("up");
+        });
+        auto window = open_window(movie.rt);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(window->run_until(ms(100)));
+        for (Input in : c.inputs) {
+            SDL_Event e{};
+            if (in == MouseDown || in == MouseUp) {
+                push_mouse(window->sdl_window(), in == MouseDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, 150, 150,
+                           SDL_TOUCH_MOUSEID);
+                continue;
+            }
+            if (in == KeyDown || in == KeyUp) {
+                e.type = in == KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+                e.key.windowID = SDL_GetWindowID(window->sdl_window());
+                e.key.keysym.sym = c.key;
+            } else {
+                e.type = in == FingerDown ? SDL_FINGERDOWN : SDL_FINGERUP;
+                e.tfinger.x = 150.0f / 960;
+                e.tfinger.y = 150.0f / 640;
+                e.tfinger.windowID = SDL_GetWindowID(window->sdl_window());
+            }
+            SDL_PushEvent(&e);
+        }
+        ASSERT_TRUE(window->run_until(ms(200)));
+        EXPECT_EQ(seen, c.seen) << c.what;
+        EXPECT_EQ(movie.state.taps, c.taps) << c.what;
+    }
+}
+
 }  // namespace hrx::test
