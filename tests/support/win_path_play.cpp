@@ -102,26 +102,46 @@ const Turning kS12Discs{"s12_exit_door_puzzle", {{"s12_edp1", 135}, {"s12_edp2",
 
 namespace {
 
-// A puzzle's recorded taps (the rows starting `taps`) and what solves it.
+// A puzzle's recorded taps (the rows of `recorded`) and what solves it.
 struct Solution {
-    std::string taps;
+    std::function<bool(const std::string&)> recorded;
     std::function<std::string(GameFixture&)> solve;
 };
 
+std::function<bool(const std::string&)> starting(const std::string& prefix) {
+    return [prefix](const std::string& row) { return row.rfind(prefix, 0) == 0; };
+}
+
+bool card_tap(const std::string& row) {
+    return row.rfind("tap s13_", 0) == 0 && row.size() > 5 && row.compare(row.size() - 5, 5, "_card") == 0;
+}
+
+// Scene 13: the card that beats the spell the wizard shows now.
+std::string s13_answer(GameFixture& s) {
+    static const std::map<std::string, std::string> beaten_by = {
+        {"fire", "s13_water_card"},   {"water", "s13_wood_card"},    {"wood", "s13_fire_card"},
+        {"sword", "s13_shield_card"}, {"shield", "s13_hammer_card"}, {"hammer", "s13_sword_card"}};
+    const std::string spell = s.label("s13_wizard.s13_wizard_spell");
+    auto card = beaten_by.find(spell);
+    EXPECT_NE(card, beaten_by.end()) << "a spell the wizard shows: '" << spell << "'";
+    return card == beaten_by.end() ? "" : "tap " + card->second + "\n";
+}
+
 const Solution* solution_of(int scene, int step) {
     auto mirrors = [](const char* level) {
-        return Solution{"tap s12m", [level](GameFixture& s) { return s12_aim_mirrors(s, level); }};
+        return Solution{starting("tap s12m"), [level](GameFixture& s) { return s12_aim_mirrors(s, level); }};
     };
     auto painting = [](const std::string& clip) {
-        return Solution{"tap " + clip + ".s12pp", [clip](GameFixture& s) { return s12_mend_painting(s, clip); }};
+        return Solution{starting("tap " + clip + ".s12pp"),
+                        [clip](GameFixture& s) { return s12_mend_painting(s, clip); }};
     };
     auto turning = [](const Turning& t) {
         const std::string& piece = t.pieces.front().first;
-        return Solution{"tap " + t.clip + "." + piece.substr(0, piece.find_last_not_of("0123456789") + 1),
+        return Solution{starting("tap " + t.clip + "." + piece.substr(0, piece.find_last_not_of("0123456789") + 1)),
                         [&t](GameFixture& s) { return turn_to_solution(s, t); }};
     };
     static const std::map<std::pair<int, int>, Solution> solutions = {
-        {{11, 6}, {"tap s11_circuit_puzzle.s11p", s11_join_the_circuit}},
+        {{11, 6}, {starting("tap s11_circuit_puzzle.s11p"), s11_join_the_circuit}},
         {{12, 3}, painting("s12_painting1_puzzle")},
         {{12, 5}, mirrors("floor_2")},
         {{12, 7}, mirrors("floor_1")},
@@ -131,6 +151,17 @@ const Solution* solution_of(int scene, int step) {
         {{12, 16}, turning(kS12RedTiles)},
         {{12, 19}, turning(kS12GreenTiles)},
         {{12, 24}, turning(kS12Discs)},
+        // The ten spells of the battle, each answered as it shows.
+        {{13, 4}, {card_tap, s13_answer}},
+        {{13, 5}, {card_tap, s13_answer}},
+        {{13, 6}, {card_tap, s13_answer}},
+        {{13, 7}, {card_tap, s13_answer}},
+        {{13, 8}, {card_tap, s13_answer}},
+        {{13, 9}, {card_tap, s13_answer}},
+        {{13, 10}, {card_tap, s13_answer}},
+        {{13, 11}, {card_tap, s13_answer}},
+        {{13, 12}, {card_tap, s13_answer}},
+        {{13, 13}, {card_tap, s13_answer}},
     };
     auto at = solutions.find({scene, step});
     return at == solutions.end() ? nullptr : &at->second;
@@ -152,7 +183,7 @@ void play_step(GameFixture& s, int scene, int step, const std::string& commands,
     std::istringstream in(commands);
     for (std::string line; std::getline(in, line);) {
         if (line.empty()) continue;
-        if (line.rfind(solution->taps, 0) != 0) {
+        if (!solution->recorded(line)) {
             run(line);
             continue;
         }
