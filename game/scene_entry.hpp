@@ -30,8 +30,9 @@ struct TextKey {
 // The texts a scene needs: its remarks, its puzzles' instructions, its
 // items; its title, objectives and hint come under its id.
 struct SceneTexts {
-    std::vector<TextKey> dialogue;      // one or two lines unless given
-    std::vector<TextKey> instructions;  // two lines unless given
+    std::vector<std::string> lose_causes;  // one line each, on the lose panel
+    std::vector<TextKey> dialogue;         // one or two lines unless given
+    std::vector<TextKey> instructions;     // two lines unless given
     std::vector<std::string> items;
     int objective_lines = 0;  // 0: one to three
     int hint_lines = 0;

@@ -208,6 +208,10 @@ Effect lose_after(double ms) {
     return [ms](Act& a) { show_lose_screen(a.g, ms); };
 }
 
+Effect lose_after(double ms, std::string cause) {
+    return Effect([ms, cause](Act& a) { show_lose_screen(a.g, ms, cause); }, {value_name(Kind::lose_cause, cause)});
+}
+
 Effect win_after(double ms) {
     return [ms](Act& a) { show_win_screen(a.g, ms); };
 }

@@ -52,6 +52,11 @@ Handler enemy(std::string name, Effects alarm) {
     return handler(std::move(name), std::move(alarm));
 }
 
+Handler enemy(std::string name, std::string cause, Effects alarm) {
+    alarm.push_back(lose_after(enemy_lose_delay_ms, std::move(cause)));
+    return handler(std::move(name), std::move(alarm));
+}
+
 // Rules -----------------------------------------------------------------------
 
 Names Rule::names() const { return names_of(branches, otherwise); }

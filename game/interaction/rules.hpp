@@ -96,7 +96,8 @@ struct Name {
         places_in_list,
         sound,
         timer,
-        puzzle
+        puzzle,
+        lose_cause
     };
     Kind kind;
     Ref ref = "";       // object, label, frame: the object
@@ -322,6 +323,8 @@ Effect open_clip(std::string clip_field, std::string label);
 Effect open_clip(std::string clip_field, int frame);
 Effect instructions(std::string key);
 Effect lose_after(double ms);
+// The lose panel after `ms`, its line saying why from lose_cause_array.
+Effect lose_after(double ms, std::string cause);
 Effect win_after(double ms);
 // The first branch that holds applies, else `otherwise`.
 Effect first_of(std::vector<Branch> branches, Effects otherwise = {});
@@ -356,6 +359,7 @@ Handler wait_for_label(std::string name, std::string label, Effects then);
 // comes up after 1500 ms.
 inline constexpr double enemy_lose_delay_ms = 1500;
 Handler enemy(std::string name, Effects alarm);
+Handler enemy(std::string name, std::string cause, Effects alarm);
 
 // Rules -----------------------------------------------------------------------
 

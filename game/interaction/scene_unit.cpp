@@ -83,6 +83,7 @@ class NameCheck {
                                 "list", n, scope);
             case Kind::timer: return declared(listed(unit_.timers, n.value), "timer", n, scope);
             case Kind::puzzle: return declared(puzzles_.count(n.value) > 0, "puzzle", n, scope);
+            case Kind::lose_cause: return declared(listed(unit_.texts.lose_causes, n.value), "lose cause", n, scope);
             case Kind::places_in_list: return need_places(n, scope);
             case Kind::sound: return code_.need_sound(n.value, scope.who);
         }

@@ -184,7 +184,8 @@ std::optional<json> Game::field(const std::string& name) const {
                                                             {"scene_title_array", &scene_title_array},
                                                             {"scene_objectives_array", &scene_objectives_array},
                                                             {"hints_array", &hints_array},
-                                                            {"instructions_array", &instructions_array}};
+                                                            {"instructions_array", &instructions_array},
+                                                            {"lose_cause_array", &lose_cause_array}};
     if (auto t = tables.find(name); t != tables.end()) return table_json(*t->second);
     for (const ShellField& s : kShellFields)
         if (name == s.name) return clip_json(this->*s.clip);

@@ -81,6 +81,7 @@ class Game : public Inspector {
     TextTable& scene_objectives_array = texts.scene_objectives_array;
     TextTable& hints_array = texts.hints_array;
     TextTable& instructions_array = texts.instructions_array;
+    TextTable& lose_cause_array = texts.lose_cause_array;
     const std::string& ui(const std::string& key) const { return texts.ui.get(key); }
 
     // Shared objects, in the order frame 1 makes them.
@@ -112,6 +113,9 @@ class Game : public Inspector {
 
     // Lose and win panels waiting for their delay.
     std::vector<TimerId> pending_panel_timers;
+    // Why the pending loss came: the first lose declared holds until the
+    // scene is left or retried.
+    std::string lose_cause;
 
     // What waits while the hint screen is up: the scene frame's objects and
     // the scene's timers, pending panels included.

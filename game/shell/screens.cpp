@@ -55,6 +55,8 @@ void show_lose_panel(Game& g) {
     g.play_dialogue();
     g.show_on_top(g.lose_panel);
     g.set_text(*g.lose_panel, "lose_title", g.ui("lose_title"));
+    g.set_text(*g.lose_panel, "lose_cause",
+               g.lose_cause.empty() ? "" : g.text(g.lose_cause_array, "lose_cause_array", g.lose_cause));
     if (Clip* retry = child_clip(*g.lose_panel, "retry_btn")) {
         g.set_text(*retry, "label", g.ui("retry"));
         retry->bind_tap("restart_scene", [&g](DisplayObject&) { restart_scene(g); });
@@ -209,12 +211,16 @@ void close_instructions_screen(Game& g) {
         if (scene->instructions_closed) scene->instructions_closed(g);
 }
 
-void show_lose_screen(Game& g, double delay_ms) { after_delay(g, delay_ms, show_lose_panel); }
+void show_lose_screen(Game& g, double delay_ms, const std::string& cause) {
+    if (g.lose_cause.empty()) g.lose_cause = cause;
+    after_delay(g, delay_ms, show_lose_panel);
+}
 
 void restart_scene(Game& g) {
     g.play_select();
     if (Clip* retry = g.lose_panel->clip("retry_btn")) retry->unbind_tap("restart_scene");
     g.remove_from_display(*g.lose_panel);
+    g.lose_cause.clear();
     g.goto_label(g.scene_name.value_or(g.first_scene()));
     initialise_scene(g);
 }
@@ -239,6 +245,7 @@ void leave_scene(Game& g) {
 void drop_scene_overlays(Game& g) {
     for (TimerId id : g.pending_panel_timers) g.rt.stop_timer(id);
     g.pending_panel_timers.clear();
+    g.lose_cause.clear();
     std::vector<std::shared_ptr<DisplayObject>> added;
     for (auto& child : g.timeline->children())
         if (child->layer() < 0) added.push_back(child);

@@ -26,7 +26,9 @@ void open_hint_screen(Game& g);
 void close_hint_screen(Game& g, DisplayObject& zone);
 void show_instructions_screen(Game& g, const std::string& key);
 void close_instructions_screen(Game& g);
-void show_lose_screen(Game& g, double delay_ms);
+// `cause`: the key of the lose panel's line saying why (lose_cause_array);
+// "" shows none. A loss already pending keeps its own.
+void show_lose_screen(Game& g, double delay_ms, const std::string& cause = "");
 void restart_scene(Game& g);
 void show_win_screen(Game& g, double delay_ms);
 void next_scene(Game& g);

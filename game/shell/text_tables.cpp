@@ -136,6 +136,9 @@ TextNeeds text_needs(const std::vector<SceneEntry>& scenes) {
         for (auto& k : s.texts.instructions) add_key(needs.instructions, k);
         for (auto& i : s.texts.items)
             if (std::find(needs.items.begin(), needs.items.end(), i) == needs.items.end()) needs.items.push_back(i);
+        for (auto& c : s.texts.lose_causes)
+            if (std::find(needs.lose_causes.begin(), needs.lose_causes.end(), c) == needs.lose_causes.end())
+                needs.lose_causes.push_back(c);
         needs.scenes.push_back({s.id, s.texts.objective_lines, s.texts.hint_lines});
     }
     return needs;
@@ -177,6 +180,10 @@ GameTexts read_game_texts(const std::string& file, const TextNeeds& needs, std::
     if (r.read("instructions_array", out.instructions_array))
         for (auto& k : needs.instructions)
             r.need("instructions_array", out.instructions_array, k.key, or_default(k, exactly(2)));
+    // Older text files have no causes; a game that loses with none needs none.
+    if ((!needs.lose_causes.empty() || doc.contains("lose_cause_array")) &&
+        r.read("lose_cause_array", out.lose_cause_array))
+        for (auto& c : needs.lose_causes) r.need("lose_cause_array", out.lose_cause_array, c, exactly(1));
     if (r.read("ui", out.ui))
         for (auto& k : ui_keys())
             r.need("ui", out.ui, k, is_intro_page(k) ? LineRule{1, kIntroCaptionLines} : LineRule{1, 1000});

@@ -35,6 +35,7 @@ struct GameTexts {
     TextTable scene_objectives_array;
     TextTable hints_array;
     TextTable instructions_array;
+    TextTable lose_cause_array;
     TextTable ui;
 };
 
@@ -52,6 +53,7 @@ struct TextNeeds {
     std::vector<TextKey> dialogue;      // one or two lines unless given
     std::vector<std::string> items;     // "empty" first
     std::vector<TextKey> instructions;  // two lines unless given
+    std::vector<std::string> lose_causes;
     struct Scene {
         std::string id;
         int objective_lines;

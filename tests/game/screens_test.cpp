@@ -102,7 +102,7 @@ TEST(LoseAndWin, PanelsAppearAfterTheirDelayOnceWithOneBindingFromTwoCalls) {
         in_scene(s, scene(2));
         auto panel = lose ? s.game().lose_panel : s.game().win_panel;
         std::string button = lose ? "lose_panel.retry_btn" : "win_panel.next_scene_btn";
-        auto show = lose ? show_lose_screen : show_win_screen;
+        auto show = [lose](Game& g, double ms) { lose ? show_lose_screen(g, ms) : show_win_screen(g, ms); };
         show(s.game(), 1500);
         s.script("advance 500\n");
         show(s.game(), 1500);
@@ -120,6 +120,34 @@ TEST(LoseAndWin, PanelsAppearAfterTheirDelayOnceWithOneBindingFromTwoCalls) {
         EXPECT_EQ(taps.size(), 1u);
         auto sounds = s.rt().take_sound_log();
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "HIGHLIGHT"), lose ? 2 : 0);
+    }
+}
+
+// The panel's line says why: the first of two pending losses gives it, a
+// retry forgets it, and a loss declaring none shows none.
+TEST(LoseAndWin, TheLosePanelSaysTheCauseOfTheFirstPendingLoss) {
+    struct Case {
+        std::vector<std::string> causes;  // losses declared 500 ms apart
+        std::string shown;                // the key whose text the panel shows, "" none
+    };
+    const std::vector<Case> cases = {
+        {{"s2_dog_barked"}, "s2_dog_barked"},
+        {{"s2_dog_barked", "s2_guard_saw_you"}, "s2_dog_barked"},
+        {{"", "s2_guard_saw_you"}, "s2_guard_saw_you"},
+        {{""}, ""},
+    };
+    GameFixture s{{.stand_in_scenes = true}};
+    in_scene(s, scene(2));
+    for (const Case& c : cases) {
+        for (const std::string& cause : c.causes) {
+            show_lose_screen(s.game(), 1500, cause);
+            s.script("advance 500\n");
+        }
+        s.script("until lose_panel.retry_btn shown within 1500\n");
+        std::string want = c.shown.empty() ? "" : s.game().lose_cause_array.get(c.shown);
+        EXPECT_TRUE(c.shown.empty() || !want.empty()) << c.shown;
+        EXPECT_EQ(s.script("get lose_panel.lose_cause\n")[0]["text"], want) << c.causes.size() << " " << c.shown;
+        s.script("advance 1500\ntap lose_panel.retry_btn\n");
     }
 }
 

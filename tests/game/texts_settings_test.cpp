@@ -41,7 +41,8 @@ TEST(Texts, EveryTableIsReadWholeInTheFilesOrder) {
                                                                {"scene_title_array", &t.scene_title_array},
                                                                {"scene_objectives_array", &t.scene_objectives_array},
                                                                {"hints_array", &t.hints_array},
-                                                               {"instructions_array", &t.instructions_array}};
+                                                               {"instructions_array", &t.instructions_array},
+                                                               {"lose_cause_array", &t.lose_cause_array}};
     for (auto& [name, table] : tables) {
         std::vector<std::string> keys;
         for (auto& [key, text] : doc[name].items()) keys.push_back(key);
@@ -56,11 +57,14 @@ TEST(Texts, MissingKeysAndWrongLineCountsOfWhatTheScenesNeedAreToldNamingTheFile
     doc["scene_title_array"]["a_scene"] = "A scene";
     doc["scene_objectives_array"]["a_scene"] = 7;
     doc["instructions_array"]["a_puzzle"] = "only one line";
+    doc["lose_cause_array"]["a_cause"] = "The lose panel has\nroom for one line.";
     doc["ui"]["intro4"] = "One\ntwo\nthree\nand a fourth the caption cannot show";
     doc["ui"]["how_to_play_text"] = std::string(5000, 'w');
     auto file = write_temp("hrx-bad-texts.json", doc.dump());
-    TextNeeds needs{
-        .dialogue = {"a_remark", "a_missing_remark"}, .instructions = {{"a_puzzle", 3}}, .scenes = {{"a_scene", 2, 1}}};
+    TextNeeds needs{.dialogue = {"a_remark", "a_missing_remark"},
+                    .instructions = {{"a_puzzle", 3}},
+                    .lose_causes = {"a_cause", "a_missing_cause"},
+                    .scenes = {{"a_scene", 2, 1}}};
     std::vector<std::string> faults;
     GameTexts t = read_game_texts(file.string(), needs, faults);
     std::vector<std::string> expected = {
@@ -68,6 +72,8 @@ TEST(Texts, MissingKeysAndWrongLineCountsOfWhatTheScenesNeedAreToldNamingTheFile
         file.string() + ": scene_objectives_array \"a_scene\" must be a text",
         file.string() + ": hints_array \"a_scene\" has 2 lines, it must have 1",
         file.string() + ": instructions_array \"a_puzzle\" has 1 lines, it must have 3",
+        file.string() + ": lose_cause_array \"a_cause\" has 2 lines, it must have 1",
+        file.string() + ": lose_cause_array \"a_missing_cause\" is missing",
         file.string() + ": ui \"how_to_play_text\" is longer than 4096 bytes",
         file.string() + ": ui \"intro4\" has 4 lines, it must have 1 to 3",
     };

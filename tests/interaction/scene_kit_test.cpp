@@ -38,6 +38,7 @@ TEST(SceneKit, AMisspeltNameInABranchNoPlayReachesIsReportedWithItsUnitAndRow) {
         {"text key", dialogue("axe_not_usd"), "dialogue key \"axe_not_usd\" is not declared by the unit"},
         {"item", pick_up_panel("axx"), "item \"axx\" is not declared by the unit"},
         {"sound", play_sound("BOOM"), "sound BOOM: missing"},
+        {"lose cause", lose_after(1500, "dog_brked"), "lose cause \"dog_brked\" is not declared by the unit"},
         {"timer", stop_timer("no_timer"), "timer \"no_timer\" is not declared by the unit"},
         {"number inside a value", to("bell", number("rom")), "number \"rom\" is not declared by the unit"},
         {"list inside a value", to("bell", entry("maze_aray", 1)), "list \"maze_aray\" is not declared by the unit"},

@@ -312,7 +312,11 @@ void expect_next_scene(GameFixture& s, int n) {
     EXPECT_TRUE(s.on_stage("scene_connection_screen"));
 }
 
-FileAnswers play_lose_paths(GameFixture& s, const fs::path& file) {
+namespace {
+
+// Plays the lose paths; each path's cause line, read as its retry is tapped,
+// goes into `causes_shown`.
+FileAnswers play_lose_paths_reading(GameFixture& s, const fs::path& file, std::vector<std::string>& causes_shown) {
     FileAnswers answers;
     int paths = 0;
     std::vector<bool> read;  // the panel as this path's "field lose_panel" rows found it
@@ -323,6 +327,7 @@ FileAnswers play_lose_paths(GameFixture& s, const fs::path& file) {
             for (std::size_t i = 0; i < read.size(); ++i)
                 EXPECT_EQ(read[i], i % 2 == 1) << file.filename() << ": path " << paths << ", lose_panel row " << i + 1;
             read.clear();
+            causes_shown.push_back(s.run("get lose_panel.lose_cause")["text"]);
         }
         nlohmann::json answer = s.run(command);
         if (command == "field lose_panel") read.push_back(answer["value"]["on_stage"]);
@@ -331,6 +336,27 @@ FileAnswers play_lose_paths(GameFixture& s, const fs::path& file) {
     EXPECT_GE(paths, 1) << file.filename() << " plays no path to its lose panel";
     EXPECT_TRUE(read.empty()) << file.filename() << ": rows after its last retry";
     EXPECT_FALSE(s.on_stage("lose_panel")) << file.filename() << ": its last path retried";
+    return answers;
+}
+
+}  // namespace
+
+FileAnswers play_lose_paths(GameFixture& s, const fs::path& file) {
+    std::vector<std::string> causes_shown;
+    return play_lose_paths_reading(s, file, causes_shown);
+}
+
+FileAnswers play_lose_paths(GameFixture& s, const fs::path& file, const std::vector<std::string>& causes) {
+    std::vector<std::string> causes_shown, wanted;
+    FileAnswers answers = play_lose_paths_reading(s, file, causes_shown);
+    const SceneEntry* scene = s.game().current_scene();
+    for (const std::string& key : causes) {
+        EXPECT_TRUE(scene && std::count(scene->texts.lose_causes.begin(), scene->texts.lose_causes.end(), key))
+            << file.filename() << ": " << key << " is not declared by the scene";
+        wanted.push_back(s.game().lose_cause_array.get(key));
+        EXPECT_FALSE(wanted.back().empty()) << file.filename() << ": lose_cause_array has no " << key;
+    }
+    EXPECT_EQ(causes_shown, wanted) << file.filename() << ": the lose panel's cause line, path by path";
     return answers;
 }
 

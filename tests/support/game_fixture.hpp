@@ -156,5 +156,8 @@ void expect_next_scene(GameFixture& s, int n);
 // panel ("field lose_panel") it finds it away and then shown; at the end it
 // is gone. Returns the answers, for the scene's own checks.
 FileAnswers play_lose_paths(GameFixture& s, const fs::path& file);
+// The same, and path by path the lose panel says why with the text of
+// `causes` (keys of lose_cause_array), each declared by the scene.
+FileAnswers play_lose_paths(GameFixture& s, const fs::path& file, const std::vector<std::string>& causes);
 
 }  // namespace hrx::game::test

@@ -269,7 +269,7 @@ TEST(TextFile, HoldsTheSixTablesAndTheScreenTexts) {
         EXPECT_TRUE(value.is_object()) << name;
         members.insert(name);
     }
-    std::set<std::string> expected = {"ui"};
+    std::set<std::string> expected = {"ui", "lose_cause_array"};
     for (const auto& t : kTables) expected.insert(t.name);
     EXPECT_EQ(members, expected);
 }
@@ -290,7 +290,7 @@ TEST(TextFile, UiHoldsEveryScreenKey) {
 }
 
 TEST(TextFile, EveryTextIsOneNonEmptyTrimmedString) {
-    Keys names = {"ui"};
+    Keys names = {"ui", "lose_cause_array"};
     for (const auto& t : kTables) names.push_back(t.name);
     for (const auto& name : names) {
         for (const auto& [key, value] : table(name).items()) {
@@ -393,6 +393,17 @@ TEST(ItemInfo, DescriptionsAreOneShortLine) {
         EXPECT_EQ(text.find('\n'), std::string::npos);
         EXPECT_GE(char_count(text), 30u);
         EXPECT_LE(char_count(text), 90u);
+    });
+}
+
+// The lose panel's cause field holds one line of about 48 characters at its
+// size; which scene declares which key is the scenes' own test.
+TEST(LoseCauses, AreOneLineThatFitsTheLosePanel) {
+    EXPECT_FALSE(table("lose_cause_array").empty());
+    for_each_text("lose_cause_array", [](const std::string&, const std::string& text) {
+        EXPECT_EQ(text.find('\n'), std::string::npos);
+        EXPECT_GE(char_count(text), 15u);
+        EXPECT_LE(char_count(text), 46u);
     });
 }
 

@@ -241,20 +241,24 @@ def screens(lib):
                                                    color=P["text_soft"], **t)),
     ])
 
+    # Wide enough for the longest line saying why a scene was lost.
     def result_panel(name, badge):
-        body = panel_body(560, 340) + badge
-        return lib.graphic(name, 560, 340, body, origin=(280, 170))
+        body = panel_body(720, 360) + badge
+        return lib.graphic(name, 720, 360, body, origin=(360, 180))
 
-    result_panel("lose_panel_bg", circle(280, 72, 46, P["enemy"]) + rect(272, 40, 16, 44, P["white"], rx=6, sw=3)
-                 + circle(280, 100, 8, P["white"], sw=3))
-    result_panel("win_panel_bg", circle(280, 72, 46, P["go"]) + star(280, 72, 36, 16, P["gold"]))
-    for cls, bg, title, btn in (("LOSE_PANEL", "lose_panel_bg", "lose_title", "retry_btn"),
-                                ("WIN_PANEL", "win_panel_bg", "win_title", "next_scene_btn")):
-        lib.clip(cls, layers=[
+    result_panel("lose_panel_bg", circle(360, 72, 46, P["enemy"]) + rect(352, 40, 16, 44, P["white"], rx=6, sw=3)
+                 + circle(360, 100, 8, P["white"], sw=3))
+    result_panel("win_panel_bg", circle(360, 72, 46, P["go"]) + star(360, 72, 36, 16, P["gold"]))
+    for cls, bg, title, btn, cause in (("LOSE_PANEL", "lose_panel_bg", "lose_title", "retry_btn", "lose_cause"),
+                                       ("WIN_PANEL", "win_panel_bg", "win_title", "next_scene_btn", None)):
+        layers = [
             layer("panel", key(1, graphic=bg)),
-            layer("title", text_key(1, title, -250, -30, 500, 48, size=32, align="center", bold=True)),
-            layer("button", key(1, instance=btn, **{"class": "TEXT_BTN"}, x=0, y=90)),
-        ])
+            layer("title", text_key(1, title, -290, -44, 580, 48, size=32, align="center", bold=True)),
+            layer("button", key(1, instance=btn, **{"class": "TEXT_BTN"}, x=0, y=100)),
+        ]
+        if cause:
+            layers.insert(2, layer("cause", text_key(1, cause, -340, 12, 680, 34, size=24, align="center")))
+        lib.clip(cls, layers=layers)
 
     lib.graphic("last_message_bg", 800, 220, panel_body(800, 220))
     dots = []

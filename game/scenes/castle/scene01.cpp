@@ -20,7 +20,8 @@ Handler bell_anim() {
         "bell_anim", "normal",
         {show("guard_drawbridge"),
          first_of(
-             {{at("s1_hero_anim", "no_action"), {plays_from("guard_drawbridge", "caught"), lose_after(3000)}},
+             {{at("s1_hero_anim", "no_action"),
+               {plays_from("guard_drawbridge", "caught"), lose_after(3000, "s1_guard_knew_you")}},
               {at("s1_hero_anim", "action1"),
                {plays_from("guard_drawbridge", "not_caught"), tick(guard_drawbridge_anim(), "guard_drawbridge")}}})});
 }
@@ -174,7 +175,8 @@ SceneUnit scene_01_unit() {
                    {"S1_WOODCUTTER_ANIM", "action2", 16},
                    {"S1_WOODCUTTER_ANIM", "end", 44},
                    {"GUARD_DRAWBRIDGE", "open_gate"}},
-        .texts = {.dialogue = {"branch_not_used", "axe_not_used", "bucket_not_used", "water_not_used",
+        .texts = {.lose_causes = {"s1_guard_knew_you"},
+                  .dialogue = {"branch_not_used", "axe_not_used", "bucket_not_used", "water_not_used",
                                "bucket_not_available", "axe_not_available"},
                   .items = {"axe", "empty_bucket", "filled_bucket", "charcoal", "branch"},
                   .objective_lines = 2,

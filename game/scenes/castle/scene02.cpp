@@ -19,8 +19,8 @@ const char* const kZones[][2] = {{"ha_ladder", "ladder"},
                                  {"ha_wall_closet", "wall_closet"}};
 
 // Both enemies lose the scene when tapped, each showing its own alarm.
-Handler scene02_enemy_clicked(const char* inner, const char* alarm_pose) {
-    return enemy("scene02_enemy_clicked", {to(own(inner), alarm_pose)});
+Handler scene02_enemy_clicked(const char* inner, const char* alarm_pose, const char* cause) {
+    return enemy("scene02_enemy_clicked", cause, {to(own(inner), alarm_pose)});
 }
 
 Handler scene_02_complete() { return handler("scene_02_complete", {plays_from(kHero, "action5")}); }
@@ -66,8 +66,8 @@ Effects start_state() {
         bind(activate_interactive_item, "flower_pot"),
         bind(activate_interactive_item, kCrate),
         bind(open_puzzle, "wall_closet"),
-        bind(scene02_enemy_clicked("dog", "woof"), kDog),
-        bind(scene02_enemy_clicked("guard_scene_02", "exclaim"), kGuard),
+        bind(scene02_enemy_clicked("dog", "woof", "s2_dog_barked"), kDog),
+        bind(scene02_enemy_clicked("guard_scene_02", "exclaim", "s2_guard_saw_you"), kGuard),
         bind(hint_tap(), kHero),
     };
     e.insert(e.end(), bindings.begin(), bindings.end());
@@ -189,7 +189,8 @@ SceneUnit scene_02_unit() {
                    {"SCENE02_GUARD_ANIM", "action2", 30},
                    {"SCENE02_CRATE_ANIM", "no_action", 1},
                    {"SCENE02_CRATE_ANIM", "action1", 2}},
-        .texts = {.dialogue = {"key_not_used", "crate_high", "hammer_not_used", "not_ready_to_climb", "meat_not_used"},
+        .texts = {.lose_causes = {"s2_dog_barked", "s2_guard_saw_you"},
+                  .dialogue = {"key_not_used", "crate_high", "hammer_not_used", "not_ready_to_climb", "meat_not_used"},
                   .items = {"key1", "key2", "hammer_and_nails", "meat"},
                   .objective_lines = 2,
                   .hint_lines = 2},

@@ -27,7 +27,7 @@ Effects s3_lock_solved() {
     return {unbind(open_puzzle, "s3_door3"), to("s3_door3", "open"), bind(s3_complete(), "s3_door3")};
 }
 
-Handler s3_enemy_clicked() { return enemy("s3_enemy_clicked", {to(kGuard, "exclaim")}); }
+Handler s3_enemy_clicked(const char* cause) { return enemy("s3_enemy_clicked", cause, {to(kGuard, "exclaim")}); }
 
 // initialise_scene_03, step by step.
 Effects start_state() {
@@ -99,8 +99,8 @@ Effects start_state() {
         bind(activate_interactive_item, "s3_switch1"),
         bind(activate_interactive_item, "s3_crate2"),
         bind(open_puzzle, "s3_door3"),  // after the use rule: the key's tap opens the lock
-        bind(s3_enemy_clicked(), "s3_torch3"),
-        bind(s3_enemy_clicked(), kGuardAnim),
+        bind(s3_enemy_clicked("s3_seen_at_torch"), "s3_torch3"),
+        bind(s3_enemy_clicked("s3_guard_saw_you"), kGuardAnim),
         bind(hint_tap(), kHero),
     };
     e.insert(e.end(), bindings.begin(), bindings.end());
@@ -220,7 +220,7 @@ RuleTable rules() {
          use_inventory_item,
          item("s3key2"),
          {remove_item("s3key2"), to("s3_door2", "open"), unbind(), plays_from(kHero, "action7"),
-          first_of({{at(kGuardAnim, "no_action"), {lose_after(1500), to(kGuard, "exclaim")}}})},
+          first_of({{at(kGuardAnim, "no_action"), {lose_after(1500, "s3_guard_heard_door"), to(kGuard, "exclaim")}}})},
          {dialogue("door_is_closed")}},
         {"s3_door3",
          use_inventory_item,
@@ -294,7 +294,8 @@ SceneUnit scene_03_unit() {
                    {"S3_IRON_GATE_OPEN", "open", 1},
                    {"S3_IRON_GATE_CLOSED", "closed", 1}},
         .state = {{"torch_status", "unavailable"}},
-        .texts = {.dialogue = {"s3_not_ready_to_climb", "s3_cant_take_that_torch", "s3axe_not_used", "key_not_used",
+        .texts = {.lose_causes = {"s3_guard_saw_you", "s3_seen_at_torch", "s3_guard_heard_door"},
+                  .dialogue = {"s3_not_ready_to_climb", "s3_cant_take_that_torch", "s3axe_not_used", "key_not_used",
                                "s3_need_to_light_that_torch", "door_is_closed", "s3_switch1_no_use", "out_of_reach",
                                "s3_switch_is_broken", "s3_lever_is_stuck"},
                   .instructions = {"s3_exit_puzzle"},

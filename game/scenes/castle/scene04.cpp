@@ -31,18 +31,19 @@ Handler s4_complete() { return handler("s4_complete", {plays_from(kHero, "action
 
 // One guard's alarm takes the other guard's handler away: one lose panel.
 Handler s4_enemy_clicked_lift_guard() {
-    return handler("s4_enemy_clicked", {to(kLiftGuard, "exclaim"), lose_after(enemy_lose_delay_ms),
-                                        unbind("s4_enemy_clicked", "ha_s4_guard2")});
+    return handler("s4_enemy_clicked",
+                   {to(kLiftGuard, "exclaim"), lose_after(enemy_lose_delay_ms, "s4_lift_guard_saw_you"),
+                    unbind("s4_enemy_clicked", "ha_s4_guard2")});
 }
 
 // The second guard sees the hero while the block is in place; knocked out
 // under it, he is passed.
 Handler s4_enemy_clicked_second_guard() {
-    return handler(
-        "s4_enemy_clicked",
-        {first_of({{at(kBlock, "no_action"),
-                    {to(kBlock, "exclaim"), lose_after(enemy_lose_delay_ms), unbind("s4_enemy_clicked", kLiftGuard)}},
-                   {at(kBlock, "end") && hero_at_start(), {unbind(), plays_from(kHero, "action5")}}})});
+    return handler("s4_enemy_clicked",
+                   {first_of({{at(kBlock, "no_action"),
+                               {to(kBlock, "exclaim"), lose_after(enemy_lose_delay_ms, "s4_wall_guard_saw_you"),
+                                unbind("s4_enemy_clicked", kLiftGuard)}},
+                              {at(kBlock, "end") && hero_at_start(), {unbind(), plays_from(kHero, "action5")}}})});
 }
 
 Effect show_blades_anim() { return plays_from(kBlades, 1); }
@@ -148,14 +149,15 @@ std::vector<FrameRow> frame_scripts() {
         {lift,
          25,
          {to(own("s4_lift"), 1),
-          first_of({{at(kHero, "action2"), {stop(), to(own("s4_guard"), "exclaim"), lose_after(1500)}}})}},
+          first_of({{at(kHero, "action2"),
+                     {stop(), to(own("s4_guard"), "exclaim"), lose_after(1500, "s4_lift_came_up")}}})}},
         // A shut gate keeps him back; through an open one he finds the hero.
         {lift,
          30,
          {first_of({{at("s4_switch1", "closed"), {stop(), to(own("s4_guard"), "question")}}},
                    {plays_from(self(), "action3")})}},
         {lift, 31, {plays_from(own("s4_guard"), "walk")}},
-        {lift, 55, {stop(), to(own("s4_guard"), "exclaim"), lose_after(1500)}},
+        {lift, 55, {stop(), to(own("s4_guard"), "exclaim"), lose_after(1500, "s4_gate_left_open")}},
         {lift, 56, {plays_from(own("s4_lift"), 2)}},
         {lift, 80, {stop(), to(own("s4_lift"), 1)}},
         {"S4_LOOSE_BLOCK", 1, {stop()}},
@@ -171,7 +173,7 @@ Rule throw_rule(int n) {
     return {crate,
             activate_interactive_item,
             {{at(kHero, "action12") && at(crate, "no_action"),
-              {first_of({{at(kLift, "no_action"), {to(kLiftGuard, "exclaim"), lose_after(1500)}},
+              {first_of({{at(kLift, "no_action"), {to(kLiftGuard, "exclaim"), lose_after(1500, "s4_seen_throwing")}},
                          {after_the_one_before, {plays_from(crate, "action1")}}})}},
              {at(kHero, "action11"), {dialogue("s4_danger_from_blades")}}}};
 }
@@ -295,7 +297,9 @@ SceneUnit scene_04_unit() {
                    {"S4_CRATE_THROW_ANIM", "action1", 2}},
         .state = {{"bell_status", "not_rung"}},
         .timers = {kBladeTimer},
-        .texts = {.dialogue = {"door_is_closed", "s4_stone_is_loose", "s4_danger_from_blades", "out_of_reach"},
+        .texts = {.lose_causes = {"s4_lift_guard_saw_you", "s4_wall_guard_saw_you", "s4_lift_came_up",
+                                  "s4_gate_left_open", "s4_seen_throwing"},
+                  .dialogue = {"door_is_closed", "s4_stone_is_loose", "s4_danger_from_blades", "out_of_reach"},
                   .instructions = {"s4_blade_puzzle"},
                   .items = {"s4hammerchisel", "s4rope", "s4key1", "s4spear"},
                   .objective_lines = 2,

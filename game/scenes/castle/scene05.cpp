@@ -22,20 +22,24 @@ Condition hero_at(const char* label) { return at(kHero, label); }
 Condition hero_among_guards() { return hero_at("action4") || hero_at("action6"); }
 Condition hero_with_archer() { return hero_at("end") && at(kArcher, "end"); }
 
-Effects alarm(Ref guard) { return {to(std::move(guard), "exclaim"), lose_after(enemy_lose_delay_ms)}; }
+Effects alarm(Ref guard, const char* cause) {
+    return {to(std::move(guard), "exclaim"), lose_after(enemy_lose_delay_ms, cause)};
+}
 
 // The second guard still at his post hears the hero fumbling about.
-Effects heard_by_the_second_guard() { return {first_of({{at(kGuard2, "no_action"), alarm(kGuard2Pose)}})}; }
+Effects heard_by_the_second_guard() {
+    return {first_of({{at(kGuard2, "no_action"), alarm(kGuard2Pose, "s5_heard_by_guard")}})};
+}
 
 // A guard tapped sees the hero; the first guard only while he is not knocked out.
 Handler s5_enemy_clicked_on_second_guard() {
-    Effects e = alarm(self());
+    Effects e = alarm(self(), "s5_guard_saw_you");
     e.push_back(unbind());
     return handler("s5_enemy_clicked", e);
 }
 
 Handler s5_enemy_clicked_on_first_guard() {
-    Effects e = alarm(self());
+    Effects e = alarm(self(), "s5_guard_saw_you");
     e.push_back(unbind());
     return handler("s5_enemy_clicked", {first_of({{not_at(self(), "dead"), e}})});
 }
@@ -124,7 +128,8 @@ std::vector<FrameRow> frame_scripts() {
         // The second guard who walked through the gate sees the hero on the ladder.
         {hero,
          93,
-         {first_of({{at(kGuard2, "end"), {stop(), to(kGuard2Pose, "exclaim"), lose_after(enemy_lose_delay_ms)}}},
+         {first_of({{at(kGuard2, "end"),
+                     {stop(), to(kGuard2Pose, "exclaim"), lose_after(enemy_lose_delay_ms, "s5_guard_through_gate")}}},
                    {plays_from(own("hero"), "climb")})}},
         {hero, 109, {stop(), to(own("hero"), "stand"), to("s5_guard1", "stand")}},
         {hero, 110, {plays_from(own("hero"), "walk")}},
@@ -146,7 +151,9 @@ std::vector<FrameRow> frame_scripts() {
         {guard, 115, {to(own("s5_guard"), "stand")}},
         {guard, 120, {stop()}},
         {guard, 121, {to(own("s5_guard"), "climb")}},
-        {guard, 135, {stop(), to(own("s5_guard"), "exclaim"), lose_after(enemy_lose_delay_ms)}},
+        {guard,
+         135,
+         {stop(), to(own("s5_guard"), "exclaim"), lose_after(enemy_lose_delay_ms, "s5_guard_through_gate")}},
         {"S5_ARCHER_ANIM", 2, {to(own("s5_archer"), "stand")}},
         {"S5_ARCHER_ANIM", 8, {stop()}},
         {"S5_LOOSE_STONE", 1, {stop()}},
@@ -178,7 +185,7 @@ RuleTable rules() {
          activate_interactive_item,
          {{hero_at("action6"), {plays_from(kHero, "action7")}},
           {hero_at("action4"), {dialogue("s3_not_ready_to_climb")}},
-          {hero_at("no_action") || hero_at("action9") || hero_at("end"), alarm("s5_guard1")}}},
+          {hero_at("no_action") || hero_at("action9") || hero_at("end"), alarm("s5_guard1", "s5_ladder_creaked")}}},
         {"s5_key2",
          pickup_item,
          hero_among_guards(),  //
@@ -346,7 +353,9 @@ SceneUnit scene_05_unit() {
                    {"IRON_BAR_DOOR_UP_AND_DOWN", "open_action"},
                    {"IRON_BAR_DOOR_UP_AND_DOWN", "close_action"}},
         .state = {{kDoorStatus, "key_in"}},
-        .texts = {.dialogue = {"s3_not_ready_to_climb", "not_with_hands", "s5_guard_up_there", "out_of_reach",
+        .texts = {.lose_causes = {"s5_heard_by_guard", "s5_guard_saw_you", "s5_guard_through_gate",
+                                  "s5_ladder_creaked"},
+                  .dialogue = {"s3_not_ready_to_climb", "not_with_hands", "s5_guard_up_there", "out_of_reach",
                                "who_is_this_archer", "key_not_used", "crate_high", "s5_walls_not_thick"},
                   .instructions = {"s5_9lock_puzzle"},
                   .items = {"s5ironbar", "s5littorch", "s5stone", "s5key1", "s5key2", "s5keyring", "s5bowarrow",

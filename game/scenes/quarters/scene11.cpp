@@ -32,9 +32,9 @@ const Condition in_the_back_room = hero_at("action5");
 Effects too_far() { return {dialogue("out_of_reach")}; }
 
 Handler s11_enemy_clicked() {
-    return handler(
-        "s11_enemy_clicked",
-        {first_of({{not_at(kDog, "end"), {to(kDog, "exclaim"), lose_after(enemy_lose_delay_ms), unbind()}}})});
+    return handler("s11_enemy_clicked",
+                   {first_of({{not_at(kDog, "end"),
+                               {to(kDog, "exclaim"), lose_after(enemy_lose_delay_ms, "s11_dog_barked"), unbind()}}})});
 }
 
 // Taking a potion: the purple one also takes the four flasks and lets the
@@ -283,7 +283,8 @@ SceneUnit scene_11_unit() {
         .children = {{"S11_HERO_ANIM", "hero", "HERO"}, {"S11_LAMP", "s11_light", "S11_LIGHT"}},
         .labels = labels(),
         .state = state(),
-        .texts = {.dialogue = {"out_of_reach", "s9_stuff_too_high", "door_is_closed", "s11_blue_lamp", "s11_book_stand",
+        .texts = {.lose_causes = {"s11_dog_barked"},
+                  .dialogue = {"out_of_reach", "s9_stuff_too_high", "door_is_closed", "s11_blue_lamp", "s11_book_stand",
                                "s11_book_is_blank", "s11_not_mixing_yet", "s11_not_interested_in_bones",
                                "s11_try_potion"},
                   .items = {"s11redflask", "s11blueflask", "s11yellowflask", "s11whiteflask", "s11book", "s11candle",

@@ -39,11 +39,12 @@ Condition hero_at(const char* label) { return at(kHero, label); }
 Effects s6_window_guard_goes_down() {
     Effects tick = {
         add_number(kTicks, 1),
-        first_of(
-            {{number_is(kTicks, 1), {to(kWindow, "no_guard")}},
-             {number_is(kTicks, 3),
-              {stop_timer(kGuardTimer), first_of({{hero_at("action4"), {to(kDoor, "guard_exclaim"), lose_after(1500)}}},
-                                                 {to(kDoor, "guard_question")})}}}),
+        first_of({{number_is(kTicks, 1), {to(kWindow, "no_guard")}},
+                  {number_is(kTicks, 3),
+                   {stop_timer(kGuardTimer),
+                    first_of({{hero_at("action4"),
+                               {to(kDoor, "guard_exclaim"), lose_after(1500, "s6_door_guard_came_back")}}},
+                             {to(kDoor, "guard_question")})}}}),
     };
     return {set_number(kTicks, 0), every(kGuardTimer, 2000, tick)};
 }
@@ -62,9 +63,9 @@ Effects s6_lock_solved() {
 }
 
 // Each guard loses the scene once, while he is at his post.
-Handler s6_enemy_clicked(const char* at_post, const char* alarm) {
+Handler s6_enemy_clicked(const char* at_post, const char* alarm, const char* cause) {
     return handler("s6_enemy_clicked",
-                   {first_of({{at(self(), at_post), {to(self(), alarm), lose_after(1500), unbind()}}})});
+                   {first_of({{at(self(), at_post), {to(self(), alarm), lose_after(1500, cause), unbind()}}})});
 }
 
 // The door loses at "end" too, so the winning tap takes it off.
@@ -118,8 +119,8 @@ Effects start_state() {
         bind(s6_complete(), kWindow),
         bind(activate_interactive_item, kDoor),
         bind(open_puzzle, kCloset),
-        bind(s6_enemy_clicked("no_action", "exclaim"), kHorseGuard),
-        bind(s6_enemy_clicked("guard", "exclaim"), kWindow),
+        bind(s6_enemy_clicked("no_action", "exclaim", "s6_horse_guard_saw_you"), kHorseGuard),
+        bind(s6_enemy_clicked("guard", "exclaim", "s6_window_guard_saw_you"), kWindow),
         bind(hint_tap(), kHero),
     };
     e.insert(e.end(), bindings.begin(), bindings.end());
@@ -163,8 +164,9 @@ RuleTable rules() {
         {kDoor,
          activate_interactive_item,
          {{at(kDoor, "locked") && at_tower, {dialogue("s6_strange_design_on_door")}},
-          {hero_at("action2") || hero_at("no_action"), {to(kHorseGuard, "exclaim"), lose_after(1500)}},
-          {hero_at("end"), {to(kDoor, "guard_exclaim"), lose_after(1500)}}}},
+          {hero_at("action2") || hero_at("no_action"),
+           {to(kHorseGuard, "exclaim"), lose_after(1500, "s6_seen_at_door")}},
+          {hero_at("end"), {to(kDoor, "guard_exclaim"), lose_after(1500, "s6_door_guard_heard_you")}}}},
         // pick up
         {"s6_worm", pickup_item, hero_at("no_action"), {pick_up_panel("s6worm"), hide("s6_worm"), unbind()}},
         {kKey, pickup_item, hero_at("no_action") && at(kKey, "end"), {plays_from(kHero, "action1"), unbind()}},
@@ -184,7 +186,7 @@ RuleTable rules() {
          use_inventory_item,
          item("s6crab") && hero_at("action2"),
          {remove_item("s6crab"), plays_from(kHorse, "action1"), plays_from(kHorseGuard, "action1"), unbind()},
-         {unbind(), lose_after(1500)}},
+         {unbind(), lose_after(1500, "s6_horse_startled")}},
         {"s6_vines",
          use_inventory_item,
          {{item("s6dagger") && at_tower, {remove_item("s6dagger"), pick_up_panel("s6vine"), unbind()}},
@@ -198,7 +200,7 @@ RuleTable rules() {
          {{item("s6key") && at_tower,
            {remove_item("s6key"), to(kCloset, "open"), set_field("belldoor_status", "open"), unbind(),
             open_clip("s6_puzzle")}},
-          {!at_tower, {to(kHorseGuard, "exclaim"), lose_after(1500)}}}},
+          {!at_tower, {to(kHorseGuard, "exclaim"), lose_after(1500, "s6_seen_at_closet")}}}},
         // the closet's lock, with its instructions
         {kCloset,
          open_puzzle,
@@ -257,7 +259,10 @@ SceneUnit scene_06_unit() {
                    {"S6_ARROW_ANIM", "end"}},
         .state = {{"belldoor_status", "", StateField::Reset::never}, {kTicks, 0}},
         .timers = {kGuardTimer},
-        .texts = {.dialogue = {"s6_something_under_the_stone", "s6_bird_has_key", "nothing_more", "s6_vines_useful",
+        .texts = {.lose_causes = {"s6_door_guard_came_back", "s6_horse_guard_saw_you", "s6_window_guard_saw_you",
+                                  "s6_seen_at_door", "s6_door_guard_heard_you", "s6_horse_startled",
+                                  "s6_seen_at_closet"},
+                  .dialogue = {"s6_something_under_the_stone", "s6_bird_has_key", "nothing_more", "s6_vines_useful",
                                "s6_archer_useful", "s6_strange_design_on_door", "guard_will_see"},
                   .instructions = {"s6_polygon_lock_puzzle"},
                   .items = {"s6worm", "s6key", "s6crab", "s6dagger", "s6vine"},

@@ -22,13 +22,13 @@ Condition hero_at(const char* label) { return at(kHero, label); }
 Condition guard_at(const char* label) { return at(kGuard, label); }
 
 // The guard sees the hero where he is: at his post, or turning from his tea.
-Effects guard_sees() {
+Effects guard_sees(const char* cause) {
     return {first_of({{guard_at("action2"), {to(kGuard, kAlarmAtTea)}}}, {to(kGuard, "exclaim")}),
-            lose_after(enemy_lose_delay_ms)};
+            lose_after(enemy_lose_delay_ms, cause)};
 }
 
-Handler s7_enemy_clicked() {
-    Effects seen = guard_sees();
+Handler s7_enemy_clicked(const char* cause) {
+    Effects seen = guard_sees(cause);
     seen.push_back(unbind("s7_enemy_clicked", kGuard));
     return handler("s7_enemy_clicked", {first_of({{guard_at("no_action"), seen}})});
 }
@@ -80,9 +80,9 @@ Effects start_state() {
         bind(open_puzzle, "s7_clock"),
         bind(activate_interactive_item, "s7_ladder"),
         bind(open_puzzle, kDoor),
-        bind(s7_enemy_clicked(), kGuard),
-        bind(s7_enemy_clicked(), kThief),
-        bind(s7_enemy_clicked(), "s7_ladder"),
+        bind(s7_enemy_clicked("s7_guard_saw_you"), kGuard),
+        bind(s7_enemy_clicked("s7_seen_at_thief"), kThief),
+        bind(s7_enemy_clicked("s7_seen_on_ladder"), "s7_ladder"),
         bind(hint_tap(), kHero),
     };
     e.insert(e.end(), rest.begin(), rest.end());
@@ -148,7 +148,8 @@ RuleTable rules() {
         {kThief,
          use_inventory_item,
          {{item("s7glass") && by_the_thief && at(kThief, "no_action"),
-           {remove_item("s7glass"), to(kThief, "action1"), first_of({{not_at(kGate, "closed"), guard_sees()}})}},
+           {remove_item("s7glass"), to(kThief, "action1"),
+            first_of({{not_at(kGate, "closed"), guard_sees("s7_glass_broke_gate_open")}})}},
           {item("s7lockpick") && by_the_thief && at(kThief, "action1"),
            {remove_item("s7lockpick"), plays_from(kThief, "action2"), unbind()}},
           {at(kThief, "no_action"), {dialogue("s7_untie_thief")}},
@@ -204,7 +205,9 @@ SceneUnit scene_07_unit() {
                    {"IRON_BAR_DOOR_UP_AND_DOWN", "close_action"}},
         .state = {{"clock_time", "", StateField::Reset::never}},
         .sounds = {"S7_CHIME"},
-        .texts = {.dialogue = {"guard_on_duty", "s7_huge_mirror", "s7_untie_thief", "s7_need_lockpick"},
+        .texts = {.lose_causes = {"s7_guard_saw_you", "s7_seen_at_thief", "s7_seen_on_ladder",
+                                  "s7_glass_broke_gate_open"},
+                  .dialogue = {"guard_on_duty", "s7_huge_mirror", "s7_untie_thief", "s7_need_lockpick"},
                   .items = {"s7ironbar", "s7lockpick", "s7glass"},
                   .objective_lines = 3,
                   .hint_lines = 2},

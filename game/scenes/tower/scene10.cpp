@@ -33,11 +33,11 @@ Condition guard_at(const char* label) { return at(kGuard, label); }
 Condition on_the_floor() { return hero_at("no_action"); }
 Condition upstairs() { return hero_at("action2"); }
 
-Effects guard_sees() { return {to(kGuardFigure, "exclaim"), lose_after(enemy_lose_delay_ms)}; }
+Effects guard_sees(const char* cause) { return {to(kGuardFigure, "exclaim"), lose_after(enemy_lose_delay_ms, cause)}; }
 
 // On the guard and on the ladder: while he is on duty he sees the hero.
-Handler s10_enemy_clicked() {
-    Effects seen = guard_sees();
+Handler s10_enemy_clicked(const char* cause) {
+    Effects seen = guard_sees(cause);
     seen.push_back(unbind());
     return handler("s10_enemy_clicked", {first_of({{guard_at("no_action"), seen}})});
 }
@@ -82,8 +82,8 @@ Effects start_state() {
         bind(activate_interactive_item, "s10_ladder"),
         bind(open_puzzle, kControl),
         bind(s10_complete(), kDoor),
-        bind(s10_enemy_clicked(), kGuard),
-        bind(s10_enemy_clicked(), "s10_ladder"),
+        bind(s10_enemy_clicked("s10_guard_saw_you"), kGuard),
+        bind(s10_enemy_clicked("s10_seen_on_ladder"), "s10_ladder"),
         bind(hint_tap(), kHero),
     };
 }
@@ -167,7 +167,8 @@ RuleTable rules() {
          use_inventory_item,
          {{item("s10rat") && upstairs(), {remove_item("s10rat"), unbind(), show(kRat), plays_from(kRat, "action1")}},
           {on_the_floor(), out_of_reach()}},
-         {to(kGuardFigure, "exclaim"), lose_after(enemy_lose_delay_ms), unbind("s10_enemy_clicked", kGuard)}},
+         {to(kGuardFigure, "exclaim"), lose_after(enemy_lose_delay_ms, "s10_guard_given_wrong_thing"),
+          unbind("s10_enemy_clicked", kGuard)}},
         // the close-ups
         {kTelescope,
          open_puzzle,
@@ -232,7 +233,8 @@ SceneUnit scene_10_unit() {
                    // It turns by itself from "action1" and rests there.
                    {"S10_TELESCOPE", "end"}},
         .state = {{"disc_puzzle_status", "", StateField::Reset::never}},
-        .texts = {.dialogue = {"out_of_reach", "door_is_closed", "guard_will_see", "s10_telescope_point"},
+        .texts = {.lose_causes = {"s10_guard_saw_you", "s10_seen_on_ladder", "s10_guard_given_wrong_thing"},
+                  .dialogue = {"out_of_reach", "door_is_closed", "guard_will_see", "s10_telescope_point"},
                   .items = {"s10discs", "s10cheese", "s10rat", "s10key1", "s10key"},
                   .objective_lines = 2,
                   .hint_lines = 2},

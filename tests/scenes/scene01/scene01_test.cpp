@@ -44,7 +44,7 @@ TEST(Scene01, RingingUndisguisedLosesAndARetryStartsTheSceneAfresh) {
     json start = scene_state(fresh);
 
     GameFixture s{scene_01_only()};
-    auto answers = play_lose_paths(s, kScripts / "lose_and_retry.txt");
+    auto answers = play_lose_paths(s, kScripts / "lose_and_retry.txt", {"s1_guard_knew_you"});
     double rung_round = answer_to(answers, "until bell label normal")["ms"];
     double lost = answer_to(answers, "until lose_panel on_stage")["ms"];
     EXPECT_DOUBLE_EQ(lost - rung_round, 3000);

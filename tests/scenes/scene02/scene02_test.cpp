@@ -107,7 +107,7 @@ TEST(Scene2Retries, ARetryAfterAnyStepOfTheWinPathStartsTheSceneAfresh) {
 TEST(Scene2LosePaths, TheDogAndThenTheGuardLoseTheSceneAndARetryPlaysItAgain) {
     GameFixture s(scene_2_from_save());
     s.run_file(kHere / "from_save.txt");
-    play_lose_paths(s, kHere / "lose_paths.txt");
+    play_lose_paths(s, kHere / "lose_paths.txt", {"s2_dog_barked", "s2_guard_saw_you"});
     EXPECT_EQ(s.get("scene02_guard_anim.guard_scene_02")["label"], "stand");
 }
 

@@ -85,7 +85,7 @@ TEST(Scene3WinPath, EndsInTheWinPanel1500MsAfterTheHerosFrame115AndLeadsToScene4
 TEST(Scene3LosePaths, EachLossShowsThePanel1500MsLaterAndTheRetriedSceneIsWon) {
     GameFixture s(scene_3_from_save());
     s.run_file(kHere / "from_save.txt");
-    play_lose_paths(s, kHere / "lose_paths.txt");
+    play_lose_paths(s, kHere / "lose_paths.txt", {"s3_guard_saw_you", "s3_seen_at_torch", "s3_guard_heard_door"});
     EXPECT_EQ(s.label("s3_hero_anim"), "no_action");
     EXPECT_EQ(s.get("s3_door2")["label"], "locked");
     for (auto& [n, commands] : win_path_steps()) s.script(commands);

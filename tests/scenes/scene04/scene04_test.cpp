@@ -117,7 +117,9 @@ TEST(Scene4WinPath, EndsInTheWinPanel1500MsAfterTheHerosFrame105AndLeadsToScene5
 TEST(Scene4LosePaths, EachWayToLoseEndsInTheLosePanelAndARetryPlaysTheSceneAgain) {
     GameFixture s(scene_4_from_save());
     s.run_file(kHere / "from_save.txt");
-    play_lose_paths(s, kHere / "lose_paths.txt");
+    play_lose_paths(
+        s, kHere / "lose_paths.txt",
+        {"s4_lift_guard_saw_you", "s4_wall_guard_saw_you", "s4_lift_came_up", "s4_seen_throwing", "s4_gate_left_open"});
     EXPECT_EQ(s.label("s4_hero_anim"), "no_action");
 }
 

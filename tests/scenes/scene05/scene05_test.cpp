@@ -94,7 +94,8 @@ TEST(Scene5WinPath, EndsInTheWinPanel500MsAfterTheLooseStonesFrame15AndLeadsToSc
 TEST(Scene5LoseScript, PlaysToItsEnd) {
     GameFixture fresh(scene_5_from_save());
     fresh.run_file(kHere / "from_save.txt");
-    play_lose_paths(fresh, kHere / "lose_paths.txt");
+    play_lose_paths(fresh, kHere / "lose_paths.txt",
+                    {"s5_guard_saw_you", "s5_ladder_creaked", "s5_guard_through_gate"});
 }
 
 TEST(Scene5LosePaths, EveryWayToLoseShowsTheGuardsAlarmThenTheLosePanelAndItsRetryIsWon) {

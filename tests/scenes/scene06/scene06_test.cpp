@@ -103,7 +103,9 @@ TEST(Scene6WinPath, EndsInTheWinPanel200MsAfterTheTapOnTheEmptyWindow) {
 TEST(Scene6LosePaths, EachLossAtTheStartShowsThePanel1500MsLaterAndTheRetriedSceneIsWon) {
     GameFixture s(scene_6_from_save());
     s.run_file(kHere / "from_save.txt");
-    play_lose_paths(s, kHere / "lose_paths.txt");
+    play_lose_paths(s, kHere / "lose_paths.txt",
+                    {"s6_horse_startled", "s6_seen_at_door", "s6_seen_at_closet", "s6_horse_guard_saw_you",
+                     "s6_window_guard_saw_you"});
     for (auto& [n, commands] : win_path_steps()) s.script(commands);
     EXPECT_TRUE(s.on_stage("win_panel"));
 }

@@ -91,7 +91,8 @@ TEST(Scene7WinPath, EndsInTheWinPanel200MsAfterTheTapOnTheOpenDoorAndLeadsToScen
 TEST(Scene7LoseScript, PlaysToItsEnd) {
     GameFixture fresh(scene_7_from_save());
     fresh.run_file(kHere / "from_save.txt");
-    play_lose_paths(fresh, kHere / "lose_paths.txt");
+    play_lose_paths(fresh, kHere / "lose_paths.txt",
+                    {"s7_guard_saw_you", "s7_seen_on_ladder", "s7_glass_broke_gate_open"});
     EXPECT_EQ(fresh.label("s7_red_guard_anim"), "action2");
 }
 

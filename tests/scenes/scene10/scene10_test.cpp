@@ -108,7 +108,8 @@ TEST(Scene10LoseScript, PlaysToItsEnd) {
     GameFixture fresh(scene_10_from_save());
     EXPECT_EQ(fresh.art_faults(), Strings{});
     fresh.run_file(kHere / "from_save.txt");
-    play_lose_paths(fresh, kHere / "lose_paths.txt");
+    play_lose_paths(fresh, kHere / "lose_paths.txt",
+                    {"s10_guard_saw_you", "s10_seen_on_ladder", "s10_seen_on_ladder", "s10_guard_given_wrong_thing"});
     EXPECT_EQ(fresh.label("s10_red_guard_anim.red_guard"), "stand");
     EXPECT_EQ(fresh.get("s10_crate_anim")["taps"], (Strings{"activate_interactive_item", "pickup_item"}));
 }

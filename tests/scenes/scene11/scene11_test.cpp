@@ -103,7 +103,7 @@ TEST(Scene11WinPath, EndsInTheWinPanel200MsAfterTheRiseAndLeadsToScene12) {
 TEST(Scene11LoseScript, EveryPathEndsInTheLosePanelAndItsRetry) {
     GameFixture fresh(scene_11_from_save());
     fresh.run_file(kHere / "from_save.txt");
-    play_lose_paths(fresh, kHere / "lose_paths.txt");
+    play_lose_paths(fresh, kHere / "lose_paths.txt", {"s11_dog_barked", "s11_dog_barked", "s11_dog_barked"});
     EXPECT_EQ(fresh.label("s11_dog"), "no_action");
 }
 
