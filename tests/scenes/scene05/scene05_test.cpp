@@ -106,29 +106,34 @@ TEST(Scene5LosePaths, EveryWayToLoseShowsTheGuardsAlarmThenTheLosePanelAndItsRet
         const char* what;
         std::string play;
         const char* guard;
+        const char* cause;  // the lose panel's line
     } cases[] = {
-        {"the second guard tapped at his post", "tap s5_guard2_anim.s5_guard\n", "s5_guard2_anim.s5_guard"},
-        {"the first guard tapped before the stone", "tap s5_guard1\n", "s5_guard1"},
-        {"the floor key tapped from the cell", "tap s5_key2\n", "s5_guard2_anim.s5_guard"},
-        {"the cupboard tapped from the cell", "tap s5_cupboard\n", "s5_guard2_anim.s5_guard"},
-        {"the ladder tapped from the cell", "tap s5_ladder\n", "s5_guard1"},
+        {"the second guard tapped at his post", "tap s5_guard2_anim.s5_guard\n", "s5_guard2_anim.s5_guard",
+         "s5_guard_saw_you"},
+        {"the first guard tapped before the stone", "tap s5_guard1\n", "s5_guard1", "s5_guard_saw_you"},
+        {"the floor key tapped from the cell", "tap s5_key2\n", "s5_guard2_anim.s5_guard", "s5_heard_by_guard"},
+        {"the cupboard tapped from the cell", "tap s5_cupboard\n", "s5_guard2_anim.s5_guard", "s5_heard_by_guard"},
+        {"the ladder tapped from the cell", "tap s5_ladder\n", "s5_guard1", "s5_ladder_creaked"},
         {"the second guard not trapped sees the hero climb",
          win_steps(1, 2) + "until s5_guard2_anim frame 120 within 10000\n" + win_steps(4, 6) +
              "tap s5_ladder\nuntil s5_hero_anim frame 93 within 5000\n",
-         "s5_guard2_anim.s5_guard"},
+         "s5_guard2_anim.s5_guard", "s5_guard_through_gate"},
         {"the trapped guard climbs the unburnt rope",
          win_steps(1, 3) + win_steps(5, 5) + select_cupboard_key + "tap s5_cupboard\n" +
              "until s5_guard2_anim frame 135 within 3000\n",
-         "s5_guard2_anim.s5_guard"},
-        {"the first guard, come to, tapped at the cells", win_steps(1, 7) + "tap s5_guard1\n", "s5_guard1"},
-        {"the ladder tapped at the cells", win_steps(1, 7) + "tap s5_ladder\n", "s5_guard1"},
-        {"the ladder tapped after the way-out items", win_steps(1, 9) + way_out_items + "tap s5_ladder\n", "s5_guard1"},
+         "s5_guard2_anim.s5_guard", "s5_guard_climbed_up"},
+        {"the first guard, come to, tapped at the cells", win_steps(1, 7) + "tap s5_guard1\n", "s5_guard1",
+         "s5_guard_saw_you"},
+        {"the ladder tapped at the cells", win_steps(1, 7) + "tap s5_ladder\n", "s5_guard1", "s5_ladder_creaked"},
+        {"the ladder tapped after the way-out items", win_steps(1, 9) + way_out_items + "tap s5_ladder\n", "s5_guard1",
+         "s5_ladder_creaked"},
     };
     for (const Case& c : cases) {
         GameFixture s(scene_5_from_save());
         enter(s);
         s.script(c.play);
         expect_lose_after_1500(s, c.guard, c.what);
+        EXPECT_EQ(s.get("lose_panel.lose_cause")["text"], s.game().lose_cause_array.get(c.cause)) << c.what;
         s.run("tap lose_panel.retry_btn");
         EXPECT_EQ(s.label("s5_hero_anim"), "no_action") << c.what;
         EXPECT_EQ(s.field("inventory_items_array"), nlohmann::json::array()) << c.what;

@@ -116,20 +116,24 @@ TEST_F(Scene6, EveryLossShowsItsAlarmAndThePanel1500MsLaterAndARetryStartsTheSce
         std::string taps;
         const char* alarmed;  // who raises the alarm, and how
         const char* alarm;
+        const char* cause;  // the lose panel's line
     } cases[] = {
-        {0, "tap s6_horse_anim", "s6_horseguard_anim", "no_action"},  // the horse alone wakes: no alarm
+        {0, "tap s6_horse_anim", "s6_horseguard_anim", "no_action",
+         "s6_horse_startled"},  // the horse alone wakes: no alarm
         {0, "tap s6_worm\ntap pick_up_panel.close_btn\n" + kUseItemOn + "s6_horse_anim", "s6_horseguard_anim",
-         "no_action"},
-        {1, kUseItemOn + "s6_horse_anim", "s6_horseguard_anim", "no_action"},  // the key, not the crab
-        {0, "tap s6_door", "s6_horseguard_anim", "exclaim"},
-        {1, "tap s6_door", "s6_horseguard_anim", "exclaim"},
-        {6, "tap s6_door", "s6_door", "guard_exclaim"},
-        {0, "tap s6_puzzle_door", "s6_horseguard_anim", "exclaim"},
-        {1, "tap s6_puzzle_door", "s6_horseguard_anim", "exclaim"},
-        {0, "tap s6_horseguard_anim", "s6_horseguard_anim", "exclaim"},
-        {0, "tap s6_window", "s6_window", "exclaim"},
-        {3, "tap s6_window", "s6_window", "exclaim"},
-        {5, "tap s6_puzzle_door\nuntil s6_door label guard_exclaim within 6100", "s6_door", "guard_exclaim"},
+         "no_action", "s6_horse_startled"},
+        {1, kUseItemOn + "s6_horse_anim", "s6_horseguard_anim", "no_action",
+         "s6_horse_startled"},  // the key, not the crab
+        {0, "tap s6_door", "s6_horseguard_anim", "exclaim", "s6_seen_at_door"},
+        {1, "tap s6_door", "s6_horseguard_anim", "exclaim", "s6_seen_at_door"},
+        {6, "tap s6_door", "s6_door", "guard_exclaim", "s6_door_guard_heard_you"},
+        {0, "tap s6_puzzle_door", "s6_horseguard_anim", "exclaim", "s6_seen_at_closet"},
+        {1, "tap s6_puzzle_door", "s6_horseguard_anim", "exclaim", "s6_seen_at_closet"},
+        {0, "tap s6_horseguard_anim", "s6_horseguard_anim", "exclaim", "s6_horse_guard_saw_you"},
+        {0, "tap s6_window", "s6_window", "exclaim", "s6_window_guard_saw_you"},
+        {3, "tap s6_window", "s6_window", "exclaim", "s6_window_guard_saw_you"},
+        {5, "tap s6_puzzle_door\nuntil s6_door label guard_exclaim within 6100", "s6_door", "guard_exclaim",
+         "s6_door_guard_came_back"},
     };
     bool key_used = false;
     for (const Case& c : cases) {
@@ -140,6 +144,7 @@ TEST_F(Scene6, EveryLossShowsItsAlarmAndThePanel1500MsLaterAndARetryStartsTheSce
         s.script(c.taps + "\n");
         EXPECT_EQ(s.label(c.alarmed), c.alarm) << what;
         expect_lose_panel_1500_ms_on(what);
+        EXPECT_EQ(s.get("lose_panel.lose_cause")["text"], s.game().lose_cause_array.get(c.cause)) << what;
         retry();
         EXPECT_EQ(s.label("s6_hero_anim"), "no_action") << what;
         EXPECT_EQ(s.label("s6_horseguard_anim"), "no_action");
