@@ -172,7 +172,7 @@ TEST_P(HotspotsInScene, MarksAreWhatATapReaches) {
 INSTANTIATE_TEST_SUITE_P(EveryBuiltScene, HotspotsInScene,
                          ::testing::Values(SceneCase{1}, SceneCase{2}, SceneCase{3}, SceneCase{4}, SceneCase{5},
                                            SceneCase{6}, SceneCase{7}, SceneCase{8}, SceneCase{9}, SceneCase{10},
-                                           SceneCase{11}),
+                                           SceneCase{11}, SceneCase{12}),
                          [](const auto& scene_case) { return "Scene" + std::to_string(scene_case.param.scene); });
 
 // The reveal control in its three forms, and the setting that turns it off.
