@@ -429,6 +429,9 @@ void Runtime::deactivate() {
 }
 
 void Runtime::key(Key k) {
+    auto takers = key_takers_;
+    for (auto& t : takers)
+        if (t(k)) return;
     auto handlers = key_handlers_;
     for (auto& h : handlers) h(k);
 }

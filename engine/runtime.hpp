@@ -123,6 +123,9 @@ class Runtime {
     void on_key(std::function<void(Key)> fn) { key_handlers_.push_back(std::move(fn)); }
     // A key let go: only keys that act while held report it.
     void on_key_up(std::function<void(Key)> fn) { key_up_handlers_.push_back(std::move(fn)); }
+    // Sees each key before the on_key handlers; true keeps the key from them,
+    // as a view drawn over the app takes its own keys.
+    void on_key_first(std::function<bool(Key)> fn) { key_takers_.push_back(std::move(fn)); }
     void activate();
     void deactivate();
     void key(Key k);
@@ -212,6 +215,7 @@ class Runtime {
     std::vector<std::function<void()>> deactivate_handlers_;
     std::vector<std::function<void(Key)>> key_handlers_;
     std::vector<std::function<void(Key)>> key_up_handlers_;
+    std::vector<std::function<bool(Key)>> key_takers_;
     bool exit_requested_ = false;
 
     std::map<std::string, std::unique_ptr<KeyValueStore>> stores_;

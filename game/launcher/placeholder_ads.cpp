@@ -188,7 +188,11 @@ PlaceholderAdServices::PlaceholderAdServices(Runtime& rt, std::string art_movie,
       art_movie_(std::move(art_movie)),
       behaviour_(behaviour),
       setting_names_(std::move(setting_names)),
-      zone_(std::make_unique<ZoneNetwork>(*this)) {}
+      zone_(std::make_unique<ZoneNetwork>(*this)) {
+    // As on a device, Back closes the ad over the app before the app sees it.
+    std::weak_ptr<bool> alive = alive_;
+    rt_.on_key_first([alive, this](Key k) { return alive.lock() && k == Key::Back && close_topmost_overlay(); });
+}
 
 PlaceholderAdServices::~PlaceholderAdServices() = default;
 
@@ -250,6 +254,18 @@ void PlaceholderAdServices::show_banner_view(const std::shared_ptr<Clip>& view, 
 void PlaceholderAdServices::show_overlay_view(const std::shared_ptr<Clip>& view) {
     overlays_->add_child(view);
     raise_layers();
+}
+
+// Closes the topmost overlay as its close button would; false with none up.
+bool PlaceholderAdServices::close_topmost_overlay() {
+    if (!overlays_ || overlays_->children().empty()) return false;
+    auto& top = overlays_->children().back();
+    if (top->kind() != ObjectKind::Clip) return false;
+    Clip* button = static_cast<Clip&>(*top).clip(close_button);
+    if (!button) return false;
+    auto closes = button->taps().entries();
+    for (auto& e : closes) e.fn(*button);
+    return true;
 }
 
 void PlaceholderAdServices::on_close(const std::shared_ptr<Clip>& view, std::function<void(Clip& view)> closed) {

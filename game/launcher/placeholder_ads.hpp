@@ -74,6 +74,7 @@ class PlaceholderAdServices : public AdServices {
   private:
     class ZoneNetwork;
     void raise_layers();
+    bool close_topmost_overlay();
 
     Runtime& rt_;
     std::string art_movie_;

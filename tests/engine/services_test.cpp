@@ -95,6 +95,27 @@ TEST(Services, LifecycleEventsReachTheirHandlersInOrder) {
     EXPECT_EQ(m.rt.architecture(), "x86_64");
 }
 
+// A key taken first reaches no handler; one left goes on to all of them.
+TEST(Services, AKeyTakenFirstReachesNoHandler) {
+    const struct {
+        bool taken;
+        int handled;
+    } cases[] = {{true, 0}, {false, 2}};
+    for (auto c : cases) {
+        TestMovie m;
+        int offered = 0, handled = 0;
+        m.rt.on_key_first([&](Key) {
+            ++offered;
+            return c.taken;
+        });
+        m.rt.on_key([&](Key) { ++handled; });
+        m.rt.on_key([&](Key) { ++handled; });
+        m.rt.key(Key::Back);
+        EXPECT_EQ(offered, 1) << c.taken;
+        EXPECT_EQ(handled, c.handled) << c.taken;
+    }
+}
+
 TEST(Services, ASubMovieLoadsAsAnEventOfItsOwn) {
     TestMovie m;
     std::shared_ptr<Clip> loaded;

@@ -252,6 +252,31 @@ TEST(Launcher, BackAndHomeExitOnArm) {
     }
 }
 
+// Back on the start-up full-screen ad closes the ad, and only the ad; the
+// next Back goes where it would have gone without it.
+TEST(Launcher, BackClosesTheTopmostAdBeforeTheAppTakesIt) {
+    const struct {
+        const char* arch;
+        bool second_back_exits;
+    } cases[] = {{"ARM", true}, {"x86_64", false}};
+    for (auto c : cases) {
+        Rig rig({.arch = c.arch});
+        int reached_app = 0;
+        rig.rt.on_key([&](Key) { ++reached_app; });
+        rig.load();
+        rig.rt.advance_ms(PlaceholderAdServices::answer_delay_ms);
+        ASSERT_TRUE(rig.ad("ad_overlays", "fullscreen_ad")) << c.arch;
+        rig.rt.key(Key::Back);
+        EXPECT_FALSE(rig.ad("ad_overlays", "fullscreen_ad")) << c.arch;
+        EXPECT_EQ(rig.count("zone: status FULLSCREEN_CLOSED"), 1) << c.arch;
+        EXPECT_FALSE(rig.exited()) << c.arch;
+        EXPECT_EQ(reached_app, 0) << c.arch;
+        rig.rt.key(Key::Back);
+        EXPECT_EQ(reached_app, 1) << c.arch;
+        EXPECT_EQ(rig.exited(), c.second_back_exits) << c.arch;
+    }
+}
+
 TEST(Launcher, InstallsNoLifecycleHandlersOffArm) {
     Rig rig({.arch = "x86_64"});
     rig.load();
