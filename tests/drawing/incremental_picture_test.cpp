@@ -141,11 +141,17 @@ std::string check_run(const WinPathRun& run, int& checks) {
     };
     std::ostringstream out, err;
     Driver driver(deferred, start, 1, out, err);
-    std::istringstream script(run.script + "field win_panel\n");
+    // A run ends in the win panel, or after the last scene's ending at the main menu.
+    std::istringstream script(run.script + "field win_panel\nget GameTimeline\n");
     int code = driver.run(script, "win paths");
-    std::string result = code != 0                                                   ? err.str()
-                         : out.str().rfind("\"on_stage\":true") == std::string::npos ? "no win panel at the end"
-                                                                                     : canvas->first_difference;
+    std::vector<std::string> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) answers.push_back(line);
+    bool ended = answers.size() >= 2 && (answers[answers.size() - 2].find("\"on_stage\":true") != std::string::npos ||
+                                         answers.back().find("\"label\":\"main_screen\"") != std::string::npos);
+    std::string result = code != 0 ? err.str()
+                         : !ended  ? "no win panel nor the main menu at the end"
+                                   : canvas->first_difference;
     checks += canvas ? canvas->checks : 0;
     canvas.reset();
     std::filesystem::remove_all(store);
