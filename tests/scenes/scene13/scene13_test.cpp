@@ -5,6 +5,8 @@
 // and the battle left for the main menu before its first cast.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "app/scene_units.hpp"
@@ -116,6 +118,147 @@ TEST(Scene13WinPath, FromTheStartScreenThroughTheBattleAndTheEndingToTheMainMenu
     }
     EXPECT_EQ(p.s.label(), "main_screen");
     EXPECT_EQ(p.s.stored("save_scene_name"), "scene_13") << "the load button offers the battle again";
+}
+
+// Each way a life goes, from a battle just started: the hero's lives and the
+// wizard's after it, where the wizard then is, and whether the cards are live.
+TEST(Scene13LostBattle, EachWayALifeGoesAndWhatTheCardsDoAfterIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Play&)> play;
+        long long hero, wizard;
+        const char* wizard_at;
+        bool cards_live;
+    };
+    auto timeout = [](Play& p) {
+        p.until_spell_shown();
+        p.s.run("until s13_wizard label haha within 6000");
+    };
+    const std::vector<Case> cases = {
+        {"a card before the first cast of the game (no spell drawn yet)",
+         [](Play& p) { p.s.run("tap " + kBeatenBy.at("fire")); }, 7, 10, "haha", false},
+        {"a wrong card", [](Play& p) { p.until_spell_shown(), p.s.run("tap " + p.wrong_card()); }, 7, 10, "haha",
+         false},
+        {"the right card", [](Play& p) { p.until_spell_shown(), p.s.run("tap " + p.right_card()); }, 8, 9, "hit",
+         false},
+        {"a spell left unanswered: the cards stay live through the laugh", timeout, 7, 10, "haha", true},
+        {"the right card in the laugh after a timeout still hits",
+         [&](Play& p) { timeout(p), p.s.run("advance 300"), p.s.run("tap " + p.right_card()); }, 7, 9, "hit", false},
+        {"a wrong card in the laugh after a timeout laughs again",
+         [&](Play& p) { timeout(p), p.s.run("advance 300"), p.s.run("tap " + p.wrong_card()); }, 6, 10, "haha", false},
+    };
+    for (const Case& c : cases) {
+        Play p;
+        p.start_battle();
+        EXPECT_EQ(p.s.field("random_spell"), 0) << "nothing drawn before the first cast";
+        c.play(p);
+        p.s.run("advance 100");
+        p.expect_lives(c.hero, c.wizard, c.what);
+        EXPECT_EQ(p.s.label("s13_wizard"), c.wizard_at) << c.what;
+        p.expect_cards(c.cards_live, c.what);
+        EXPECT_FALSE(p.s.on_stage("lose_panel")) << c.what;
+    }
+}
+
+// The lose script's commands after the start screen, split where the
+// instructions "hero_defeated" are tapped away.
+std::pair<std::string, std::string> lose_script_around_the_restart() {
+    std::vector<std::string> commands = GameFixture::commands_of(kHere / "lose_paths.txt");
+    auto close = std::find(commands.begin() + 8, commands.end(), "tap instructions_screen");
+    std::pair<std::string, std::string> out;
+    for (auto c = commands.begin() + 2; c != commands.end(); ++c) (c < close ? out.first : out.second) += *c + "\n";
+    return out;
+}
+
+TEST(Scene13LostBattle, TheEighthLossShowsHeroDefeatedWithTheCardsDeadAndItsCloseStartsABattleAgain) {
+    Play p;
+    auto [until_defeat, restart] = lose_script_around_the_restart();
+    p.s.script(until_defeat);
+    EXPECT_EQ(p.instructions(), p.s.game().instructions_array.get("hero_defeated"));
+    EXPECT_FALSE(p.s.on_stage("lose_panel")) << "no lose panel in the battle";
+    EXPECT_EQ(p.lives("hero_life_counter"), 0);
+    EXPECT_EQ(p.frame("s13_hero_life"), 1) << "the meter stays on its first frame";
+    p.expect_cards(false, "under hero_defeated, after a timeout");
+    p.s.run("advance 3000");
+    EXPECT_EQ(p.frame("s13_wizard"), 75) << "the wizard stands where he laughed last";
+    EXPECT_EQ(p.lives("hero_life_counter"), 0);
+
+    p.s.script(restart);
+    p.expect_lives(8, 10, "restarted");
+    p.expect_cards(true, "restarted");
+    EXPECT_EQ(p.s.label("s13_wizard"), "cast_spell");
+}
+
+TEST(Scene13LostBattle, ACardInTheWaitingTimeAfterARestartIsJudgedAgainstTheLastSpell) {
+    Play p;
+    auto [until_defeat, restart] = lose_script_around_the_restart();
+    p.s.script(until_defeat + restart.substr(0, restart.find("advance 1500")));
+    p.expect_lives(8, 10, "restarted");
+    p.expect_cards(true, "in the waiting time");
+    EXPECT_EQ(p.s.label("s13_wizard"), "haha") << "standing where the last battle ended";
+    const std::string last_spell = p.spell();
+    p.s.run("tap " + kBeatenBy.at(last_spell));
+    EXPECT_EQ(p.s.label("s13_wizard"), "hit") << "the card that beats " << last_spell;
+    EXPECT_EQ(p.lives("wizard_life_counter"), 9);
+    p.win_battle();
+    EXPECT_EQ(p.s.label("s13_wizard"), "defeat");
+    p.s.run("until GameTimeline label credits within 12000");
+}
+
+TEST(Scene13Instructions, ADoubleTapOnTheClosingScreenStartsOneBattleWithOneFirstCast) {
+    Play p;
+    p.s.script(kSelect + "tap s13_wizard\nuntil instructions_screen frame 9 within 2000\n");
+    p.s.script("tap instructions_screen\nadvance 100\ntap instructions_screen\n");
+    p.s.run("advance 1399");
+    EXPECT_EQ(p.s.label("s13_wizard"), "no_action");
+    p.s.run("advance 1");
+    EXPECT_EQ(p.frame("s13_wizard"), 2) << "the first cast 1500 ms after the first tap";
+    p.s.run("advance 1000");
+    EXPECT_EQ(p.frame("s13_wizard"), 14) << "one cast running on, not started again";
+    p.expect_lives(8, 10, "one battle");
+}
+
+TEST(Scene13Hint, TheHintScreenHoldsTheBattleWhileItIsOpen) {
+    struct Case {
+        const char* what;
+        std::string before;  // how far the battle has come when the hero is tapped
+    };
+    const std::vector<Case> cases = {
+        {"in the waiting time", ""},
+        {"with a spell shown", "until s13_wizard frame 10 within 4000\n"},
+    };
+    for (const Case& c : cases) {
+        Play p;
+        p.start_battle();
+        p.s.script(c.before);
+        const nlohmann::json wizard = p.s.get("s13_wizard");
+        const std::string spell = p.spell();
+        p.s.run("tap s13_hero_anim");
+        EXPECT_TRUE(p.s.on_stage("hint_screen")) << c.what;
+        p.s.run("advance 20000");
+        EXPECT_EQ(p.s.get("s13_wizard")["frame"], wizard["frame"]) << c.what;
+        EXPECT_EQ(p.spell(), spell) << c.what;
+        p.expect_lives(8, 10, c.what);
+        p.s.run("tap hint_screen.ha_back_to_game");
+        p.s.run("advance 6000");
+        EXPECT_EQ(p.lives("hero_life_counter"), 7) << "the battle goes on when it closes: " << c.what;
+    }
+}
+
+TEST(Scene13Leaving, ABattleLeftBeforeItsFirstCastCastsNeitherAtTheMenuNorOnTheNextVisit) {
+    Play p;
+    p.start_battle();
+    p.s.script("tap s13_hero_anim\ntap hint_screen.ha_main_menu\n");
+    EXPECT_EQ(p.s.label(), "main_screen");
+    p.s.run("advance 3000");
+    EXPECT_EQ(p.s.label(), "main_screen");
+    EXPECT_EQ(p.s.art_faults(), Strings{});
+    p.s.run_file(kHere / "from_save.txt");
+    p.s.script("until scene_connection_screen on_stage within 1000\ntap scene_connection_screen\nadvance 3000\n");
+    EXPECT_EQ(p.s.label("s13_wizard"), "no_action");
+    for (const std::string& card : kCards) EXPECT_FALSE(p.s.get(card)["visible"]) << card;
+    EXPECT_EQ(p.s.get("s13_wizard")["taps"], Strings{"use_inventory_item"});
+    EXPECT_EQ(p.s.run("inventory")["items"], Strings{"s12spellcards"});
 }
 
 // The recorded taps answer the spells as the whole game draws them with its
