@@ -37,7 +37,7 @@ DOOR_X = 70
 SPELL_AT = (-170, -230)  # the spell bubble, from the wizard's feet
 CARD_W, CARD_H = 124, 164
 CARD_Y = 462
-CARD_XS = [60 + i * (CARD_W + 20) for i in range(6)]
+CARD_XS = [92 + i * (CARD_W + 20) for i in range(6)]  # clear of the reveal button bottom left
 
 # The six pictures, each drawn around (0, 0) within about 90 across.
 SPELLS = ["fire", "water", "wood", "sword", "shield", "hammer"]
