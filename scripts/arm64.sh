@@ -33,13 +33,27 @@ trap 'rm -rf "$run"' EXIT
 hrx() { qemu-aarch64 "$root/$build/app/$1" "${@:2}"; }
 
 # Every scene script that tests/scenes/ holds, as a player's run of the
-# program: in a folder with a from_save.txt, after it under a save naming
-# its scene (or from_save.txt alone where it is the folder's only script);
-# elsewhere from the start. Screenshots land in $run.
+# program. The win paths of scene 1 and the scenes that follow it without a
+# gap play as one game from the main menu, each win panel leading to the
+# next scene, as the drawn puzzles' recorded answers expect; every other
+# script plays in a folder with a from_save.txt after it, under a save
+# naming its scene (or from_save.txt alone where it is the folder's only
+# script); elsewhere from the start. Screenshots land in $run.
+chain=()
+for n in $(seq -w 1 99); do
+  [ -f "tests/scenes/scene$n/win_path.txt" ] || break
+  chain+=("scene$n")
+done
+in_chain() { [[ " ${chain[*]} " == *" $1 "* ]]; }
 scene_runs=()
 for dir in tests/scenes/*/; do
   scene=$(basename "$dir")
   mapfile -t scripts < <(find "$dir" -maxdepth 1 -name '*.txt' ! -name from_save.txt ! -name CMakeLists.txt -printf '%f\n' | sort)
+  if in_chain "$scene"; then
+    kept=()
+    for script in "${scripts[@]}"; do [ "$script" = win_path.txt ] || kept+=("$script"); done
+    scripts=("${kept[@]}")
+  fi
   if [ -f "$dir/from_save.txt" ]; then
     [ ${#scripts[@]} -eq 0 ] && scene_runs+=("$scene/from_save.txt")
     for script in "${scripts[@]}"; do scene_runs+=("$scene/from_save.txt $scene/$script"); done
@@ -47,6 +61,20 @@ for dir in tests/scenes/*/; do
     for script in "${scripts[@]}"; do scene_runs+=("$scene/$script"); done
   fi
 done
+if [ ${#chain[@]} -gt 0 ]; then
+  next="$run/next_scene.txt"
+  printf 'tap win_panel.next_scene_btn\n' >"$next"
+  chained=()
+  for scene in "${chain[@]}"; do
+    [ ${#chained[@]} -gt 0 ] && chained+=("$next")
+    chained+=("$root/tests/scenes/$scene/win_path.txt")
+  done
+  store=$(mktemp -d -p "$run")
+  mkdir -p "$run/docs/screens"
+  (cd "$run" && cat "${chained[@]}" | hrx hrx --headless --store-dir "$store" --script - >/dev/null) ||
+    { echo "FAIL: the win paths of ${chain[0]} to ${chain[-1]} played as one game on ARM" >&2; exit 1; }
+  echo "ARM: the win paths of ${chain[0]} to ${chain[-1]} played through as one game"
+fi
 for files in "${scene_runs[@]}"; do
   read -ra parts <<<"$files"
   store=$(mktemp -d -p "$run")
