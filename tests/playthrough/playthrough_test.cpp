@@ -137,12 +137,14 @@ void new_game_through_the_intro(Player& p) {
 void through_the_ending(Player& p, int last) {
     p.run("until GameTimeline label credits within 60000");
     p.run("until last_message on_stage within 10000");
+    p.screenshot(two_digits(last) + "-ending");
     for (const char* page : {"one", "two", "three"}) {
         EXPECT_EQ(p.s->label("last_message"), page);
         p.s->sounds();
         p.run("tap last_message.ending_next_btn");
     }
     p.run("until GameTimeline label main_screen within 1000");
+    p.screenshot(two_digits(last) + "-main-menu");
     std::vector<std::string> sounds = p.s->sounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "GAMELOOP"), sounds.end()) << "the menu's music starts again";
     EXPECT_TRUE(p.s->get("load_game_btn")["visible"]);
