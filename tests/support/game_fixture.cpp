@@ -274,6 +274,19 @@ void GameFixture::enter_scene_01() {
     sounds();
 }
 
+std::string GameFixture::steps_of(const fs::path& file, int first, int last) {
+    const std::map<int, std::string> steps = numbered_steps(file);
+    std::string out;
+    for (auto at = steps.lower_bound(first); at != steps.end() && at->first <= last; ++at) out += at->second;
+    return out;
+}
+
+std::string times(const std::string& command, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += command + "\n";
+    return out;
+}
+
 void GameFixture::enter_from_save(const fs::path& scene_dir, const std::string& ready) {
     run_file(scene_dir / "from_save.txt");
     script("until " + ready + "\ntap scene_connection_screen\n");

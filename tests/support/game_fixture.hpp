@@ -59,6 +59,8 @@ inline const std::string kDropInstructions =
 const std::vector<std::string>& art_scene_frames();
 // The id of the n-th scene frame, counted from 1.
 std::string scene(int n);
+// `command` `n` times, a line each.
+std::string times(const std::string& command, int n);
 
 // What loading the game movie with these units and parts reports, without
 // starting it: the art check, the name checks of the units, the text file.
@@ -89,6 +91,8 @@ class GameFixture {
     // The commands of a script's numbered steps ("# 3. The crate..."), each
     // step's as one script; what comes before step 1 is left out.
     static std::map<int, std::string> numbered_steps(const fs::path& file);
+    // The commands of the script's numbered steps `first` to `last`.
+    static std::string steps_of(const fs::path& file, int first, int last);
     // Everything the rules read and bind of a unit's objects and their named
     // children, and the inventory: what a retry must bring back.
     nlohmann::json scene_state(const SceneUnit& unit);

@@ -9,12 +9,6 @@ namespace hrx::game::test {
 
 namespace {
 
-std::string times(const std::string& command, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += command + "\n";
-    return out;
-}
-
 int frame(GameFixture& s, const std::string& path) { return s.get(path)["frame"]; }
 
 int step_heading(const std::string& line) {

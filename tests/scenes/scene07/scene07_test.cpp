@@ -25,18 +25,7 @@ GameFixtureOptions scene_7_from_save() {
 
 // The commands of the win path's numbered steps `first` to `last`, without
 // its screenshots.
-std::string win_steps(int first, int last) {
-    static const std::map<int, std::string> steps = GameFixture::numbered_steps(kHere / "win_path.txt");
-    std::string out;
-    for (auto at = steps.lower_bound(first); at != steps.end() && at->first <= last; ++at) out += at->second;
-    return out;
-}
-
-std::string times(const std::string& command, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += command + "\n";
-    return out;
-}
+std::string win_steps(int first, int last) { return GameFixture::steps_of(kHere / "win_path.txt", first, last); }
 
 const char* const kHour = "tap s7_clock_cu.hour_hand_knob";
 const char* const kMinute = "tap s7_clock_cu.minute_hand_knob";

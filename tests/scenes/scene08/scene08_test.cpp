@@ -23,12 +23,7 @@ GameFixtureOptions scene_8_from_save() {
 
 // The commands of the win path's numbered steps `first` to `last`: step 1
 // leaves the entry room, step n + 1 sets room n and leaves it.
-std::string win_steps(int first, int last) {
-    static const std::map<int, std::string> steps = GameFixture::numbered_steps(kHere / "win_path.txt");
-    std::string out;
-    for (auto at = steps.lower_bound(first); at != steps.end() && at->first <= last; ++at) out += at->second;
-    return out;
-}
+std::string win_steps(int first, int last) { return GameFixture::steps_of(kHere / "win_path.txt", first, last); }
 
 const std::string kTravelled = "until maze_travel on_stage within 2000\nuntil maze_travel off_stage within 3000\n";
 

@@ -25,12 +25,7 @@ GameFixtureOptions scene_9_from_save() {
 
 // The commands of the win path's numbered steps `first` to `last`, without
 // its screenshots.
-std::string win_steps(int first, int last) {
-    static const std::map<int, std::string> steps = GameFixture::numbered_steps(kHere / "win_path.txt");
-    std::string out;
-    for (auto at = steps.lower_bound(first); at != steps.end() && at->first <= last; ++at) out += at->second;
-    return out;
-}
+std::string win_steps(int first, int last) { return GameFixture::steps_of(kHere / "win_path.txt", first, last); }
 
 // Moves of the crate puzzle, each a tap on the platform to take from and one
 // on the platform to put on.

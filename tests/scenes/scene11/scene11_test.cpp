@@ -28,12 +28,7 @@ GameFixtureOptions scene_11_from_save(std::uint64_t seed = 1) {
             .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_11"}}};
 }
 
-std::string win_steps(int first, int last) {
-    static const std::map<int, std::string> steps = GameFixture::numbered_steps(kHere / "win_path.txt");
-    std::string out;
-    for (auto at = steps.lower_bound(first); at != steps.end() && at->first <= last; ++at) out += at->second;
-    return out;
-}
+std::string win_steps(int first, int last) { return GameFixture::steps_of(kHere / "win_path.txt", first, last); }
 
 // From the save to the scene with its start screen closed.
 void enter(GameFixture& s) { s.enter_from_save(kHere); }

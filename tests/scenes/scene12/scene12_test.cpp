@@ -29,12 +29,6 @@ GameFixtureOptions scene_12_from_save(std::vector<double> draws = {}) {
             .random_draws = std::move(draws)};
 }
 
-std::string times(const std::string& command, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += command + "\n";
-    return out;
-}
-
 // Walks between the levels, each waiting for the hero to rest.
 const std::string kDoor1 = "tap s12_door1\nuntil s12_hero_anim frame 19 within 3000\n";
 const std::string kDoor2 = "tap s12_door2\nuntil s12_hero_anim frame 51 within 3000\n";
