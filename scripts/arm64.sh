@@ -89,12 +89,13 @@ for files in "${scene_runs[@]}"; do
 done
 
 # Natively ARM, the game slows to a stop in the background and the free
-# edition leaves on Back, with no --arch given.
+# edition leaves on Back, with no --arch given: the first Back closes the
+# start-up full-screen ad, the second leaves.
 frames() { grep -o '"frames":[0-9]*' | cut -d: -f2 | paste -sd' '; }
 read -r before after < <(printf 'until GameTimeline label main_screen within 2000\ndeactivate\nadvance 5000\n' |
   hrx hrx --headless --script - | frames)
 [ "$before" = "$after" ] || { echo "FAIL: on ARM the game ran $((after - before)) frames in the background" >&2; exit 1; }
-printf 'advance 1000\nkey back\n' | hrx hrx-free --headless --script - | grep -q '"exited":true' ||
+printf 'advance 1000\nkey back\nkey back\n' | hrx hrx-free --headless --script - | grep -q '"exited":true' ||
   { echo "FAIL: on ARM the free edition does not leave on Back" >&2; exit 1; }
 echo "ARM: the lifecycle and key handlers are in place"
 echo "ARM64 build and tests: ${SECONDS} s"
