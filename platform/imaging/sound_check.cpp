@@ -5,10 +5,10 @@
 namespace hrx {
 
 bool can_decode_sound(const std::string& path, std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &format, &samples, &length)) {
         error = std::string("cannot play the sound: ") + SDL_GetError();
         return false;
     }
