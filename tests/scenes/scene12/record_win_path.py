@@ -12,32 +12,16 @@ so adding a scene whose puzzles draw at start-up changes them: record again.
 
 import json
 import os
-import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
+sys.path.insert(0, os.path.dirname(HERE))
+from win_path_recorder import Game, record, write  # noqa: E402
+
 MIRRORS = {"s12m1": ("floor_mez", 1), "s12m2": ("floor_0", 4), "s12m3": ("floor_0", 2), "s12m4": ("floor_0", 3),
            "s12m5": ("floor_1", 4), "s12m6": ("floor_1", 2), "s12m7": ("floor_2", 1), "s12m8": ("floor_2", 3),
            "s12m9": ("floor_2", 2)}
-
-
-class Game:
-    def __init__(self, hrx, store):
-        self.run = subprocess.Popen([hrx, "--headless", "--store-dir", store, "--script", "-"], cwd=ROOT,
-                                    stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-
-    def send(self, command):
-        self.run.stdin.write(command + "\n")
-        self.run.stdin.flush()
-        answer = json.loads(self.run.stdout.readline())
-        if not answer.get("ok"):
-            raise SystemExit(f"{command}: {answer.get('error')}")
-        return answer
-
-    def get(self, path, what):
-        return self.send("get " + path)[what]
 
 
 def aim_mirrors(game, level):
@@ -70,33 +54,14 @@ def main():
     with tempfile.TemporaryDirectory() as store:
         with open(os.path.join(store, "HRX.store.json"), "w") as f:
             json.dump({"save_game_state": "saved", "save_scene_name": "scene_12"}, f)
-        game = Game(os.path.abspath(hrx), store)
-        with open(os.path.join(HERE, "from_save.txt")) as f:
-            for line in f:
-                if line.strip() and not line.startswith("#"):
-                    game.send(line.strip())
-        out = []
-        with open(os.path.join(HERE, "win_path.in")) as f:
-            for line in f:
-                line = line.rstrip("\n")
-                words = line.split()
-                if line.startswith("@"):
-                    solve = {"@mirrors": lambda: aim_mirrors(game, words[1]),
-                             "@painting": lambda: mend_painting(game, words[1]),
-                             "@turn": lambda: turn(game, words[1], int(words[2]), words[3:])}[words[0]]
-                    commands = solve()
-                else:
-                    out.append(line)
-                    commands = [] if not words or words[0].startswith("#") else [line]
-                    out.pop() if commands else None
-                for command in commands:
-                    out.append(command)
-                    if shots or not command.startswith("screenshot"):
-                        game.send(command)
+        game = Game(hrx, store)
+        game.play_file(os.path.join(HERE, "from_save.txt"), screenshots=True)
+        out = record(game, HERE, {"@mirrors": lambda level: aim_mirrors(game, level),
+                                  "@painting": lambda clip: mend_painting(game, clip),
+                                  "@turn": lambda clip, step, *pieces: turn(game, clip, int(step), pieces)}, shots)
         if not game.send("field win_panel")["value"]["on_stage"]:
             raise SystemExit("the win path does not end in the win panel")
-    with open(os.path.join(HERE, "win_path.txt"), "w") as f:
-        f.write("\n".join(out) + "\n")
+    write(HERE, out)
 
 
 if __name__ == "__main__":
