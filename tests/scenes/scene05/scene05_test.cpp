@@ -4,8 +4,6 @@
 // again, and the answers of the rules when the hero is not ready.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "game/scenes/castle/scene05.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -22,20 +20,7 @@ GameFixtureOptions scene_5_from_save() {
             .save = {{"save_game_state", "saved"}, {"save_scene_name", "scene_05"}}};
 }
 
-// The commands of the win path's numbered steps `first` to `last`, without
-// its screenshots.
-std::string win_steps(int first, int last) {
-    std::ifstream in(kHere / "win_path.txt");
-    std::string out;
-    int step = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("# ", 0) == 0 && line.size() > 2 && std::isdigit(static_cast<unsigned char>(line[2])))
-            step = std::stoi(line.substr(2));
-        else if (step >= first && step <= last && !line.empty() && line[0] != '#' && line.rfind("screenshot ", 0) != 0)
-            out += line + "\n";
-    }
-    return out;
-}
+std::string win_steps(int first, int last) { return GameFixture::steps_of(kHere / "win_path.txt", first, last); }
 
 const char* const kOpenInventory = "tap inv_icon_btn\n";
 const char* const kLeft = "tap inventory_panel.inventory_left_btn\n";
