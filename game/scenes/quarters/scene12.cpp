@@ -26,18 +26,19 @@ Condition hero_at(const char* level) { return at(kHero, level); }
 Condition hero_not_at(const char* level) { return not_at(kHero, level); }
 Effects out_of_reach() { return {dialogue("out_of_reach")}; }
 
-Effects caught() {
-    return {to(kGuard, "exclaim"), lose_after(enemy_lose_delay_ms), unbind("s12_enemy_clicked", kGuard)};
+Effects caught(const char* cause) {
+    return {to(kGuard, "exclaim"), lose_after(enemy_lose_delay_ms, cause), unbind("s12_enemy_clicked", kGuard)};
 }
 
 // The guard catches the hero who taps him, or the ladder from floor 1, while
 // he is alive.
 Handler s12_enemy_clicked_on_guard() {
-    return handler("s12_enemy_clicked", {first_of({{at(kGuard, "no_action"), caught()}})});
+    return handler("s12_enemy_clicked", {first_of({{at(kGuard, "no_action"), caught("s12_guard_saw_you")}})});
 }
 
 Handler s12_enemy_clicked_on_ladder() {
-    return handler("s12_enemy_clicked", {first_of({{at(kGuard, "no_action") && hero_at("floor_1"), caught()}})});
+    return handler("s12_enemy_clicked",
+                   {first_of({{at(kGuard, "no_action") && hero_at("floor_1"), caught("s12_seen_at_ladder")}})});
 }
 
 Handler s12_complete() {
@@ -275,7 +276,8 @@ SceneUnit scene_12_unit() {
                   {s12_mirror_array, NumberList(std::vector<long long>(9, 0)), StateField::Reset::enter},
                   {"s12_mirror_drawn", 0}},
         .timers = {s12_cage_fall_timer},
-        .texts = {.dialogue = {"out_of_reach", "key_not_used", "s12_power_gun", "s12_not_ready_for_wizard",
+        .texts = {.lose_causes = {"s12_guard_saw_you", "s12_seen_at_ladder"},
+                  .dialogue = {"out_of_reach", "key_not_used", "s12_power_gun", "s12_not_ready_for_wizard",
                                "s12_mirrors_incorrect"},
                   .instructions = {"s12_painting1_puzzle", "s12_painting2_puzzle", "s12_gg_puzzle", "s12_rg_puzzle",
                                    "s12_exit_puzzle"},

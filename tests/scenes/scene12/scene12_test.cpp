@@ -201,7 +201,7 @@ TEST(Scene12LosePaths, TheGuardAndTheLadderFromFloor1LoseAndARetryFindsTheStartA
 TEST(Scene12LoseScript, PlaysToItsEndThroughBothLosses) {
     GameFixture fresh(scene_12_from_save());
     fresh.run_file(kHere / "from_save.txt");
-    play_lose_paths(fresh, kHere / "lose_paths.txt");
+    play_lose_paths(fresh, kHere / "lose_paths.txt", {"s12_guard_saw_you", "s12_seen_at_ladder"});
     EXPECT_EQ(fresh.label("s12_hero_anim"), "floor_2");
 }
 
