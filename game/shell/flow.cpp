@@ -212,7 +212,7 @@ void declare_art(MovieCode& code) {
     code.need_text(root, "how_to_play_text");
     code.need_child(root, "inv_icon_btn", "INV_ICON_BTN");
     code.need_child("INV_ICON_BTN", "inv_icon", "INV_ICON");
-    for (const char* s : {"GAMELOOP", "SELECT", "TADA", "HIGHLIGHT"}) code.need_sound(s);
+    for (const char* s : {"GAMELOOP", "SELECT", "TADA", "HIGHLIGHT", "LOSE_STING", "WIN_CHIME"}) code.need_sound(s);
 }
 
 }  // namespace

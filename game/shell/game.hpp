@@ -145,6 +145,8 @@ class Game : public Inspector {
     void play_select() { play_sound("SELECT"); }
     void play_tada() { play_sound("TADA"); }
     void play_dialogue() { play_sound("HIGHLIGHT"); }
+    void play_lose() { play_sound("LOSE_STING"); }
+    void play_win() { play_sound("WIN_CHIME"); }
     // Sets a text field of a clip, reporting a missing one.
     void set_text(Clip& owner, const std::string& field, const std::string& text) const;
 

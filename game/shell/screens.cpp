@@ -51,8 +51,13 @@ void after_delay(Game& g, double delay_ms, void (*show)(Game&)) {
     g.pending_panel_timers.push_back(id);
 }
 
+// A second pending loss or win brings its panel to the top again; its
+// sting or chime sounds for the first alone.
+bool on_display(const Game& g, const Clip& panel) { return panel.parent() == g.timeline.get(); }
+
 void show_lose_panel(Game& g) {
     g.play_dialogue();
+    if (!on_display(g, *g.lose_panel)) g.play_lose();
     g.show_on_top(g.lose_panel);
     g.set_text(*g.lose_panel, "lose_title", g.ui("lose_title"));
     g.set_text(*g.lose_panel, "lose_cause",
@@ -64,6 +69,7 @@ void show_lose_panel(Game& g) {
 }
 
 void show_win_panel(Game& g) {
+    if (!on_display(g, *g.win_panel)) g.play_win();
     g.show_on_top(g.win_panel);
     g.set_text(*g.win_panel, "win_title", g.ui("win_title"));
     if (Clip* next = child_clip(*g.win_panel, "next_scene_btn")) {

@@ -120,6 +120,8 @@ TEST(LoseAndWin, PanelsAppearAfterTheirDelayOnceWithOneBindingFromTwoCalls) {
         EXPECT_EQ(taps.size(), 1u);
         auto sounds = s.rt().take_sound_log();
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "HIGHLIGHT"), lose ? 2 : 0);
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), lose ? "LOSE_STING" : "WIN_CHIME"), 1)
+            << "the sting or chime of the first alone";
     }
 }
 

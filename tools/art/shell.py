@@ -342,7 +342,7 @@ def write_library():
     parts = sorted(os.path.relpath(p, MOVIE) for p in glob.glob(os.path.join(MOVIE, "parts", "*.json")))
     doc = {"format": "hrx-movie/1", "stage": [STAGE_W, STAGE_H], "frame_rate": 12, "root": "GameTimeline",
            "include": parts,
-           "sounds": {s: f"sounds/{s}.wav" for s in ("GAMELOOP", "SELECT", "TADA", "HIGHLIGHT")}}
+           "sounds": {s: f"sounds/{s}.wav" for s in sounds.NAMES}}
     with open(os.path.join(MOVIE, "library.json"), "w", encoding="utf-8") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")

@@ -10,7 +10,8 @@ Handler scene_01_complete() { return handler("scene_01_complete", {plays_from("s
 
 Handler guard_drawbridge_anim() {
     return wait_for_label("guard_drawbridge_anim", "open_gate",
-                          {plays_from("castle_drawbridge", "opened"), bind(scene_01_complete(), "castle_drawbridge")});
+                          {plays_from("castle_drawbridge", "opened"), play_sound("IRON_GATE"),
+                           bind(scene_01_complete(), "castle_drawbridge")});
 }
 
 // Waits for the ring to come back round to "normal"; the guard then looks
@@ -102,7 +103,7 @@ RuleTable rules() {
         {"bell",
          use_inventory_item,
          item("branch"),
-         {remove_item("branch"), plays_from("bell", "ring"), tick(bell_anim(), "bell"), unbind()},
+         {remove_item("branch"), plays_from("bell", "ring"), play_sound("BELL"), tick(bell_anim(), "bell"), unbind()},
          {dialogue("branch_not_used")}},
         {"trees",
          use_inventory_item,
@@ -175,6 +176,7 @@ SceneUnit scene_01_unit() {
                    {"S1_WOODCUTTER_ANIM", "action2", 16},
                    {"S1_WOODCUTTER_ANIM", "end", 44},
                    {"GUARD_DRAWBRIDGE", "open_gate"}},
+        .sounds = {"BELL", "IRON_GATE"},
         .texts = {.lose_causes = {"s1_guard_knew_you"},
                   .dialogue = {"branch_not_used", "axe_not_used", "bucket_not_used", "water_not_used",
                                "bucket_not_available", "axe_not_available"},

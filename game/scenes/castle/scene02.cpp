@@ -75,7 +75,9 @@ Effects start_state() {
 }
 
 // The cabinet's lock opened: the cabinet stands open, the key in it shown.
-Effects cabinet_unlocked() { return {unbind(open_puzzle, "wall_closet"), to("wall_closet", 2), show("key2")}; }
+Effects cabinet_unlocked() {
+    return {unbind(open_puzzle, "wall_closet"), to("wall_closet", 2), play_sound("WOOD_DOOR"), show("key2")};
+}
 
 std::vector<FrameRow> frame_scripts() {
     return {
@@ -189,6 +191,7 @@ SceneUnit scene_02_unit() {
                    {"SCENE02_GUARD_ANIM", "action2", 30},
                    {"SCENE02_CRATE_ANIM", "no_action", 1},
                    {"SCENE02_CRATE_ANIM", "action1", 2}},
+        .sounds = {"WOOD_DOOR"},
         .texts = {.lose_causes = {"s2_dog_barked", "s2_guard_saw_you"},
                   .dialogue = {"key_not_used", "crate_high", "hammer_not_used", "not_ready_to_climb", "meat_not_used"},
                   .items = {"key1", "key2", "hammer_and_nails", "meat"},

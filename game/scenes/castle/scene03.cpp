@@ -24,7 +24,8 @@ Handler s3_complete() { return handler("s3_complete", {plays_from(kHero, "action
 
 // The lock opened: the exit door opens and takes the hero out.
 Effects s3_lock_solved() {
-    return {unbind(open_puzzle, "s3_door3"), to("s3_door3", "open"), bind(s3_complete(), "s3_door3")};
+    return {unbind(open_puzzle, "s3_door3"), to("s3_door3", "open"), play_sound("WOOD_DOOR"),
+            bind(s3_complete(), "s3_door3")};
 }
 
 Handler s3_enemy_clicked(const char* cause) { return enemy("s3_enemy_clicked", cause, {to(kGuard, "exclaim")}); }
@@ -150,11 +151,11 @@ RuleTable rules() {
          {{at(kGuardAnim, "no_action") && on_gallery && at_frame(kCrate1, 2) && at_frame("s3_ladder", 1),
            {unbind(), plays_from(kCrate, "action1")}},
           {at_frame("s3_ladder", 2), {dialogue("s3axe_not_used")}}}},
-        {"s3_door1", activate_interactive_item, always(), {to("s3_door1", "open"), unbind()}},
+        {"s3_door1", activate_interactive_item, always(), {to("s3_door1", "open"), play_sound("WOOD_DOOR"), unbind()}},
         {"s3_switch1",
          activate_interactive_item,
          {{at(kGuardAnim, "end") && on_gallery && at("s3_switch1", "open"),
-           {to("s3_switch1", "closed"), unbind(), plays_from("s3_irongate1", 2)}},
+           {to("s3_switch1", "closed"), unbind(), plays_from("s3_irongate1", 2), play_sound("IRON_GATE")}},
           {on_gallery, {dialogue("s3_switch1_no_use")}}},
          {dialogue("out_of_reach")}},
         {"s3_key2",
@@ -213,13 +214,14 @@ RuleTable rules() {
            {remove_item("s3lever"), to("s3_switch2", "closed")}},
           {item("s3oilcan") && in_dark_room && at("s3_switch2", "closed"),
            {remove_item("s3oilcan"), to("s3_switch2", "open"), unbind(), plays_from("s3_irongate2", 2),
-            bind(activate_interactive_item, "s3_key2")}},
+            play_sound("IRON_GATE"), bind(activate_interactive_item, "s3_key2")}},
           {at("s3_switch2", "broken"), {dialogue("s3_switch_is_broken")}},
           {at("s3_switch2", "closed"), {dialogue("s3_lever_is_stuck")}}}},
         {"s3_door2",
          use_inventory_item,
          item("s3key2"),
-         {remove_item("s3key2"), to("s3_door2", "open"), unbind(), plays_from(kHero, "action7"),
+         {remove_item("s3key2"), to("s3_door2", "open"), play_sound("WOOD_DOOR"), unbind(),
+          plays_from(kHero, "action7"),
           first_of({{at(kGuardAnim, "no_action"), {lose_after(1500, "s3_guard_heard_door"), to(kGuard, "exclaim")}}})},
          {dialogue("door_is_closed")}},
         {"s3_door3",
@@ -294,6 +296,7 @@ SceneUnit scene_03_unit() {
                    {"S3_IRON_GATE_OPEN", "open", 1},
                    {"S3_IRON_GATE_CLOSED", "closed", 1}},
         .state = {{"torch_status", "unavailable"}},
+        .sounds = {"WOOD_DOOR", "IRON_GATE"},
         .texts = {.lose_causes = {"s3_guard_saw_you", "s3_seen_at_torch", "s3_guard_heard_door"},
                   .dialogue = {"s3_not_ready_to_climb", "s3_cant_take_that_torch", "s3axe_not_used", "key_not_used",
                                "s3_need_to_light_that_torch", "door_is_closed", "s3_switch1_no_use", "out_of_reach",

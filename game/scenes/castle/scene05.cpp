@@ -108,7 +108,9 @@ Effects start_state() {
 }
 
 // The nine-lock door opened: the cell door opens and the hero walks in.
-Effects cell_door_opened() { return {to("s5_jail_door", "open"), plays_from(kHero, "action10")}; }
+Effects cell_door_opened() {
+    return {to("s5_jail_door", "open"), play_sound("IRON_GATE"), plays_from(kHero, "action10")};
+}
 
 // The ring stays in the half-open lock, so the door can take it up again.
 Effects cell_door_left() { return {to("s5_jail_door", "closed")}; }
@@ -170,9 +172,9 @@ RuleTable rules() {
         {"s5_switch1",
          activate_interactive_item,
          {{hero_at("action4") && at("s5_switch1", "closed"),
-           {to("s5_switch1", "open"), plays_from("s5_irongate1", "open_action")}},
+           {to("s5_switch1", "open"), plays_from("s5_irongate1", "open_action"), play_sound("IRON_GATE")}},
           {hero_at("action4") && at("s5_switch1", "open"),
-           {to("s5_switch1", "closed"), plays_from("s5_irongate1", "close_action")}}}},
+           {to("s5_switch1", "closed"), plays_from("s5_irongate1", "close_action"), play_sound("IRON_GATE")}}}},
         {"s5_rope_anim",
          activate_interactive_item,
          hero_at("no_action") && at_frame("s5_ironbar", 2),
@@ -223,7 +225,8 @@ RuleTable rules() {
         {"s5_cupboard",
          use_inventory_item,
          {{item("s5key1") && hero_at("action4"),
-           {remove_item("s5key1"), to("s5_cupboard", "open"), show("s5_bowarrow"), plays_from(kHero, "action5"),
+           {remove_item("s5key1"), to("s5_cupboard", "open"), play_sound("WOOD_DOOR"), show("s5_bowarrow"),
+            plays_from(kHero, "action5"),
             // The trapped guard hears the cupboard and climbs the rope, if it is still there.
             first_of({{at("s5_rope_anim", "no_action") && at(kGuard2, "action4"), {plays_from(kGuard2, "action7")}}}),
             unbind()}},
@@ -351,6 +354,7 @@ SceneUnit scene_05_unit() {
                    {"IRON_BAR_DOOR_UP_AND_DOWN", "open_action"},
                    {"IRON_BAR_DOOR_UP_AND_DOWN", "close_action"}},
         .state = {{kDoorStatus, "key_in"}},
+        .sounds = {"IRON_GATE", "WOOD_DOOR"},
         .texts = {.lose_causes = {"s5_heard_by_guard", "s5_guard_saw_you", "s5_guard_through_gate",
                                   "s5_guard_climbed_up", "s5_ladder_creaked"},
                   .dialogue = {"s3_not_ready_to_climb", "not_with_hands", "s5_guard_up_there", "out_of_reach",

@@ -41,7 +41,7 @@ Effects s6_window_guard_goes_down() {
         add_number(kTicks, 1),
         first_of({{number_is(kTicks, 1), {to(kWindow, "no_guard")}},
                   {number_is(kTicks, 3),
-                   {stop_timer(kGuardTimer),
+                   {stop_timer(kGuardTimer), play_sound("WOOD_DOOR"),
                     first_of({{hero_at("action4"),
                                {to(kDoor, "guard_exclaim"), lose_after(1500, "s6_door_guard_came_back")}}},
                              {to(kDoor, "guard_question")})}}}),
@@ -51,7 +51,7 @@ Effects s6_window_guard_goes_down() {
 
 // The switch thrown: the bell rings once and the window guard sets off.
 Effects ring_the_bell() {
-    Effects e = {to(kSwitch, "closed"), plays_from(kBell, "ring")};
+    Effects e = {to(kSwitch, "closed"), plays_from(kBell, "ring"), play_sound("BELL")};
     for (Effect& d : s6_window_guard_goes_down()) e.push_back(std::move(d));
     e.push_back(unbind());
     return e;
@@ -59,7 +59,8 @@ Effects ring_the_bell() {
 
 // The lock opened through its OK button: the closet shows the bell's switch.
 Effects s6_lock_solved() {
-    return {to(kCloset, "solved"), to(kSwitch, "open"), bind(activate_interactive_item, kCloset)};
+    return {to(kCloset, "solved"), play_sound("WOOD_DOOR"), to(kSwitch, "open"),
+            bind(activate_interactive_item, kCloset)};
 }
 
 // Each guard loses the scene once, while he is at his post.
@@ -259,6 +260,7 @@ SceneUnit scene_06_unit() {
                    {"S6_ARROW_ANIM", "end"}},
         .state = {{"belldoor_status", "", StateField::Reset::never}, {kTicks, 0}},
         .timers = {kGuardTimer},
+        .sounds = {"BELL", "WOOD_DOOR"},
         .texts = {.lose_causes = {"s6_door_guard_came_back", "s6_horse_guard_saw_you", "s6_window_guard_saw_you",
                                   "s6_seen_at_door", "s6_door_guard_heard_you", "s6_horse_startled",
                                   "s6_seen_at_closet"},

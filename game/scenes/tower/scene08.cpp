@@ -145,8 +145,8 @@ Condition all_lamps_on() {
 }
 
 Handler s8_complete() {
-    return handler("s8_complete",
-                   {first_of({{all_lamps_on(), {unbind(), win_after(200)}}}, {dialogue("s8_maze_door_closed")})});
+    return handler("s8_complete", {first_of({{all_lamps_on(), {unbind(), play_sound("WOOD_DOOR"), win_after(200)}}},
+                                            {dialogue("s8_maze_door_closed")})});
 }
 
 // s8_enter_room: the overlay over everything, the hero at rest, then the room.
@@ -159,7 +159,7 @@ Effects enter(Effects room) {
 // The room left by a door choice is a maze room: no door is chosen in the
 // exit room, so the way back never leads into it.
 Handler s8_go_back() {
-    Effects e = {unbind("s8_complete", kExitDoor), unbind()};
+    Effects e = {unbind("s8_complete", kExitDoor), unbind(), play_sound("WOOD_DOOR")};
     for (const Effect& f : reset_frames_and_switches()) e.push_back(f);
     e.push_back(set_number(kRoom, number(kBackRoom)));
     for (const Effect& f : enter(maze_room())) e.push_back(f);
@@ -225,7 +225,7 @@ Effects start_state() {
 
 // Each walk ends at its door, where the room walked to is entered.
 Effects walk_ends() {
-    Effects e = {to(own("hero"), "stand"), stop()};
+    Effects e = {to(own("hero"), "stand"), stop(), play_sound("WOOD_DOOR")};
     for (const Effects& step : {reset_frames_and_switches(), s8_enter_room()})
         e.insert(e.end(), step.begin(), step.end());
     return e;
@@ -274,6 +274,7 @@ SceneUnit scene_08_unit() {
                   {kSwitches, switches_closed(), Reset::enter},
                   {kRoom, 0, Reset::enter},
                   {kBackRoom, 0, Reset::never}},
+        .sounds = {"WOOD_DOOR"},
         .texts = {.dialogue = {"s8_maze_door_closed"}, .objective_lines = 2, .hint_lines = 2},
         .overlays = {{.field = kTravel, .cls = "MAZE_TRAVEL", .leaves_at = 22}},
         .frames = frame_scripts(),

@@ -105,7 +105,7 @@ RuleTable rules() {
         {"s9_wall",
          activate_interactive_item,
          always(),
-         {unbind(), to("s9_wall.s9_switch", "open"), to(kDoor, "open")}},
+         {unbind(), to("s9_wall.s9_switch", "open"), to(kDoor, "open"), play_sound("WOOD_DOOR")}},
         // pick up
         {kStand,
          pickup_item,
@@ -205,6 +205,7 @@ SceneUnit scene_09_unit() {
         // Kept for the whole run: a scene 9 loaded again lights the furnace
         // with the candle alone and opens the crane's control at once.
         .state = {{"coal_status", "", StateField::Reset::never}, {"machine_status", "", StateField::Reset::never}},
+        .sounds = {"WOOD_DOOR"},
         .texts = {.dialogue = {"nothing_more", "s9_stuff_too_high", "s9_all_stuff_not_taken",
                                "s9_not_going_in_machine_room", "s9_machine_needs_power", "s9_machine_needs_parts",
                                "s9_apprentice_not_helping", "s9_funny_door"},

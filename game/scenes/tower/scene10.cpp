@@ -233,6 +233,7 @@ SceneUnit scene_10_unit() {
                    // It turns by itself from "action1" and rests there.
                    {"S10_TELESCOPE", "end"}},
         .state = {{"disc_puzzle_status", "", StateField::Reset::never}},
+        .sounds = {"WOOD_DOOR"},
         .texts = {.lose_causes = {"s10_guard_saw_you", "s10_seen_on_ladder", "s10_guard_given_wrong_thing"},
                   .dialogue = {"out_of_reach", "door_is_closed", "guard_will_see", "s10_telescope_point"},
                   .items = {"s10discs", "s10cheese", "s10rat", "s10key1", "s10key"},
@@ -240,7 +241,8 @@ SceneUnit scene_10_unit() {
                   .hint_lines = 2},
         .puzzles = {s10_discs_puzzle_unit(),
                     s10_telescope_control_puzzle_unit({plays_from(kTelescope, "action1"), bind(pickup_item, kKey1)}),
-                    s10_telescope_cu_unit(), s10_main_door_puzzle_unit({to(kDoor, "open")}), s10_chart_cu_unit()},
+                    s10_telescope_cu_unit(), s10_main_door_puzzle_unit({to(kDoor, "open"), play_sound("WOOD_DOOR")}),
+                    s10_chart_cu_unit()},
         .rules = rules(),
         .frames = frame_scripts(),
         .initialise = start_state(),

@@ -92,7 +92,7 @@ Effects set_up_s10_discs() {
 // The cabinet: its doors narrow from whole to nothing in ten ticks. A
 // release no longer drops anything.
 Effects initialise_s10_cabinet_open() {
-    Effects e = {stop(), no_release_over(kStopDrag, self())};
+    Effects e = {stop(), no_release_over(kStopDrag, self()), play_sound("WOOD_DOOR")};
     for (const char* door : {"s10_dp_door_left", "s10_dp_door_right"}) {
         e.push_back(scale_x_to(own(door), 1));
         e.push_back(tick(scale_x_step("open_s10_cabinet_doors", -0.1, 0), own(door)));
