@@ -204,7 +204,7 @@ int run_window(const AppOptions& o, const AppSetup& setup, const std::string& as
         std::cerr << no_window << '\n';
         return exit_usage;
     }
-    SdlPlatform platform(SdlPlatform::Options{o.store_dir, o.arch});
+    SdlPlatform platform(SdlPlatform::Options{o.store_dir, o.arch, picture_cache_folder()});
     WindowGame g;
     if (!o.script) {
         try {

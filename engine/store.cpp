@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/file_read.hpp"
+#include "engine/file_write.hpp"
 
 namespace hrx {
 
@@ -19,35 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-// Forces a file or folder to the disk, so that a power loss after the rename
-// finds the new save whole rather than empty.
-bool sync_to_disk(const fs::path& path, int flags) {
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// Writes a file that did not exist, whole or not at all: a partial one is
-// removed. Whatever already has the name, a link included, is left alone.
-bool write_new_file(const fs::path& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<std::size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) ::unlink(path.c_str());
-    return ok;
-}
 
 // A scanner over JSON text that finds where each value ends without judging
 // it, so that one broken value leaves its neighbours readable.
@@ -236,7 +208,9 @@ std::string keep_unreadable(const fs::path& file, const std::optional<std::strin
     }
     const int next = numbers.empty() ? 1 : numbers.back() + 1;
     fs::path kept = kept_name(file, next);
-    bool ok = bytes ? write_new_file(kept, *bytes) : ::rename(file.c_str(), kept.c_str()) == 0;
+    std::string why;
+    bool ok =
+        bytes ? write_new_file(kept, {*bytes}, Durability::synced, why) : ::rename(file.c_str(), kept.c_str()) == 0;
     if (!ok) return "";
     numbers.push_back(next);
     for (std::size_t i = 0; i + FileStoreBackend::kKeptUnreadable < numbers.size(); ++i) {
@@ -296,16 +270,9 @@ bool FileStoreBackend::take_folder() {
 
 bool FileStoreBackend::write(const std::string& store, const std::map<std::string, std::string>& values) {
     if (not_kept_.count(store) || !take_folder()) return false;
-    auto path = file_of(store);
-    auto temp = path;
-    temp += ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++saves_);
-    if (!write_new_file(temp, json(values).dump(2, ' ', false, json::error_handler_t::replace) + "\n")) return false;
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    sync_to_disk(dir_, O_RDONLY | O_DIRECTORY);
-    return true;
+    std::string why;
+    return replace_file(file_of(store), {json(values).dump(2, ' ', false, json::error_handler_t::replace) + "\n"},
+                        Durability::synced, why);
 }
 
 }  // namespace hrx

@@ -59,7 +59,6 @@ class FileStoreBackend : public StoreBackend {
     std::set<std::string> not_kept_;
     Folder folder_ = Folder::untried;
     int folder_fd_ = -1;
-    unsigned saves_ = 0;
 };
 
 class MemoryStoreBackend : public StoreBackend {

@@ -36,6 +36,7 @@
 #include "bench/sdl/bench_clock.hpp"
 #include "game/interaction/game_code.hpp"
 #include "game/shell/game.hpp"
+#include "platform/imaging/image_decoder.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "tests/support/win_paths.hpp"
 
@@ -151,7 +152,7 @@ int play(const hrx::test::WinPathRun& run, Measure& m) {
     if (!run.saved_scene.empty())
         std::ofstream(store / "HRX.store.json")
             << R"({"save_game_state":"saved","save_scene_name":")" << run.saved_scene << "\"}";
-    hrx::SdlPlatform platform(hrx::SdlPlatform::Options{store, {}});
+    hrx::SdlPlatform platform(hrx::SdlPlatform::Options{store, {}, hrx::picture_cache_folder()});
     std::unique_ptr<hrx::game::Game> game;
     std::unique_ptr<hrx::Runtime> rt;
     std::unique_ptr<hrx::SdlWindow> window;
@@ -222,6 +223,7 @@ int main(int argc, char** argv) {
     }
     std::printf("startup %.1f ms to the first frame; run %.1f s wall; peak memory %.1f MiB\n", m.report.startup_ms,
                 wall, peak_kib() / 1024.0);
+    std::printf("SVGs rasterised %llu\n", static_cast<unsigned long long>(hrx::svg_pictures_rasterised()));
     if (m.check) {
         if (!m.mismatch.empty()) {
             std::printf("pixel check FAILED %s\n", m.mismatch.c_str());

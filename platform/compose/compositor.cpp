@@ -200,6 +200,17 @@ Picture Picture::from_rgba(const std::uint8_t* bytes, int width, int height, int
     return p;
 }
 
+Picture Picture::from_texels(int width, int height, bool opaque, const std::function<bool(std::span<Pixel>)>& fill) {
+    Picture p;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return p;
+    p.width_ = width;
+    p.height_ = height;
+    p.opaque_ = opaque;
+    p.texels_.resize(static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2));
+    if (!fill(p.texels_)) return {};
+    return p;
+}
+
 Rect bounds(const Quad& q) {
     const Point bottom_right{q.top_right.x + q.bottom_left.x - q.top_left.x,
                              q.top_right.y + q.bottom_left.y - q.top_left.y};

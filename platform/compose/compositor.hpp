@@ -12,6 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace hrx::compose {
@@ -34,6 +36,10 @@ class Picture {
     // Straight-alpha bytes R, G, B, A, `pitch` bytes a row; an empty picture
     // for a zero or too large size.
     static Picture from_rgba(const std::uint8_t* bytes, int width, int height, int pitch);
+    // A picture whose texels, border included (stride() a row, height() + 2
+    // rows), `fill` writes in place, as when read from a file; empty for a
+    // zero or too large size or when `fill` returns false.
+    static Picture from_texels(int width, int height, bool opaque, const std::function<bool(std::span<Pixel>)>& fill);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -41,6 +47,8 @@ class Picture {
     bool opaque() const { return opaque_; }
     Pixel at(int x, int y) const { return texels_[index(x, y)]; }
     std::size_t bytes() const { return texels_.size() * sizeof(Pixel); }
+    // Every texel, border included, row by row.
+    std::span<const Pixel> texels() const { return texels_; }
 
     // Texel (x, y) with x and y from -1 to the size (the border).
     const Pixel* texel(int x, int y) const { return texels_.data() + index(x, y); }

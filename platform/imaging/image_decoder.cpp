@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <iostream>
 
@@ -14,6 +16,12 @@ namespace hrx {
 
 namespace {
 
+// Raise when what this file makes of a picture's bytes changes: a cached
+// picture decoded by an older build is then not served.
+constexpr int kDecoderRevision = 1;
+
+std::atomic<std::uint64_t> svgs_rasterised{0};
+
 bool is_svg(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0; }
 
 SDL_Surface* to_rgba(SDL_Surface* s) {
@@ -23,12 +31,7 @@ SDL_Surface* to_rgba(SDL_Surface* s) {
     return out;
 }
 
-SDL_Surface* load_picture(const std::string& path, int width, int height, std::string& why) {
-    std::string bytes;
-    if (read_file(path, bytes, why) != FileRead::Ok) {
-        if (why.empty()) why = "no such file";
-        return nullptr;
-    }
+SDL_Surface* load_picture(const std::string& path, const std::string& bytes, int width, int height, std::string& why) {
     if (is_svg(path) && !svg_has_size(bytes)) {
         why = "not an SVG picture with a width and height or a viewBox";
         return nullptr;
@@ -38,19 +41,19 @@ SDL_Surface* load_picture(const std::string& path, int width, int height, std::s
         why = "empty file";
         return nullptr;
     }
+    if (is_svg(path)) ++svgs_rasterised;
     SDL_Surface* surface = is_svg(path) ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadTyped_RW(rw, 0, "PNG");
     SDL_RWclose(rw);
     if (!surface) why = IMG_GetError();
     return surface;
 }
 
-}  // namespace
-
-SDL_Surface* decode_picture(const std::string& path, int width, int height, std::string& error) {
+SDL_Surface* decode_bytes(const std::string& path, const std::string& bytes, int width, int height,
+                          std::string& error) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     std::string why;
-    SDL_Surface* surface = to_rgba(load_picture(path, width, height, why));
+    SDL_Surface* surface = to_rgba(load_picture(path, bytes, width, height, why));
     if (!surface) {
         error = "cannot read picture " + path + ": " + why;
         return nullptr;
@@ -65,6 +68,21 @@ SDL_Surface* decode_picture(const std::string& path, int width, int height, std:
     return surface;
 }
 
+}  // namespace
+
+bool read_picture_file(const std::string& path, std::string& bytes, std::string& error) {
+    std::string why;
+    if (read_file(path, bytes, why) == FileRead::Ok) return true;
+    error = "cannot read picture " + path + ": " + (why.empty() ? "no such file" : why);
+    return false;
+}
+
+SDL_Surface* decode_picture(const std::string& path, int width, int height, std::string& error) {
+    std::string bytes;
+    if (!read_picture_file(path, bytes, error)) return nullptr;
+    return decode_bytes(path, bytes, width, height, error);
+}
+
 compose::Picture premultiplied(SDL_Surface* s) {
     s = to_rgba(s);
     if (!s) return {};
@@ -75,12 +93,38 @@ compose::Picture premultiplied(SDL_Surface* s) {
     return p;
 }
 
-compose::Picture decode_premultiplied(const std::string& path, int width, int height, std::string& error) {
-    SDL_Surface* s = decode_picture(path, width, height, error);
+compose::Picture decode_premultiplied(const std::string& path, const std::string& bytes, int width, int height,
+                                      std::string& error) {
+    SDL_Surface* s = decode_bytes(path, bytes, width, height, error);
     if (!s) return {};
     compose::Picture p = premultiplied(s);
     if (p.empty()) error = "cannot keep picture " + path + ": too large";
     return p;
+}
+
+compose::Picture decode_premultiplied(const std::string& path, int width, int height, std::string& error) {
+    std::string bytes;
+    if (!read_picture_file(path, bytes, error)) return {};
+    return decode_premultiplied(path, bytes, width, height, error);
+}
+
+AlphaMask alpha_mask_of(const compose::Picture& p) {
+    const auto* first = reinterpret_cast<const std::uint8_t*>(p.texel(0, 0));
+    const std::size_t alpha_byte = std::endian::native == std::endian::little ? 3 : 0;
+    return AlphaMask(p.width(), p.height(), first + alpha_byte, sizeof(compose::Pixel),
+                     static_cast<std::size_t>(p.stride()) * sizeof(compose::Pixel));
+}
+
+std::uint64_t svg_pictures_rasterised() { return svgs_rasterised.load(); }
+
+std::string picture_decoder_version() {
+    SDL_version sdl{};
+    SDL_GetVersion(&sdl);
+    const SDL_version* image = IMG_Linked_Version();
+    auto text = [](const SDL_version& v) {
+        return std::to_string(v.major) + '.' + std::to_string(v.minor) + '.' + std::to_string(v.patch);
+    };
+    return "SDL " + text(sdl) + ", SDL_image " + text(*image) + ", decoder " + std::to_string(kDecoderRevision);
 }
 
 std::optional<AlphaMask> decode_alpha_mask(const GraphicAsset& g) {

@@ -8,11 +8,12 @@
 
 #include <utility>
 
-#include "platform/imaging/image_decoder.hpp"
+#include "platform/imaging/picture_cache.hpp"
 
 namespace hrx {
 
-PictureWorkers::PictureWorkers(int threads, std::function<void()> on_done) : on_done_(std::move(on_done)) {
+PictureWorkers::PictureWorkers(int threads, std::function<void()> on_done, PictureCache* cache)
+    : on_done_(std::move(on_done)), cache_(cache) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -56,7 +57,7 @@ void PictureWorkers::work() {
             ++busy_;
         }
         Done d{job.id, {}, {}};
-        d.picture = decode_premultiplied(job.path, job.width, job.height, d.error);
+        d.picture = cached_picture(cache_, job.path, job.width, job.height, d.error);
 #ifdef HRX_TRIM_HEAP
         // The rasteriser's scratch lives in this thread's own heap, which
         // glibc keeps unless asked: give it back.

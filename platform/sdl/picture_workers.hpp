@@ -17,6 +17,8 @@
 
 namespace hrx {
 
+class PictureCache;
+
 class PictureWorkers {
   public:
     struct Job {
@@ -32,7 +34,8 @@ class PictureWorkers {
     };
 
     // `on_done` runs on a worker thread after each job (to wake the loop).
-    PictureWorkers(int threads, std::function<void()> on_done);
+    // Pictures come through `cache` when there is one.
+    PictureWorkers(int threads, std::function<void()> on_done, PictureCache* cache = nullptr);
     ~PictureWorkers();  // waits for the running jobs
     PictureWorkers(const PictureWorkers&) = delete;
     PictureWorkers& operator=(const PictureWorkers&) = delete;
@@ -46,6 +49,7 @@ class PictureWorkers {
     void work();
 
     std::function<void()> on_done_;
+    PictureCache* cache_;
     std::mutex lock_;
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;

@@ -24,6 +24,8 @@ struct Mix_Chunk;
 
 namespace hrx {
 
+class PictureCache;
+
 class SdlAudio : public Audio {
   public:
     SdlAudio();  // opens the audio device; runs silent when it cannot
@@ -60,15 +62,20 @@ class SdlPlatform : public Platform {
         std::filesystem::path store_dir;
         // Overrides the build target's architecture (e.g. "ARM") when set.
         std::string arch;
+        // Decoded pictures are kept here between runs (the game's own:
+        // picture_cache_folder()); empty: each run decodes its own.
+        std::filesystem::path picture_cache_dir;
     };
     SdlPlatform() : SdlPlatform(Options{}) {}
     explicit SdlPlatform(Options options);
+    ~SdlPlatform() override;
 
     Audio& audio() override { return audio_; }
     StoreBackend& stores() override { return *stores_; }
     // Opens http and https addresses only; anything else is refused with a message.
     void open_url(const std::string& url) override;
     std::string architecture() const override { return arch_; }
+    // Through the picture cache when there is one.
     std::optional<AlphaMask> decode_mask(const GraphicAsset& g) override;
     void request_exit() override { exit_requested_ = true; }
     const AssetFiles& asset_files() const override { return files_; }
@@ -78,16 +85,27 @@ class SdlPlatform : public Platform {
     SdlAudio& sdl_audio() { return audio_; }
     const std::vector<std::string>& opened_urls() const { return urls_; }
     bool exit_requested() const { return exit_requested_; }
+    PictureCache* picture_cache() const { return pictures_.get(); }
 
   private:
     OneHeap heap_;  // before the mixer's thread
     SdlAudio audio_;
     SdlAssetFiles files_;
     std::unique_ptr<StoreBackend> stores_;
+    std::unique_ptr<PictureCache> pictures_;
     std::string arch_;
     std::vector<std::string> urls_;
     bool exit_requested_ = false;
 };
+
+// Where the game keeps decoded pictures: the system's cache folder for it
+// (on a desktop $XDG_CACHE_HOME/HRX/pictures, else ~/.cache/HRX/pictures; on
+// Android the app's cache directory); empty when there is none.
+std::filesystem::path picture_cache_folder();
+
+// The picture cache of the runtime's platform: nullptr unless it is an
+// SdlPlatform that keeps pictures.
+PictureCache* picture_cache_of(Runtime& rt);
 
 // "ARM" on ARM builds, else the compiler's name of the target.
 std::string build_architecture();

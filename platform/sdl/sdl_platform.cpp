@@ -10,9 +10,12 @@
 #if defined(__linux__) && !defined(__ANDROID__)
 #include <unistd.h>
 #endif
+#ifdef __ANDROID__
+#include <jni.h>
+#endif
 
 #include "engine/store.hpp"
-#include "platform/imaging/image_decoder.hpp"
+#include "platform/imaging/picture_cache.hpp"
 #include "platform/sdl/sdl_app.hpp"
 
 namespace hrx {
@@ -46,6 +49,51 @@ std::unique_ptr<StoreBackend> make_store(const std::filesystem::path& store_dir)
     std::filesystem::path dir(pref);
     SDL_free(pref);
     return std::make_unique<FileStoreBackend>(dir);
+}
+
+#ifdef __ANDROID__
+// Context.getCacheDir(): the app's own cache, which the system may clear
+// when storage runs low and which is not backed up.
+std::filesystem::path android_cache_dir() {
+    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+    auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+    if (!env || !activity) return {};
+    std::filesystem::path out;
+    jclass context = env->GetObjectClass(activity);
+    jmethodID get_cache_dir = env->GetMethodID(context, "getCacheDir", "()Ljava/io/File;");
+    jobject file = get_cache_dir ? env->CallObjectMethod(activity, get_cache_dir) : nullptr;
+    if (file && !env->ExceptionCheck()) {
+        jclass file_class = env->GetObjectClass(file);
+        jmethodID get_path = env->GetMethodID(file_class, "getAbsolutePath", "()Ljava/lang/String;");
+        auto text = get_path ? static_cast<jstring>(env->CallObjectMethod(file, get_path)) : nullptr;
+        if (text && !env->ExceptionCheck()) {
+            if (const char* chars = env->GetStringUTFChars(text, nullptr)) {
+                out = chars;
+                env->ReleaseStringUTFChars(text, chars);
+            }
+            env->DeleteLocalRef(text);
+        }
+        env->DeleteLocalRef(file_class);
+    }
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    if (file) env->DeleteLocalRef(file);
+    env->DeleteLocalRef(context);
+    env->DeleteLocalRef(activity);
+    return out;
+}
+#endif
+
+// The XDG rules: $XDG_CACHE_HOME when it is an absolute path, else ~/.cache.
+std::filesystem::path system_cache_dir() {
+#ifdef __ANDROID__
+    return android_cache_dir();
+#else
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "HRX";
+    if (const char* home = std::getenv("HOME"); home && std::filesystem::path(home).is_absolute())
+        return std::filesystem::path(home) / ".cache" / "HRX";
+    return {};
+#endif
 }
 
 // On desktop Linux SDL hands the address to xdg-open and reports success
@@ -151,8 +199,24 @@ void SdlAudio::set_volume(double volume) {
     Mix_VolumeMusic(mix_volume(volume_));
 }
 
+std::filesystem::path picture_cache_folder() {
+    std::filesystem::path dir = system_cache_dir();
+    return dir.empty() ? dir : dir / "pictures";
+}
+
+PictureCache* picture_cache_of(Runtime& rt) {
+    auto* sdl = dynamic_cast<SdlPlatform*>(&rt.platform());
+    return sdl ? sdl->picture_cache() : nullptr;
+}
+
 SdlPlatform::SdlPlatform(Options options)
-    : stores_(make_store(options.store_dir)), arch_(options.arch.empty() ? build_architecture() : options.arch) {}
+    : stores_(make_store(options.store_dir)), arch_(options.arch.empty() ? build_architecture() : options.arch) {
+    if (!options.picture_cache_dir.empty())
+        pictures_ = std::make_unique<PictureCache>(options.picture_cache_dir, PictureCache::kDefaultLimitBytes,
+                                                   [this](const std::string& fault) { report_fault(fault); });
+}
+
+SdlPlatform::~SdlPlatform() = default;
 
 void SdlPlatform::open_url(const std::string& url) {
     urls_.push_back(url);
@@ -167,7 +231,9 @@ void SdlPlatform::open_url(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "hrx: cannot open " << url << ": " << SDL_GetError() << '\n';
 }
 
-std::optional<AlphaMask> SdlPlatform::decode_mask(const GraphicAsset& g) { return decode_alpha_mask(g); }
+std::optional<AlphaMask> SdlPlatform::decode_mask(const GraphicAsset& g) {
+    return cached_alpha_mask(pictures_.get(), g);
+}
 
 void SdlPlatform::report_fault(const std::string& text) {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "hrx: %s", text.c_str());

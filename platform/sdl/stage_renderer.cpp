@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/imaging/image_decoder.hpp"
+#include "platform/imaging/picture_cache.hpp"
 #include "platform/sdl/sdl_asset_files.hpp"
 
 namespace hrx {
@@ -72,9 +73,10 @@ std::string font_path_for(const Runtime& rt) {
     return HRX_FONT_FALLBACK;
 }
 
-StageRenderer::StageRenderer(std::string font_path, int worker_threads, std::function<void()> on_picture)
-    : font_path_(std::move(font_path)) {
-    if (worker_threads > 0) workers_ = std::make_unique<PictureWorkers>(worker_threads, std::move(on_picture));
+StageRenderer::StageRenderer(std::string font_path, int worker_threads, std::function<void()> on_picture,
+                             PictureCache* cache)
+    : font_path_(std::move(font_path)), cache_(cache) {
+    if (worker_threads > 0) workers_ = std::make_unique<PictureWorkers>(worker_threads, std::move(on_picture), cache);
 }
 
 StageRenderer::~StageRenderer() {
@@ -200,7 +202,7 @@ StageRenderer::Stored* StageRenderer::graphic_picture(const GraphicAsset& asset,
             return nullptr;
         }
         std::string error;
-        compose::Picture picture = decode_premultiplied(asset.path, width, height, error);
+        compose::Picture picture = cached_picture(cache_, asset.path, width, height, error);
         if (picture.empty()) report_once(error + " (graphic \"" + asset.id + "\" is not drawn)");
         it = graphics_.find(store_picture(key, std::move(picture)));
     }

@@ -53,8 +53,10 @@ struct DrawList {
 class StageRenderer {
   public:
     // `worker_threads` > 0 rasterises pictures off the caller's thread;
-    // `on_picture` then runs on a worker as each picture is ready.
-    explicit StageRenderer(std::string font_path, int worker_threads = 0, std::function<void()> on_picture = {});
+    // `on_picture` then runs on a worker as each picture is ready. Pictures
+    // come through `cache` when there is one.
+    explicit StageRenderer(std::string font_path, int worker_threads = 0, std::function<void()> on_picture = {},
+                           PictureCache* cache = nullptr);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
@@ -113,6 +115,7 @@ class StageRenderer {
     static double snapped(double tree_scale, const Walk& walk);
 
     std::string font_path_;
+    PictureCache* cache_;
     std::int64_t draw_count_ = 0;
     std::uint64_t next_picture_ = 1;
     std::map<GraphicKey, Stored> graphics_;

@@ -362,7 +362,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, const WindowOptions& opt
         error = std::string("cannot start the text renderer: ") + TTF_GetError();
         return nullptr;
     }
-    impl->stage = std::make_unique<StageRenderer>(font_path_for(rt), picture_threads(), wake_loop);
+    impl->stage =
+        std::make_unique<StageRenderer>(font_path_for(rt), picture_threads(), wake_loop, picture_cache_of(rt));
     // The window's own surface where the system has one (X11): changed
     // rectangles go straight to the screen. Else a renderer shows a texture.
     if (SDL_GetWindowSurface(impl->window)) {
