@@ -66,9 +66,10 @@ DOOR_X = 262
 HERO_BEFORE_BLADES = 322
 LEVERS_PANEL = (344, 86)
 BLADE_X0, BLADE_STEP = 372, 17
+BLADE_GROUP, BLADE_GAP = 4, 6  # the blades hang in threes of four, so that they can be counted
 BLADE_PIVOT, BLADE_LEN = CEILING + 8, 176
 HERO_BEYOND = 612     # clear of the bell rope's handle, so that the handle can be tapped
-PULL_X = 560          # the hanging end of the bell rope, between the last two blades
+PULL_X = 573          # the hanging end of the bell rope, between the last two blades
 ROPE_RUN = 132        # the height the bell rope runs across at, under the inventory icon
 CRATES = (664, 716, 766)
 CRATE_SCALE = 0.66
@@ -78,6 +79,11 @@ EXIT_WALK = 706
 # The order the blades sweep in: the order the levers must be pulled.
 SEQUENCE = (8, 6, 2, 4, 1, 10, 5, 11, 7, 9, 3, 12)
 SWING = 10  # frames per blade
+
+
+def blade_x(n):
+    """The pivot of blade n (from 1), left to right."""
+    return BLADE_X0 + (n - 1) * BLADE_STEP + (n - 1) // BLADE_GROUP * BLADE_GAP
 
 
 # The rooms ----------------------------------------------------------------------
@@ -103,7 +109,11 @@ def entrance(lib):
     b += rect(0, SLAB_BOTTOM, w, FLOOR - SLAB_BOTTOM, HALL, stroke=None) + stones(0, SLAB_BOTTOM, w, FLOOR, HALL_LINE, *COURSE)
     # The vault above, with the beam the blades hang from.
     b += rect(-4, -4, w + 8, CEILING + 4, STONE_DARK)
-    b += rect(BLADE_X0 - 22, CEILING - 2, BLADE_STEP * 11 + 44, 16, WOOD_DARK, rx=3, sw=3)
+    b += rect(BLADE_X0 - 22, CEILING - 2, blade_x(12) - BLADE_X0 + 44, 16, WOOD_DARK, rx=3, sw=3)
+    # A brass plate on the beam between each four blades.
+    for n in (BLADE_GROUP, 2 * BLADE_GROUP):
+        mid = (blade_x(n) + blade_x(n + 1)) / 2
+        b += rect(mid - 5, CEILING - 6, 10, 24, P["gold"], rx=3, sw=2.5)
     # The exit: an archway out of the gallery, dark beyond.
     ex, ey, ew, eh = EXIT
     b += path(f"M{ex - 10} {ey + eh} L{ex - 10} {ey + 30} Q{ex + ew / 2} {ey - 40} {ex + ew + 10} {ey + 30} "
@@ -261,12 +271,15 @@ def blade_art(lib):
 
 PANEL = (110, 90, 740, 470)
 LEVER_W, LEVER_H = 52, 150
-LEVER_STEP = 56
+LEVER_STEP, LEVER_GAP = 52, 22
 LEVERS_Y = PANEL[1] + 220
+NUMBERS_Y = PANEL[1] + 312  # the lever's number, under the rail
 
 
 def lever_x(i):
-    return PANEL[0] + PANEL[2] / 2 + (i - 6.5) * LEVER_STEP
+    """Lever i's middle: three groups of four, as the blades hang."""
+    group_ = (i - 1) // BLADE_GROUP
+    return PANEL[0] + PANEL[2] / 2 + (i - 6.5) * LEVER_STEP + (group_ - 1) * LEVER_GAP
 
 
 def close_up_art(lib):
@@ -385,7 +398,7 @@ def blades_class(lib):
     layers = []
     for blade in range(1, 13):
         start = 2 + SEQUENCE.index(blade) * SWING
-        x = BLADE_X0 + (blade - 1) * BLADE_STEP
+        x = blade_x(blade)
         swing = [(1, 0), (start, 0), (start + 2, 52), (start + 5, -48), (start + 8, 22), (start + SWING, 0)]
         keys = []
         for i, (f, r) in enumerate(swing):
@@ -420,6 +433,9 @@ def close_up_class(lib):
               layer("glow", key(1), key(2, graphic="s4p_glow", x=x0 + 20, y=y0 + 20))]
     for i in range(1, 13):
         layers.append(layer(f"lever {i}", inst(1, f"s4_lever{i}", "S4_LEVER", x=lever_x(i), y=LEVERS_Y)))
+    for i in range(1, 13):
+        layers.append(layer(f"number {i}", text_key(1, f"s4p_number{i}", lever_x(i) - 26, NUMBERS_Y, 52, 32, size=26,
+                                                   align="center", bold=True, value=str(i))))
     layers.append(close_button(x0 + w - 34, y0 + 34))
     message = dict(x=x0 + 70, y=y0 + h - 112, width=w - 140, height=38, size=26, align="center", bold=True)
     layers.append(layer("message", text_key(1, "s4_puzzle_order_message", **message)))
