@@ -201,16 +201,26 @@ def key_ring():
     return group(group(ITEM_PICTURES["s5keyring"](), -60, -34), -22, -62, 0.45)
 
 
+# The knocked-out guard lies with his feet here, from where he stands, turned
+# a quarter: his key ring, a picture of its own, lies with him.
+LYING_FEET, LYING_TURN = (-76, -40), 90
+
+
 def guards(lib):
     w, h = 130, 220
     feet = (56, h - 4)
-    lib.figure("s5_guard1_stand", w, h, guard(belt=key_ring()), feet)
-    # Knocked out: flat on his back, head away from the hero, his key ring
-    # showing, his spear dropped beside him and stars round his head.
+    lib.figure("s5_guard1_stand", w, h, guard(), feet)
+    lib.figure("s5_guard1_keys", w, h, key_ring(), feet)
+    # Coming to: still swaying, stars round his head.
+    lib.figure("s5_guard1_groggy", w, h, guard() + dazed(-22, -172, 20, -180), feet)
+    # Knocked out: flat on his back, head away from the hero, his spear
+    # dropped beside him and stars round his head.
     w2, h2 = 230, 110
+    ox, oy = 120, h2 - 4
     out = line(10, h2 - 10, w2 - 20, h2 - 6, WOOD_DARK, 6)
-    out += group(guard(spear=False, belt=key_ring()), 44, h2 - 44, rotate=90) + dazed(186, 22, 156, 12)
-    lib.graphic("s5_guard1_dead", w2, h2, out, origin=(120, h2 - 4))
+    out += group(guard(spear=False), ox + LYING_FEET[0], oy + LYING_FEET[1], rotate=LYING_TURN)
+    out += dazed(186, 22, 156, 12)
+    lib.graphic("s5_guard1_dead", w2, h2, out, origin=(ox, oy))
     guard_walk(lib, "s5", w, h)
     lib.figure("s5_guard_climb1", w, h, guard(arms="up", spear=False), feet)
     lib.figure("s5_guard_climb2", w, h, group(guard(arms="up", spear=False), 0, 0, flip=True), feet)
@@ -410,9 +420,30 @@ def lock_art(lib):
 # Classes -------------------------------------------------------------------------
 
 def poses(lib):
+    # The guard's body, sent to his pose by the guard: standing; knocked out;
+    # from "coming_to" he gets up off the floor and sways a while, groggy,
+    # before he stands steady again.
+    sway = [(2, 0, 44, "s5_guard1_groggy"), (4, 0, 0, "s5_guard1_groggy")]
+    for f in range(6, 30, 4):
+        sway.append((f, 0, 7 if (f // 4) % 2 else -7, "s5_guard1_groggy"))
+    sway.append((30, 0, 0, "s5_guard1_groggy"))
+    body = [key(1, graphic="s5_guard1_stand")]
+    for i, (f, x, r, g) in enumerate(sway):
+        k = key(f, graphic=g, x=x, rotation=r)
+        if i + 1 < len(sway):
+            k["tween"] = True
+        body.append(k)
+    body += [key(33, graphic="s5_guard1_stand"), key(34, graphic="s5_guard1_dead")]
+    lib.clip("S5_GUARD1_BODY", frames=34, labels={"stand": 1, "coming_to": 2, "dead": 34},
+             actions={1: "stop", 33: "stop", 34: "stop"}, layers=[layer("pose", *body)])
+    lib.still("S5_GUARD1_KEYS", "s5_guard1_keys")
+    lx, ly = LYING_FEET
     lib.clip("S5_GUARD1", frames=3, labels={"stand": 1, "exclaim": 2, "dead": 3},
              actions={1: "stop", 2: "stop", 3: "stop"},
-             layers=[layer("pose", key(1, graphic="s5_guard1_stand"), key(3, graphic="s5_guard1_dead")),
+             layers=[layer("pose", inst(1, "s5_guard1_body", "S5_GUARD1_BODY")),
+                     # One ring through every pose, so that once taken it stays gone.
+                     layer("keys", inst(1, "s5_guard1_keys", "S5_GUARD1_KEYS"),
+                           inst(3, "s5_guard1_keys", "S5_GUARD1_KEYS", x=lx, y=ly, rotation=LYING_TURN)),
                      layer("alarm", key(1), key(2, graphic="s5_alarm", x=0, y=-200), key(3))])
     lib.clip("GUARD_SCENE_05", frames=12, labels={"stand": 1, "walk": 2, "climb": 6, "question": 10, "exclaim": 11},
              actions={1: "stop", 5: {"goto_and_play": "walk"}, 9: {"goto_and_play": "climb"}, 10: "stop", 11: "stop"},

@@ -10,6 +10,8 @@ namespace {
 const char* const kHero = "s5_hero_anim";
 const char* const kGuard2 = "s5_guard2_anim";
 const char* const kGuard2Pose = "s5_guard2_anim.s5_guard";
+const char* const kGuard1Body = "s5_guard1.s5_guard1_body";
+const char* const kGuard1Keys = "s5_guard1.s5_guard1_keys";
 const char* const kArcher = "s5_archer_anim";
 const char* const kDoorStatus = "jaildoor_status";
 
@@ -51,6 +53,8 @@ Effects start_state() {
         to("s5_hero_anim.hero", "stand"),
         to(kHero, "no_action"),
         to("s5_guard1", "stand"),
+        to(kGuard1Body, "stand"),
+        show(kGuard1Keys),
         to(kGuard2Pose, "stand"),
         to(kGuard2, "no_action"),
         to("s5_jail_door", "locked"),
@@ -133,13 +137,17 @@ std::vector<FrameRow> frame_scripts() {
          {first_of({{at(kGuard2, "end"),
                      {stop(), to(kGuard2Pose, "exclaim"), lose_after(enemy_lose_delay_ms, "s5_guard_through_gate")}}},
                    {plays_from(own("hero"), "climb")})}},
-        {hero, 109, {stop(), to(own("hero"), "stand"), to("s5_guard1", "stand")}},
+        // The first guard comes to below, groggy.
+        {hero, 109, {stop(), to(own("hero"), "stand"), to("s5_guard1", "stand"), plays_from(kGuard1Body, "coming_to")}},
         {hero, 110, {plays_from(own("hero"), "walk")}},
         {hero, 118, {stop(), to(own("hero"), "stand")}},
         {"S5_BAT_ANIM", 2, {plays_from(own("s5_bat"), "fly")}},
         {"S5_BAT_ANIM", 9, {plays_from("s5_stone_anim", "action1")}},
         {"S5_BAT_ANIM", 20, {stop()}},
         {"S5_STONE_ANIM", 11, {to("s5_guard1", "dead")}},
+        // The first guard's body takes the pose of his label.
+        {"S5_GUARD1", 1, {to(own("s5_guard1_body"), "stand")}},
+        {"S5_GUARD1", 3, {to(own("s5_guard1_body"), "dead")}},
         {"S5_STONE_ANIM", 20, {stop(), plays_from(kHero, "action3"), plays_from(kGuard2, "action1")}},
         {guard, 2, {plays_from(own("s5_guard"), "walk")}},
         {guard, 20, {to(own("s5_guard"), "stand")}},
@@ -215,7 +223,7 @@ RuleTable rules() {
         {"s5_guard1",
          pickup_item,
          hero_at("action4") && at("s5_guard1", "dead"),
-         {pick_up_panel("s5keyring"), unbind()}},
+         {pick_up_panel("s5keyring"), hide(kGuard1Keys), unbind()}},
         {"s5_crate",
          use_inventory_item,
          {{item("s5key2") && hero_with_archer(),
@@ -316,6 +324,8 @@ SceneUnit scene_05_unit() {
         .objects = objects(),
         .children = {{"SCENE05_HERO_ANIM", "hero", "HERO"},
                      {"S5_BAT_ANIM", "s5_bat", "S5_BAT"},
+                     {"S5_GUARD1", "s5_guard1_body", "S5_GUARD1_BODY"},
+                     {"S5_GUARD1", "s5_guard1_keys", "S5_GUARD1_KEYS"},
                      {"S5_GUARD2_ANIM", "s5_guard", "GUARD_SCENE_05"},
                      {"S5_ARCHER_ANIM", "s5_archer", "S5_ARCHER"}},
         .labels = {{"SCENE05_HERO_ANIM", "no_action", 1},

@@ -215,6 +215,28 @@ TEST_F(Scene5, AfterARetryOnlyTheKeyRingOpensTheHalfOpenLockKeptAsItWasThenWon) 
     expect_won(s, "after the retry");
 }
 
+TEST_F(Scene5, TheKeyRingLeavesTheBeltWhenTakenAndTheGuardComesToGroggyAtTheCells) {
+    const std::string keys = "s5_guard1.s5_guard1_keys";
+    const std::string body = "s5_guard1.s5_guard1_body";
+    EXPECT_TRUE(s.get(keys)["visible"]);
+    play(1, 5);
+    EXPECT_EQ(s.label("s5_guard1"), "dead");
+    EXPECT_FALSE(s.get(keys)["visible"]) << "the ring taken is no longer drawn on him";
+    play(6, 7);
+    EXPECT_EQ(s.label("s5_guard1"), "stand");
+    EXPECT_EQ(s.label(body), "coming_to");
+    EXPECT_TRUE(s.get(body)["playing"]);
+    EXPECT_FALSE(s.get(keys)["visible"]) << "standing again, still without his ring";
+    s.run("advance 3000");
+    EXPECT_EQ(frame(body), 33);
+    EXPECT_FALSE(s.get(body)["playing"]) << "steady on his feet at last";
+    s.run("tap s5_guard1");
+    expect_lose_after_1500(s, "s5_guard1", "the first guard has come to");
+    s.run("tap lose_panel.retry_btn");
+    EXPECT_TRUE(s.get(keys)["visible"]) << "a retry gives him his ring back";
+    EXPECT_EQ(frame(body), 1);
+}
+
 TEST_F(Scene5, AGateStillClosingWhenTheSecondGuardReachesItLetsHimThrough) {
     play(1, 2);
     s.script(
