@@ -19,11 +19,13 @@ Effect remove_item(std::string id) {
 }
 
 Effect pick_up_panel(std::string id) {
-    return Effect([id](Act& a) { show_pick_up_panel(a.g, id); }, {value_name(Kind::item, id)});
+    return Effect([id](Act& a) { show_pick_up_panel(a.g, id, owner_of(a.g, a.self).first); },
+                  {value_name(Kind::item, id)});
 }
 
 Effect dialogue(std::string key) {
-    return Effect([key](Act& a) { show_dialogue_panel(a.g, key); }, {value_name(Kind::dialogue, key)});
+    return Effect([key](Act& a) { show_dialogue_panel(a.g, key, owner_of(a.g, a.self).first); },
+                  {value_name(Kind::dialogue, key)});
 }
 
 Effect set_inventory(std::vector<std::string> items) {

@@ -76,13 +76,15 @@ void create_panels(Game& g) {
     g.dialogue_panel = g.create_clip("DIALOGUE_PANEL", "dialogue_panel");
 }
 
-void show_pick_up_panel(Game& g, const std::string& item) {
-    g.play_tada();
-    g.show_on_top(g.pick_up_panel);
+void show_pick_up_panel(Game& g, const std::string& item, const Clip* asked_from) {
     g.inventory_items_array.push_back(item);
-    g.set_text(*g.pick_up_panel, "pickup_title", g.ui("pickup_title"));
-    if (Clip* pictures = part(*g.pick_up_panel, "pickup_list")) pictures->goto_and_stop(item);
-    bind(*g.pick_up_panel, "close_btn", "close_pickup_panel", close_pickup_panel, g);
+    g.show_when_free({g.pick_up_panel.get(), asked_from}, [&g, item] {
+        g.play_tada();
+        g.show_on_top(g.pick_up_panel);
+        g.set_text(*g.pick_up_panel, "pickup_title", g.ui("pickup_title"));
+        if (Clip* pictures = part(*g.pick_up_panel, "pickup_list")) pictures->goto_and_stop(item);
+        bind(*g.pick_up_panel, "close_btn", "close_pickup_panel", close_pickup_panel, g);
+    });
 }
 
 void close_pickup_panel(Game& g) {
@@ -154,11 +156,13 @@ void close_inventory_panel(Game& g) {
     show_inv_icon(g);
 }
 
-void show_dialogue_panel(Game& g, const std::string& key) {
-    g.show_on_top(g.dialogue_panel);
-    g.play_dialogue();
-    g.set_text(*g.dialogue_panel, "dialogue", g.text(g.dialogue_array, "dialogue_array", key));
-    bind(*g.dialogue_panel, "close_btn", "close_dialogue_panel", close_dialogue_panel, g);
+void show_dialogue_panel(Game& g, const std::string& key, const Clip* asked_from) {
+    g.show_when_free({g.dialogue_panel.get(), asked_from}, [&g, key] {
+        g.show_on_top(g.dialogue_panel);
+        g.play_dialogue();
+        g.set_text(*g.dialogue_panel, "dialogue", g.text(g.dialogue_array, "dialogue_array", key));
+        bind(*g.dialogue_panel, "close_btn", "close_dialogue_panel", close_dialogue_panel, g);
+    });
 }
 
 void close_dialogue_panel(Game& g) {

@@ -139,7 +139,29 @@ void Game::show_on_top(const std::shared_ptr<Clip>& obj) {
     if (obj) timeline->add_child(obj);
 }
 
-void Game::remove_from_display(const DisplayObject& obj) { timeline->remove_child(obj); }
+void Game::remove_from_display(const DisplayObject& obj) {
+    timeline->remove_child(obj);
+    if (waiting_panels.empty() || panel_up()) return;
+    auto show = std::move(waiting_panels.front());
+    waiting_panels.erase(waiting_panels.begin());
+    show();
+}
+
+bool Game::panel_up(std::initializer_list<const Clip*> besides) const {
+    auto up = [&](const std::shared_ptr<Clip>& c) {
+        return c && c->parent() == timeline.get() && c->visible() &&
+               std::find(besides.begin(), besides.end(), c.get()) == besides.end();
+    };
+    if (up(inventory_panel) || up(pick_up_panel) || up(dialogue_panel)) return true;
+    for (const HostedEntry& h : hosted_clips)
+        if (auto it = puzzles.find(h.field); it != puzzles.end() && up(it->second)) return true;
+    return false;
+}
+
+void Game::show_when_free(std::initializer_list<const Clip*> besides, std::function<void()> show) {
+    if (panel_up(besides)) waiting_panels.push_back(std::move(show));
+    else show();
+}
 
 void Game::play_sound(const char* sound) { rt.play_sound(kMovie, sound); }
 

@@ -5,6 +5,7 @@
 // helpers to reach the objects on the timeline.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -140,7 +141,17 @@ class Game : public Inspector {
     const std::string& text(const TextTable& table, const char* table_name, const std::string& key) const;
     void goto_label(const std::string& label);
     void show_on_top(const std::shared_ptr<Clip>& obj);
+    // Removing a panel or close-up shows the first message panel waiting for it.
     void remove_from_display(const DisplayObject& obj);
+
+    // Two panels never stack: a message panel asked for while the inventory,
+    // another message panel or a close-up is up waits until it closes. The
+    // clips `besides` do not hold it back (its own panel, whose content it
+    // replaces; the close-up whose tap asked for it). Waiting ones come in
+    // the order they were asked for; leaving or retrying the scene drops them.
+    bool panel_up(std::initializer_list<const Clip*> besides = {}) const;
+    void show_when_free(std::initializer_list<const Clip*> besides, std::function<void()> show);
+    std::vector<std::function<void()>> waiting_panels;
     void play_sound(const char* sound);
     void play_select() { play_sound("SELECT"); }
     void play_tada() { play_sound("TADA"); }

@@ -252,6 +252,7 @@ void drop_scene_overlays(Game& g) {
     for (TimerId id : g.pending_panel_timers) g.rt.stop_timer(id);
     g.pending_panel_timers.clear();
     g.lose_cause.clear();
+    g.waiting_panels.clear();
     std::vector<std::shared_ptr<DisplayObject>> added;
     for (auto& child : g.timeline->children())
         if (child->layer() < 0) added.push_back(child);

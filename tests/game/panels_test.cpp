@@ -1,7 +1,10 @@
 // The inventory, pick-up and dialogue panels and the inventory icon.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/interaction/panels.hpp"
+#include "game/shell/screens.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace hrx::game::test {
@@ -99,6 +102,69 @@ TEST_F(InScene, ASecondMessageReplacesTheFirstAndOneTapCloses) {
     EXPECT_EQ(s.rt().take_sound_log(), (std::vector<std::string>{"HIGHLIGHT", "HIGHLIGHT"}));
     s.script("tap dialogue_panel.close_btn\n");
     EXPECT_FALSE(s.shown(s.game().dialogue_panel));
+}
+
+// Two panels never stack: the second waits until the first is closed, and
+// comes up then, with its sound; a found item is held at once all the same.
+TEST_F(InScene, APanelAskedForOverAnotherWaitsUntilItCloses) {
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> first;
+        std::function<void(Game&)> second;
+        std::shared_ptr<Clip> Game::*first_panel;
+        std::shared_ptr<Clip> Game::*second_panel;
+        const char* close_first;
+        const char* sound;
+    } cases[] = {
+        {"a message over a found item", [](Game& g) { show_pick_up_panel(g, "axe"); },
+         [](Game& g) { show_dialogue_panel(g, "key_not_used"); }, &Game::pick_up_panel, &Game::dialogue_panel,
+         "tap pick_up_panel.close_btn\n", "HIGHLIGHT"},
+        {"a found item over a message", [](Game& g) { show_dialogue_panel(g, "key_not_used"); },
+         [](Game& g) { show_pick_up_panel(g, "axe"); }, &Game::dialogue_panel, &Game::pick_up_panel,
+         "tap dialogue_panel.close_btn\n", "TADA"},
+        {"a found item over the open bag", [](Game& g) { open_inventory(g); },
+         [](Game& g) { show_pick_up_panel(g, "axe"); }, &Game::inventory_panel, &Game::pick_up_panel,
+         "tap inventory_panel.inventory_close_btn\n", "TADA"},
+    };
+    for (const Case& c : cases) {
+        Game& g = s.game();
+        drop_scene_overlays(g);
+        g.inventory_items_array.clear();
+        c.first(g);
+        s.rt().take_sound_log();
+        c.second(g);
+        EXPECT_TRUE(s.shown(g.*c.first_panel)) << c.what;
+        EXPECT_FALSE(s.shown(g.*c.second_panel)) << c.what << ": waits";
+        EXPECT_TRUE(s.rt().take_sound_log().empty()) << c.what << ": silent while it waits";
+        s.script(c.close_first);
+        EXPECT_FALSE(s.shown(g.*c.first_panel)) << c.what;
+        EXPECT_TRUE(s.shown(g.*c.second_panel)) << c.what << ": up once the first closed";
+        EXPECT_EQ(s.rt().take_sound_log(), (std::vector<std::string>{"SELECT", c.sound})) << c.what;
+        if (c.second_panel == &Game::pick_up_panel) {
+            EXPECT_EQ(g.inventory_items_array, (std::vector<std::string>{"axe"})) << c.what;
+        }
+    }
+}
+
+TEST_F(InScene, WaitingPanelsComeInTheirOrderAndLeavingTheSceneDropsThem) {
+    Game& g = s.game();
+    show_dialogue_panel(g, "key_not_used");
+    show_pick_up_panel(g, "axe");
+    show_dialogue_panel(g, "door_is_closed");  // over itself: replaced at once
+    EXPECT_EQ(g.dialogue_panel->text("dialogue")->text(), g.dialogue_array.get("door_is_closed"));
+    show_pick_up_panel(g, "meat");
+    EXPECT_EQ(g.inventory_items_array, (std::vector<std::string>{"axe", "meat"})) << "held before they are shown";
+    s.script("tap dialogue_panel.close_btn\n");
+    EXPECT_EQ(s.script("get pick_up_panel.pickup_list\n")[0]["label"], "axe");
+    s.script("tap pick_up_panel.close_btn\n");
+    EXPECT_EQ(s.script("get pick_up_panel.pickup_list\n")[0]["label"], "meat");
+
+    show_dialogue_panel(g, "key_not_used");
+    EXPECT_FALSE(s.shown(g.dialogue_panel));
+    drop_scene_overlays(g);
+    EXPECT_FALSE(s.shown(g.pick_up_panel));
+    EXPECT_FALSE(s.shown(g.dialogue_panel)) << "a retry or leaving the scene drops what waits";
+    EXPECT_TRUE(g.waiting_panels.empty());
 }
 
 TEST_F(InScene, InspectorReadsTheInventoryAndFields) {

@@ -278,6 +278,19 @@ TEST_F(Scene7, TheThingsOfTheRoomWaitForTheirTurnAndAnswer) {
 
 // A development goto out of the scene takes the close-up it had open with it,
 // as leaving its frame in play does: Back then finds nothing of the scene.
+TEST_F(Scene7, TheBarFoundWhileTheNoticeIsReadIsAnnouncedOnceItIsClosed) {
+    play(1, 2);
+    s.script("tap s7_window\ntap s7_notice\nuntil s7_hero_anim frame 25 within 3000\n");
+    EXPECT_TRUE(s.on_stage("s7_notice_cu"));
+    EXPECT_FALSE(s.on_stage("pick_up_panel")) << "no panel over the close-up";
+    EXPECT_EQ(s.run("inventory")["items"], nlohmann::json::array({"s7ironbar"}));
+    s.run("tap s7_notice_cu.close_btn");
+    EXPECT_TRUE(s.on_stage("pick_up_panel"));
+    EXPECT_EQ(s.get("pick_up_panel.pickup_list")["label"], "s7ironbar");
+    s.run("tap pick_up_panel.close_btn");
+    EXPECT_FALSE(s.on_stage("pick_up_panel"));
+}
+
 TEST_F(Scene7, AGotoOutOfTheSceneTakesItsOpenCloseUpAway) {
     s.script(kOpenClock);
     ASSERT_TRUE(s.on_stage("s7_clock_cu"));

@@ -183,12 +183,14 @@ TEST(Scene12LosePaths, TheGuardAndTheLadderFromFloor1LoseAndARetryFindsTheStartA
         expect_lose_after_1500(p.s, c.what);
         p.s.run("tap lose_panel.retry_btn");
         expect_start_state(p, c.what);
-        // The crate's use role added in play stays: its first tap also says the key is missing.
+        // The crate's use role added in play stays and runs first: its first tap
+        // also says the key is missing, and the pick-up panel waits for that message.
         p.s.run("tap s12_crate_anim");
-        EXPECT_TRUE(p.s.on_stage("pick_up_panel")) << c.what;
         EXPECT_EQ(p.s.on_stage("dialogue_panel"), c.painting_solved) << c.what;
-        p.s.run("tap pick_up_panel.close_btn");
+        EXPECT_NE(p.s.on_stage("pick_up_panel"), c.painting_solved) << c.what;
         if (c.painting_solved) p.close_dialogue();
+        EXPECT_TRUE(p.s.on_stage("pick_up_panel")) << c.what;
+        p.s.run("tap pick_up_panel.close_btn");
         p.play(2, 2);
         EXPECT_EQ(p.frame("s12_painting1_puzzle"), 1) << c.what << ": it opens shuffled";
         p.play(3, 3);
