@@ -19,6 +19,7 @@
 #include "game/shell/hotspots.hpp"
 #include "game/shell/sound_setting.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/win_path_play.hpp"
 
 namespace hrx::game::test {
 namespace {
@@ -124,6 +125,24 @@ std::string close_up_tapped(const std::string& command) {
     return std::find(panels.begin(), panels.end(), first) == panels.end() ? first : "";
 }
 
+// The topmost of the shell's panels and screens a step left up over the
+// scene ("instructions_screen" as the battle's rules drop down), "" for none:
+// only its own controls are marked, though the scene beside a screen that
+// covers part of the stage still takes taps.
+std::string left_over_the_scene(GameFixture& s) {
+    std::string top;
+    int top_index = -1;
+    for (const char* overlay :
+         {"pick_up_panel", "inventory_panel", "dialogue_panel", "hint_screen", "lose_panel", "instructions_screen"}) {
+        const nlohmann::json o = s.get(overlay);
+        if (o["on_stage"] && o["index"].get<int>() > top_index) {
+            top = overlay;
+            top_index = o["index"];
+        }
+    }
+    return top;
+}
+
 struct SceneCase {
     int scene;
 };
@@ -132,7 +151,10 @@ class HotspotsInScene : public ::testing::TestWithParam<SceneCase> {};
 
 // Along the win path: under the start screen, at the scene's start with the
 // inventory and the hint screen opened over it, after every numbered step,
-// and in each close-up the path opens.
+// and in each close-up the path opens. Puzzles the seeded source drew are
+// solved as the game shows them (scene 13's spells come in the order of
+// the whole game's draws). The last scene ends at the main menu, after its
+// credits and ending, the others at their win panel.
 TEST_P(HotspotsInScene, MarksAreWhatATapReaches) {
     const int n = GetParam().scene;
     const fs::path win_path = scene_dir(n) / "win_path.txt";
@@ -156,14 +178,17 @@ TEST_P(HotspotsInScene, MarksAreWhatATapReaches) {
 
     std::set<std::string> close_ups_seen;
     for (const auto& [step, script] : GameFixture::numbered_steps(win_path)) {
-        std::istringstream lines(script);
-        for (std::string command; std::getline(lines, command);) {
+        play_step(s, n, step, script, [&](const std::string& command) {
             if (std::string cu = close_up_tapped(command); !cu.empty() && close_ups_seen.insert(cu).second)
                 expect_marks_are_the_reach(s, cu, "the close-up " + cu);
             s.run(command);
-        }
+        });
         if (s.label() == scene_id(n) && !s.on_stage("win_panel"))
-            expect_marks_are_the_reach(s, "", "after step " + std::to_string(step));
+            expect_marks_are_the_reach(s, left_over_the_scene(s), "after step " + std::to_string(step));
+    }
+    if (n == 13) {
+        EXPECT_EQ(s.label(), "main_screen");
+        return;
     }
     EXPECT_TRUE(s.on_stage("win_panel"));
     expect_marks_are_the_reach(s, "win_panel", "the win panel");
@@ -172,7 +197,7 @@ TEST_P(HotspotsInScene, MarksAreWhatATapReaches) {
 INSTANTIATE_TEST_SUITE_P(EveryBuiltScene, HotspotsInScene,
                          ::testing::Values(SceneCase{1}, SceneCase{2}, SceneCase{3}, SceneCase{4}, SceneCase{5},
                                            SceneCase{6}, SceneCase{7}, SceneCase{8}, SceneCase{9}, SceneCase{10},
-                                           SceneCase{11}, SceneCase{12}),
+                                           SceneCase{11}, SceneCase{12}, SceneCase{13}),
                          [](const auto& scene_case) { return "Scene" + std::to_string(scene_case.param.scene); });
 
 // The reveal control in its three forms, and the setting that turns it off.
