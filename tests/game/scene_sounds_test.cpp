@@ -10,6 +10,7 @@
 
 #include "app/scene_units.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/win_path_play.hpp"
 
 namespace hrx::game::test {
 namespace {
@@ -53,12 +54,25 @@ struct Heard {
 
 class SoundsOfTheScripts : public ::testing::TestWithParam<Heard> {};
 
+// A win path as written, but for the steps whose puzzles the seeded source
+// drew: those are solved as the game shows them.
+void play_win_path(GameFixture& s, int scene, const fs::path& file) {
+    const std::map<int, std::string> steps = GameFixture::numbered_steps(file);
+    std::size_t in_steps = 0;
+    for (const auto& [step, commands] : steps) in_steps += std::count(commands.begin(), commands.end(), '\n');
+    const Strings all = GameFixture::commands_of(file);
+    for (std::size_t i = 0; i + in_steps < all.size(); ++i) s.run(all[i]);
+    for (const auto& [step, commands] : steps)
+        play_step(s, scene, step, commands, [&s](const std::string& command) { s.run(command); });
+}
+
 TEST_P(SoundsOfTheScripts, EachActIsHeardInTurn) {
     const Heard& c = GetParam();
     const fs::path dir = kScenes / ("scene" + two_digits(c.scene));
     GameFixture s(whole_game_in(c.scene));
     if (c.scene > 1) s.run_file(dir / "from_save.txt");
-    s.run_file(dir / c.script);
+    if (std::string(c.script) == "win_path.txt") play_win_path(s, c.scene, dir / c.script);
+    else s.run_file(dir / c.script);
     EXPECT_EQ(acts_heard(s), c.sounds);
 }
 
@@ -98,6 +112,9 @@ const Heard kHeard[] = {
     // Doors between the floors, the cage landing, more doors, the exit.
     {12, "win_path.txt", times_then(kDoor, 6, times_then(kGate, 1, times_then(kDoor, 9, {kWin})))},
     {12, "lose_paths.txt", {kLost, kDoor, kDoor, kLost}},
+    // The battle won, and lost (the hero's eighth life).
+    {13, "win_path.txt", {kWin}},
+    {13, "lose_paths.txt", {kLost}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, SoundsOfTheScripts, ::testing::ValuesIn(kHeard), [](const auto& c) {

@@ -75,16 +75,19 @@ Effects battle_start() {
 }
 
 // The cards go dead with the battle, so that none tapped under the
-// instructions can set the wizard casting or take a life past the last.
+// instructions can set the wizard casting or take a life past the last. The
+// battle lost and won sound as the other scenes' lose and win panels do.
 Effects s13_hero_defeated() {
     Effects e = s13_remove_card_listeners();
+    e.push_back(play_sound("LOSE_STING"));
     e.push_back(instructions("hero_defeated"));
     return e;
 }
 
 Effects s13_wizard_defeated() {
     Effects e = each_card([](const std::string& card) -> Effects { return {hide(card)}; });
-    for (const Effect& f : {hide(kHeroLife), hide(kWizardLife), plays_from(kWizard, "defeat")}) e.push_back(f);
+    for (const Effect& f : {hide(kHeroLife), hide(kWizardLife), plays_from(kWizard, "defeat"), play_sound("WIN_CHIME")})
+        e.push_back(f);
     return e;
 }
 
@@ -187,6 +190,7 @@ SceneUnit scene_13_unit() {
                   {kSpellLabels, kSpellLabelList},
                   {kCounterCards, kCounterCardList}},
         .timers = {kStartTimer},
+        .sounds = {"LOSE_STING", "WIN_CHIME"},
         .texts = {.dialogue = {"s13_need_to_attack"},
                   .instructions = {{"s13_battle_how_to", 1}, {"hero_defeated", 3}},
                   .items = {"s12spellcards"},
