@@ -143,8 +143,9 @@ def star(cx, cy, r_out, r_in, fill, points=5, stroke=OUTLINE, sw=OUTLINE_W):
 
 # Characters: drawn around the feet at (0, 0), about 170 px tall ------------
 
-def hero(pose="stand"):
-    """Davrel, always in his blue tunic. Poses: stand, walk_a, walk_b, cheer, climb, hang."""
+def hero(pose="stand", hands=None):
+    """Davrel, always in his blue tunic. Poses: stand, walk_a, walk_b, cheer, climb, hang;
+    hands ((x, y), (x, y)) puts his left and right hands elsewhere, his arms from the shoulders."""
     legs = {
         "stand": [(-14, 0, -12, -58), (14, 0, 12, -58)],
         "walk_a": [(-26, 0, -10, -58), (22, -4, 10, -58)],
@@ -161,6 +162,8 @@ def hero(pose="stand"):
         "climb": [(-30, -84, -36, -128), (30, -84, 36, -112)],
         "hang": [(-28, -96, -6, -176), (28, -96, 6, -162)],  # both hands on a rope above the head
     }[pose]
+    if hands:
+        arms = [(-30, -84, *hands[0]), (30, -84, *hands[1])]
     b = ""
     for fx, fy, hx, hy in legs:
         b += line(hx, hy, fx, fy - 10, OUTLINE, 16) + line(hx, hy, fx, fy - 10, P["tunic_dark"], 9)
@@ -249,6 +252,27 @@ def guard(facing=0, step=0, arms="down", spear=True, belt=""):
     if spear:
         x = -40 if facing < 0 else 40
         b += line(x, 0, x, -170, P["wood_dark"], 6) + poly([(x - 8, -170), (x + 8, -170), (x, -196)], P["iron"], sw=3)
+    return b
+
+
+def guard_knocked_out():
+    """A guard knocked out, lying on his back along the ground at y 0, his
+    head to the right at x 66, eyes shut, his helmet fallen before him:
+    about 210 across and 56 high."""
+    b = line(-96, -4, 96, -4, P["wood_dark"], 6) + poly([(96, -11), (96, 3), (118, -4)], P["iron"], sw=3)
+    for knee, foot in (((-46, -38), (-80, -10)), ((-54, -26), (-88, -8))):
+        d = f"M-14 -18 L{knee[0]} {knee[1]} L{foot[0]} {foot[1]}"
+        b += path(d, "none", OUTLINE, 16) + path(d, "none", "#55504a", 9)
+        b += ellipse(foot[0] - 8, foot[1] - 2, 8, 12, "#3b342c")
+    b += path("M-24 -44 L40 -46 Q50 -24 40 -2 L-24 -2 Q-32 -22 -24 -44 Z", P["enemy"])
+    b += rect(-20, -46, 9, 45, "#3b342c", rx=3, sw=3)
+    b += path("M34 -34 L4 -26 L-12 -30", "none", OUTLINE, 15) + path("M34 -34 L4 -26 L-12 -30", "none",
+                                                                      P["enemy_dark"], 8)
+    b += circle(-14, -31, 7, P["skin"], sw=3)
+    b += circle(66, -25, 23, P["skin"])
+    b += path("M56 -31 q4 4 8 0 M70 -31 q4 4 8 0", "none", sw=2.5)
+    b += path("M61 -16 L73 -16", "none", sw=2.5)
+    b += path("M-2 4 Q24 -34 50 4 Z", P["iron"])
     return b
 
 

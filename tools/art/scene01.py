@@ -20,8 +20,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import (ASSETS, OUTLINE, OUTLINE_W, P, SceneFrame, alarm_card, circle, ellipse, group, guard, key,  # noqa: E402
-                    layer, line, linear_gradient, path, poly, rect, svg_graphic, text_key)
+from common import (ASSETS, OUTLINE, OUTLINE_W, P, SceneFrame, alarm_card, circle, ellipse, group, guard, hero,  # noqa: E402
+                    key, layer, line, linear_gradient, path, poly, rect, svg_graphic, text_key)
 from items import in_scene  # noqa: E402
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
@@ -38,8 +38,8 @@ HERO_X, HERO_Y = 530, 612
 POST_X = 655                         # the bell post on the near bank
 BELL_X, BELL_Y = 705, 206            # where the bell hangs from its arm
 WALL_TOP = 150                       # the curtain wall's walk; its merlons stand above it
-GUARD_X, GUARD_Y = 792, 224          # the guard's feet on the wall walk, hidden by the wall
-WINCH_X = 86                         # the winch beside the guard, in his clip
+GUARD_X, GUARD_Y = 735, 224          # the guard's feet on the wall walk, hidden by the wall; clear of the bag
+WINCH_X = 74                         # the winch at the guard's right, in his clip
 DONKEY_X, DONKEY_Y = 330, 482
 DONKEY_END_X = 4                     # half out of the picture, its rump left to tap
 SLEEPER_X, SLEEPER_Y = 250, 604
@@ -189,14 +189,15 @@ def draw_post():
 
 
 def guard_pose(arm="down"):
-    """The guard of the wall, reusing the common guard with a pointing arm."""
-    b = guard()
+    """The guard of the wall, looking down to the bank, his spear on that side: he
+    points at the hero with his left arm and turns the winch with his right."""
+    b = guard(facing=-1)
     if arm == "point":
         b += line(-28, -100, -78, -112, OUTLINE, 15) + line(-28, -100, -78, -112, P["enemy"], 8)
         b += circle(-82, -113, 7, P["skin"], sw=3)
     if arm == "crank":
-        b += line(-28, -100, -82, -112, OUTLINE, 15) + line(-28, -100, -82, -112, P["enemy"], 8)
-        b += circle(-86, -112, 7, P["skin"], sw=3)
+        b += line(28, -100, WINCH_X - 8, -118, OUTLINE, 15) + line(28, -100, WINCH_X - 8, -118, P["enemy"], 8)
+        b += circle(WINCH_X - 6, -118, 7, P["skin"], sw=3)
     if arm == "nod":
         b += path("M-10 -118 Q1 -110 12 -118", "none", sw=3)
     return b
@@ -270,21 +271,40 @@ def donkey(step):
     return b
 
 
+HOOD, HOOD_DARK = "#6a625a", "#4a443f"
+HOOD_OUTER = "M-36 -100 C-48 -140 -30 -174 0 -174 C30 -174 48 -140 36 -100 Q0 -90 -36 -100 Z"
+
+
+def cape():
+    """The sackcloth cape over the hero's shoulders, the hood's lower half."""
+    b = path("M-36 -104 Q0 -114 36 -104 L46 -74 Q24 -62 0 -84 Q-24 -62 -46 -74 Z", HOOD)
+    return b + path("M-30 -86 Q-20 -80 -12 -88 M16 -92 Q26 -82 34 -88", "none", HOOD_DARK, 3)
+
+
 def disguise():
     """The charcoal disguise over the hero: a sooty sackcloth hood and cape
     pulled up round his own face, and smudges of soot on his brow and cheeks."""
-    hood, hood_dark = "#6a625a", "#4a443f"
-    b = path("M-36 -104 Q0 -114 36 -104 L46 -74 Q24 -62 0 -84 Q-24 -62 -46 -74 Z", hood)
-    b += path("M-30 -86 Q-20 -80 -12 -88 M16 -92 Q26 -82 34 -88", "none", hood_dark, 3)
+    b = cape()
     # The hood, its opening round the face (even-odd: the face shows through).
     face_hole = "M-21 -129 A21 23 0 1 0 21 -129 A21 23 0 1 0 -21 -129 Z"
-    b += (f'<path d="M-36 -100 C-48 -140 -30 -174 0 -174 C30 -174 48 -140 36 -100 Q0 -90 -36 -100 Z {face_hole}" '
-          f'fill="{hood}" fill-rule="evenodd" stroke="{OUTLINE}" stroke-width="{OUTLINE_W}" stroke-linejoin="round"/>\n')
-    b += path("M-12 -166 Q-4 -158 -10 -152 M24 -160 Q29 -148 25 -138", "none", hood_dark, 3)
+    b += (f'<path d="{HOOD_OUTER} {face_hole}" '
+          f'fill="{HOOD}" fill-rule="evenodd" stroke="{OUTLINE}" stroke-width="{OUTLINE_W}" stroke-linejoin="round"/>\n')
+    b += path("M-12 -166 Q-4 -158 -10 -152 M24 -160 Q29 -148 25 -138", "none", HOOD_DARK, 3)
     for cx, cy, rx, ry, turn in ((-15, -125, 5, 3, -35), (15, -126, 4.5, 2.6, 30), (-4, -141, 8, 2.2, -8),
                                  (9, -140, 4, 1.8, 12)):
         b += group(ellipse(0, 0, rx, ry, SOOT, stroke=None, opacity=0.5), cx, cy, rotate=turn)
     return b
+
+
+# The hood on its way up behind his head: how far below its place it still
+# hangs, and where his hands hold its rim.
+HOOD_PULL = [(30, ((-40, -106), (40, -106))), (14, ((-42, -132), (42, -132))), (0, ((-38, -156), (38, -156)))]
+
+
+def hood_pulling(below, hands):
+    """The hero pulling the hood up from his shoulders over his head."""
+    back = group(path(HOOD_OUTER, HOOD) + path("M-30 -110 Q0 -96 30 -110", "none", HOOD_DARK, 3), 0, below)
+    return back + hero("stand", hands) + cape()
 
 
 def draw_characters():
@@ -293,6 +313,9 @@ def draw_characters():
     for step in ("stand", "walk_a", "walk_b"):
         feet_graphic(f"s1_donkey_{step}", donkey(step), w=240, h=190, fx=120, fy=180)
     feet_graphic("s1_disguise", disguise())
+    for i, (below, hands) in enumerate(HOOD_PULL):
+        feet_graphic(f"s1_hood_pull{i + 1}", hood_pulling(below, hands))
+    feet_graphic("s1_hood_on", hero("stand") + disguise())
 
 
 def draw_camp():
@@ -357,13 +380,19 @@ def hero_walk():
 
 def scene_classes():
     walk = hero_walk()
-    disguise = [(2, 0, 0)] + [p for p in walk[2:]]
+    # While he pulls the hood up (frame 2) the pulling figure stands in for him.
+    hidden_walk = [walk[0], (2, 0, 0, 1, 0), (3, 0, 0, 1, 1)] + walk[3:]
     hero_anim = {
         "frames": 60, "labels": {"no_action": 1, "action1": 2, "action2": 3},
         "actions": {"1": "stop", "2": "stop"},
-        "layers": [layer("hero", *path_keys("hero", "HERO", walk)),
-                   layer("disguise", key(1), *graphic_path("s1_disguise", disguise))],
+        "layers": [layer("hero", *path_keys("hero", "HERO", hidden_walk)),
+                   layer("disguise", key(1), key(2, instance="hood_pull", **{"class": "S1_HOOD_PULL"}),
+                         *graphic_path("s1_disguise", walk[2:]))],
     }
+    pull_frames = 4 * len(HOOD_PULL) + 1
+    hood_pull = {"frames": pull_frames, "actions": {str(pull_frames): "stop"},
+                 "layers": [layer("pose", *[key(1 + 4 * i, graphic=f"s1_hood_pull{i + 1}") for i in range(len(HOOD_PULL))],
+                                  key(pull_frames, graphic="s1_hood_on"))]}
     donkey_anim = {
         "frames": 15, "labels": {"no_action": 1, "action1": 2, "end": 15},
         "actions": {"1": "stop"},
@@ -417,11 +446,11 @@ def scene_classes():
     guard_layers = [
         layer("guard", key(1), key(2, graphic="s1_guard_look"), key(6, graphic="s1_guard_point"),
               key(17, graphic="s1_guard_look"), key(29, graphic="s1_guard_crank")),
-        layer("winch", key(1), key(2, graphic="s1_winch", x=-WINCH_X, y=-112),
-              key(29, graphic="s1_winch", x=-WINCH_X, y=-112, rotation=0, tween=True),
-              key(48, graphic="s1_winch", x=-WINCH_X, y=-112, rotation=720)),
-        layer("mark", key(1), key(6, graphic="s1_exclaim", x=-52, y=-118), key(17),
-              key(21, graphic="s1_nod", x=-52, y=-118), key(29)),
+        layer("winch", key(1), key(2, graphic="s1_winch", x=WINCH_X, y=-112),
+              key(29, graphic="s1_winch", x=WINCH_X, y=-112, rotation=0, tween=True),
+              key(48, graphic="s1_winch", x=WINCH_X, y=-112, rotation=720)),
+        layer("mark", key(1), key(6, graphic="s1_exclaim", x=0, y=-164), key(17),
+              key(21, graphic="s1_nod", x=0, y=-164), key(29)),
     ]
     guard_cls = {"frames": 48, "labels": {"rest": 1, "caught": 2, "not_caught": 17, "open_gate": 29},
                  "actions": {"1": "stop", "16": "stop", "48": "stop"}, "layers": guard_layers}
@@ -433,6 +462,7 @@ def scene_classes():
 
     return {
         "S1_HERO_ANIM": hero_anim,
+        "S1_HOOD_PULL": hood_pull,
         "S1_DONKEY_ANIM": donkey_anim,
         "S1_WOODCUTTER_ANIM": woodcutter_anim,
         "DONKEY": donkey_cls,

@@ -13,8 +13,8 @@ Run from anywhere: python3 tools/art/scene02.py
 import os
 
 from common import (ASSETS, OUTLINE, STAGE_H, STAGE_W, TURNED, P, Library, SceneFrame, caption, circle, close_button,
-                    dazed, dim_graphic, ellipse, group, guard, guard_walk, inst, key, layer, line, mark_graphics,
-                    moving, ok_button, path, poly, rect, stones, text_key)
+                    dazed, dim_graphic, ellipse, group, guard_knocked_out, guard_walk, inst, key, layer, line, mark_graphics,
+                    moving, ok_button, path, poly, rect, star, stones, text_key)
 from items import key_in_scene
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
@@ -50,7 +50,7 @@ CRATE1_X = 305
 POT_X = 420
 KEY1_X = 500
 UPPER_CRATE_X = 486
-GUARD_START, GUARD_SPOT = 790, 606
+GUARD_START, GUARD_SPOT = 790, 584   # his spot just under the ledge's end
 GUARD_HEAD_Y = GROUND_Y - 160
 DOG_START, DOG_AT_BOWL = 884, 772
 BOWL_X = 706
@@ -126,9 +126,23 @@ def crate(lib):
     lib.graphic("s2_crate_open", w, lh, opened, origin=(w / 2, lh))
 
 
+def blossom(colour, r, fill=None, sw=2.5):
+    """A flower head of the lock's colour, r across its petals. Each colour
+    has its own shape, so the flowers and the buttons match without the
+    colour: round petals on yellow, a star on red, a tulip's cup on blue."""
+    fill = fill or COLOURS[colour]
+    if colour == "red":
+        return star(0, 0, r, r * 0.5, fill, sw=sw)
+    if colour == "blue":
+        k = r * 0.8
+        return path(f"M{-k} {-k * 0.7} L{-k * 0.45} {-k * 0.25} L0 {-k} L{k * 0.45} {-k * 0.25} L{k} {-k * 0.7} "
+                    f"Q{k * 1.05} {k * 0.75} 0 {k * 0.85} Q{-k * 1.05} {k * 0.75} {-k} {-k * 0.7} Z", fill, sw=sw)
+    p = r * 0.52
+    return "".join(circle(dx, dy, r * 0.48, fill, sw=sw) for dx, dy in ((0, -p), (p, 0), (0, p), (-p, 0)))
+
+
 def flower(cx, cy, colour):
-    petals = "".join(circle(cx + dx, cy + dy, 10, colour, sw=2.5) for dx, dy in ((0, -11), (11, 0), (0, 11), (-11, 0)))
-    return petals + circle(cx, cy, 6, "#fff4c4", sw=2)
+    return group(blossom(colour, 21), cx, cy) + circle(cx, cy, 6, "#fff4c4", sw=2)
 
 
 def flower_rows(cx, top):
@@ -194,11 +208,12 @@ def guards(lib):
     guard_walk(lib, "s2")
     mark_graphics(lib, exclaim="s2_alarm")
     # Knocked out: flat on the ground under the broken crate, stars round his head.
-    w2, h2 = 250, 116
-    out = group(guard(), 24, 62, rotate=90)
-    for (x, y, rot) in ((120, 100, 10), (190, 104, -18), (60, 104, 30)):
+    w2, h2 = 290, 116
+    # His head lies about where he stood.
+    out = group(guard_knocked_out(), 105, h2 - 6)
+    for (x, y, rot) in ((218, 104, -18), (34, 106, 30)):
         out += group(rect(-24, -6, 48, 12, WOOD, rx=3, sw=3), x, y, rotate=rot)
-    out += dazed(150, 16, 186, 22)
+    out += dazed(156, 34, 194, 42)
     lib.graphic("s2_guard_dead", w2, h2, out, origin=(125, h2 - 6))
 
 
@@ -263,6 +278,8 @@ def lock_art(lib):
     r = BUTTON / 2
     for colour, fill in COLOURS.items():
         face = circle(r, r, r - 3, fill, sw=4) + ellipse(r - 13, r - 15, 13, 8, P["white"], stroke=None, opacity=0.5)
+        if colour != "grey":
+            face += group(blossom(colour, 24, P["white"], sw=3), r, r)
         lib.graphic(f"s2p_btn_{colour}", BUTTON, BUTTON, face, origin=(r, r))
     lib.graphic("s2p_glow", w - 88, PLATE_H, rect(2, 2, w - 92, PLATE_H - 4, P["go"], rx=14, sw=4, opacity=0.35))
 
@@ -327,9 +344,9 @@ def animations(lib):
     lib.clip("SCENE02_CRATE_ANIM", frames=10, labels={"no_action": 1, "action1": 2}, actions={1: "stop"},
              layers=[layer("crate",
                            inst(1, "crate2", "CRATE"), inst(2, "crate2", "CRATE", tween=True),
-                           inst(5, "crate2", "CRATE", x=fall_x * 0.85, tween=True),
-                           inst(7, "crate2", "CRATE", x=fall_x, y=fall_y * 0.3, rotation=20, tween=True),
-                           inst(10, "crate2", "CRATE", x=fall_x, y=fall_y, rotation=8))])
+                           inst(5, "crate2", "CRATE", x=fall_x, tween=True),
+                           inst(7, "crate2", "CRATE", x=fall_x, y=fall_y * 0.35, rotation=10, tween=True),
+                           inst(10, "crate2", "CRATE", x=fall_x, y=fall_y, rotation=4))])
 
 
 def lock_classes(lib):

@@ -72,10 +72,10 @@ DOOR3_X = 914
 
 # The hall.
 TAPESTRY = (250, 360)    # centre of its rod
-TORCH2 = (398, 372)
+TORCH2 = (426, 440)      # low enough that its flame stays under the rooms' floor
 GATE1_X = 520            # the archway's middle
 GUARD_POST = 800
-TORCH3 = (892, 372)
+TORCH3 = (892, 440)
 CRATE_LANDS = 300
 GUARD_AT_CRATE = 372
 
@@ -274,10 +274,18 @@ def key_pictures(lib):
     key_in_scene(lib, "s3_key2", "s3key2", on_its_foot=False)
 
 
+DARK_FADE = 30  # the darkness fades out over the piers beside the room
+
+
 def darkness_picture(lib):
     x0, x1 = DARK_ROOM
-    w, h = x1 - x0, UPPER_Y - CEILING_Y
-    lib.graphic("s3_darkness", w, h, rect(0, 0, w, h, NIGHT, stroke=None, opacity=0.86))
+    w, h = x1 - x0 + 2 * DARK_FADE, UPPER_Y - CEILING_Y
+    edge = DARK_FADE / w * 100
+    stops = [(0, 0), (edge, 0.7), (edge + 6, 0.9), (100 - edge - 6, 0.9), (100 - edge, 0.7), (100, 0)]
+    defs = ('<linearGradient id="s3dark" x1="0%" y1="0%" x2="100%" y2="0%">' +
+            "".join(f'<stop offset="{o:.1f}%" stop-color="{NIGHT}" stop-opacity="{a}"/>' for o, a in stops) +
+            "</linearGradient>")
+    lib.graphic("s3_darkness", w, h, rect(0, 0, w, h, "url(#s3dark)", stroke=None), origin=(DARK_FADE, 0), defs=defs)
 
 
 def characters(lib):
@@ -300,6 +308,16 @@ def lock_buttons():
             yield name, GRID_X + c * PITCH, GRID_Y + r * PITCH
 
 
+def colour_mark(colour, r):
+    """The shape each colour of the lock wears, so that no one needs the colour
+    itself: a diamond on red, a ring on green, nothing on grey; r is its size."""
+    if colour == "red":
+        return poly([(0, -r), (r, 0), (0, r), (-r, 0)], P["white"], sw=max(1.5, r / 6))
+    if colour == "green":
+        return circle(0, 0, r * 0.8, "none", OUTLINE, r * 0.7) + circle(0, 0, r * 0.8, "none", P["white"], r * 0.4)
+    return ""
+
+
 def lock_art(lib):
     x0, y0, w, h = LOCK
     dim_graphic(lib, "s3p_dim")
@@ -314,18 +332,20 @@ def lock_art(lib):
         plate += rect(BOLT_X - x0 - 8, by - 46, 196, 92, "#6c737a", rx=10, sw=3)
         for r, row in enumerate(pattern):
             for c, colour in enumerate(row):
-                plate += circle(BOLT_X - x0 + 14 + c * 24, by - 24 + r * 24, 9, COLOURS[colour], sw=2)
+                px, py = BOLT_X - x0 + 14 + c * 24, by - 24 + r * 24
+                plate += circle(px, py, 10, COLOURS[colour], sw=2) + group(colour_mark(colour, 6), px, py)
         plate += rect(BOLT_X - x0 + 88, by - 20, 92, 40, "#2e2a30", rx=6, sw=3)
     lib.graphic("s3p_plate", w, h, plate)
     r = BUTTON / 2
     for colour, fill in COLOURS.items():
         face = rect(3, 3, BUTTON - 6, BUTTON - 6, fill, rx=18, sw=4)
         face += ellipse(r - 14, r - 18, 16, 9, P["white"], stroke=None, opacity=0.45)
+        face += group(colour_mark(colour, 20), r, r)
         lib.graphic(f"s3p_btn_{colour}", BUTTON, BUTTON, face, origin=(r, r))
     bolt = rect(0, 0, 70, 26, "#d7dbe0", rx=5, sw=3) + rect(-8, -6, 14, 38, IRON_DARK, rx=4, sw=3)
     lib.graphic("s3p_bolt_shut", 80, 40, group(bolt, 8, 7), origin=(8, 20))
     opened = rect(0, 0, 30, 26, "#d7dbe0", rx=5, sw=3) + rect(-8, -6, 14, 38, IRON_DARK, rx=4, sw=3)
-    opened += circle(52, 13, 10, P["go"], sw=3)
+    opened += circle(52, 13, 11, P["go"], sw=3) + path("M46 13 L50 18 L58 8", "none", P["white"], 3.5)
     lib.graphic("s3p_bolt_open", 80, 40, group(opened, 8, 7), origin=(8, 20))
 
 
@@ -441,13 +461,13 @@ def scene(lib):
         # The gallery.
         placed("s3_swordaxe", "S3_SWORDAXE", *SWORDAXE),
         placed("s3_switch1", "S3_SWITCH", *SWITCH1),
-        placed("s3_door1", "S03_DOOR1", DOOR1_X, UPPER_Y),
         # The dark room, under its darkness.
         placed("s3_key2", "S3_KEY2", *KEY2_AT),
         placed("s3_irongate2", "S3_IRON_GATE_CLOSED", ALCOVE[0], ALCOVE_TOP),
         placed("s3_torch4", "TORCH", *TORCH4),
         placed("s3_switch2", "S3_SWITCH", *SWITCH2),
         placed("s3_darkness", "S3_DARKNESS", DARK_ROOM[0], CEILING_Y),
+        placed("s3_door1", "S03_DOOR1", DOOR1_X, UPPER_Y),
         # The store room.
         placed("s3_door2", "S03_DOOR1", DOOR2_X, UPPER_Y),
         placed("s3_door3", "S3_DOOR2", DOOR3_X, UPPER_Y),
@@ -474,7 +494,9 @@ def scene(lib):
         zone_around("ha_s3_torch3", TORCH3[0], TORCH3[1] - 40, 70, 120),
         zone_around("ha_s3_torch4", TORCH4[0], TORCH4[1] - 40, 70, 120),
         zone_around("ha_s3_axe", SWORDAXE[0], SWORDAXE[1], 120, 130),
-        zone("ha_s3_crate1", CRATE_X - 50, UPPER_Y - CRATE_H - 60, 100, CRATE_H + 62),
+        # The oil can on the crate and the crate itself, each its own zone.
+        zone("ha_s3_oilcan", CRATE_X - 50, UPPER_Y - CRATE_H - 62, 100, 62),
+        zone("ha_s3_crate1", CRATE_X - 50, UPPER_Y - CRATE_H, 100, CRATE_H + 2),
     ]
     lib.extend["GameTimeline"] = {"layers": layers}
 

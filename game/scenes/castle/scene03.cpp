@@ -18,7 +18,7 @@ const char* const kZones[][2] = {
     {"ha_s3_ladder", "s3_ladder"},   {"ha_s3_key1", "s3_key1"},       {"ha_s3_key2", "s3_key2"},
     {"ha_s3_switch1", "s3_switch1"}, {"ha_s3_switch2", "s3_switch2"}, {"ha_s3_torch1", "s3_torch1"},
     {"ha_s3_torch2", "s3_torch2"},   {"ha_s3_torch3", "s3_torch3"},   {"ha_s3_torch4", "s3_torch4"},
-    {"ha_s3_crate1", kCrate},        {"ha_s3_crate1", "s3_oilcan"},   {"ha_s3_axe", "s3_swordaxe"}};
+    {"ha_s3_crate1", kCrate},        {"ha_s3_oilcan", "s3_oilcan"},   {"ha_s3_axe", "s3_swordaxe"}};
 
 Handler s3_complete() { return handler("s3_complete", {plays_from(kHero, "action9"), unbind()}); }
 
@@ -275,7 +275,8 @@ SceneUnit scene_03_unit() {
                     {"ha_s3_torch3", "HP_ZONE"},
                     {"ha_s3_torch4", "HP_ZONE"},
                     {"ha_s3_axe", "HP_ZONE"},
-                    {"ha_s3_crate1", "HP_ZONE"}},
+                    {"ha_s3_crate1", "HP_ZONE"},
+                    {"ha_s3_oilcan", "HP_ZONE"}},
         .children = {{"SCENE03_HERO_ANIM", "hero", "HERO"},
                      {"SCENE03_GUARD_ANIM", "s3_guard", "GUARD_SCENE_03"},
                      {"SCENE03_CRATE_ANIM", "s3_crate1", "CRATE"}},

@@ -225,8 +225,10 @@ TEST_F(Scene3, TheHallAndTheGalleryAnswerOutOfTurn) {
     s.script("tap s3_key1\ntap pick_up_panel.close_btn\n");
     play(3, 3);
     EXPECT_EQ(answer_to("s3_switch1"), says("s3_switch1_no_use")) << "the guard still keeps his post";
-    EXPECT_NE(s.failing("tap s3_crate_anim").find("covered by 's3_oilcan'"), std::string::npos)
-        << "the crate's zone reaches the oil can while it lies there";
+    // The crate and the oil can on it each have their own zone: a tap on the
+    // crate leaves the can where it lies.
+    EXPECT_EQ(answer_to("s3_crate_anim"), says("key_not_used")) << "the oil can still lies on the crate";
+    EXPECT_TRUE(visible("s3_oilcan"));
     s.script("tap s3_oilcan\ntap pick_up_panel.close_btn\n");
     EXPECT_EQ(answer_to("s3_crate_anim"), says("key_not_used")) << "with nothing selected";
     s.select("s3key1");
