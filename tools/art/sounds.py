@@ -75,11 +75,13 @@ def faded(samples, seconds=0.03):
 
 def partials(seconds, parts, attack=0.002):
     """Sines of (frequency, amplitude, decay time) each fading exponentially:
-    a struck body whose higher partials die first."""
+    a struck body whose higher partials die first. The last quarter fades out
+    whatever still rings, so that the cut makes no click."""
     out = []
+    release = seconds / 4
     for i in range(int(RATE * seconds)):
         t = i / RATE
-        env = min(1.0, t / attack)
+        env = min(1.0, t / attack) * min(1.0, (seconds - t) / release)
         out.append(env * sum(a * math.exp(-t / d) * math.sin(2 * math.pi * f * t) for f, a, d in parts))
     return out
 
@@ -136,19 +138,20 @@ def bell_stroke(fund):
     # third, fifth, nominal and above); each pair beats slowly, as a real
     # bell's do, and the high ones die first.
     rows = ((0.5, 0.30, 2.2), (1.0, 0.55, 1.6), (1.19, 0.40, 1.2), (1.51, 0.22, 0.9), (2.0, 0.45, 1.0),
-            (2.61, 0.18, 0.55), (2.74, 0.16, 0.5), (3.01, 0.10, 0.35), (4.17, 0.07, 0.25))
+            (2.61, 0.18, 0.55), (2.74, 0.16, 0.5), (3.01, 0.10, 0.35), (4.17, 0.07, 0.25), (5.43, 0.05, 0.15),
+            (6.79, 0.03, 0.1))
     parts = []
     for ratio, amp, decay in rows:
         parts.append((fund * ratio, amp, decay))
         parts.append((fund * ratio * 1.0018, amp * 0.5, decay * 0.9))
     clang = resonator(noise_burst(0.01, 0.003, random.Random(7)), fund * 5.3, 0.02)
-    return at(peak(clang, 0.25), 0, partials(2.0, parts))
+    return at(peak(clang, 0.25), 0, partials(2.4, parts))
 
 
 def bell():
     # Two strokes of the clapper, the second softer.
-    out = at(bell_stroke(note_freq("D4")), 0, [])
-    out = at([v * 0.7 for v in bell_stroke(note_freq("D4"))], 0.9, out)
+    out = at(bell_stroke(note_freq("G4")), 0, [])
+    out = at([v * 0.7 for v in bell_stroke(note_freq("G4"))], 0.9, out)
     return faded(peak(out, 0.65), 0.3)
 
 
