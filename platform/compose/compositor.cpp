@@ -52,6 +52,47 @@ inline Pixel over(Pixel s, Pixel d) {
     return s + (rb | ag << 8);
 }
 
+// Four pixels at a time in the compilers' portable vectors: as 16-bit
+// lanes the channels multiply in one instruction each on SSE2 and NEON
+// alike, where plain loops get 32-bit multiplies. Each step computes what
+// the one-pixel functions above compute, bit for bit.
+using Four = std::uint32_t __attribute__((vector_size(16)));
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+constexpr int kWide = 4;
+
+inline Four load(const Pixel* p) {
+    Four v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void store(Pixel* p, Four v) { std::memcpy(p, &v, sizeof v); }
+// Blue and red, or green and alpha, of each pixel in two 16-bit lanes.
+inline Lanes blue_red(Four p) { return (Lanes)(p & kLanes); }
+inline Lanes green_alpha(Four p) { return (Lanes)((p >> 8) & kLanes); }
+inline Four joined(Lanes br, Lanes ga) { return (Four)br | (Four)ga << 8; }
+// A weight from 0 to 256 in both lanes of each pixel.
+inline Lanes weights(Four w) { return (Lanes)(w | w << 16); }
+
+inline Four lerp(Four a, Four b, Lanes w) {
+    const Lanes rest = 256 - w;
+    return joined((blue_red(a) * rest + blue_red(b) * w + 128) >> 8,
+                  (green_alpha(a) * rest + green_alpha(b) * w + 128) >> 8);
+}
+
+inline Four modulate(Four p, Lanes colour, Lanes colour_alpha) {
+    return joined((blue_red(p) * colour) >> 8, (green_alpha(p) * colour_alpha) >> 8);
+}
+
+inline Lanes scaled_255(Lanes x, Lanes k) {
+    const Lanes y = x * k + 128;
+    return (y + (y >> 8)) >> 8;
+}
+
+inline Four over(Four s, Four d) {
+    const Lanes k = weights(255 - (s >> 24));
+    return s + joined(scaled_255(blue_red(d), k), scaled_255(green_alpha(d), k));
+}
+
 std::int64_t ceil_div(std::int64_t n, std::int64_t d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
 std::int64_t floor_div(std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 
@@ -83,6 +124,7 @@ struct Prepared {
     Rect box;
     std::uint32_t colour = 256, alpha = 256;  // out of 256
     bool aligned = false;                     // each pixel is one texel, unfiltered
+    bool moved = false;                       // samples step one texel along a row
 };
 
 bool finite_within(double x, double limit) { return std::isfinite(x) && std::fabs(x) <= limit; }
@@ -127,6 +169,7 @@ bool prepare(const Picture& picture, const Quad& q, Prepared& p) {
     auto on_centres = [](const Axis& a) { return ((a.a >> (kFraction - 16)) & 0xFFFF) == 0x8000; };
     p.aligned =
         p.u.b == kOneTexel && p.u.c == 0 && p.v.b == 0 && p.v.c == kOneTexel && on_centres(p.u) && on_centres(p.v);
+    p.moved = p.u.b == kOneTexel && p.v.b == 0;
     return true;
 }
 
@@ -135,30 +178,105 @@ inline std::int32_t sample_position(std::int64_t coordinate) {
     return static_cast<std::int32_t>((coordinate >> (kFraction - 16)) - 0x8000);
 }
 
+// Filtered samples are taken in chunks: the four texels around each sample
+// gathered first, then blended four at a time.
+constexpr int kChunk = 64;
+
 template <bool kModulate>
-void filtered_row(Pixel* out, int n, const Picture& picture, std::int64_t u, std::int64_t v, std::int64_t du,
-                  std::int64_t dv, std::uint32_t colour, std::uint32_t alpha) {
-    const int stride = picture.stride();
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
-        std::int32_t su = sample_position(u), sv = sample_position(v);
-        const Pixel* t = picture.texel(su >> 16, sv >> 16);
-        std::uint32_t wx = (su >> 8) & 0xFF, wy = (sv >> 8) & 0xFF;
-        Pixel s = lerp(lerp(t[0], t[1], wx), lerp(t[stride], t[stride + 1], wx), wy);
+void blend_samples(Pixel* __restrict out, int n, const Pixel* top_left, const Pixel* top_right,
+                   const Pixel* bottom_left, const Pixel* bottom_right, const std::uint32_t* wx,
+                   const std::uint32_t* wy, std::uint32_t colour, std::uint32_t alpha) {
+    const Lanes colours = weights(Four{} + colour), colour_alpha = (Lanes)(Four{} + (colour | alpha << 16));
+    int i = 0;
+    for (; i + kWide <= n; i += kWide) {
+        const Lanes x = weights(load(wx + i)), y = weights(load(wy + i));
+        Four s = lerp(lerp(load(top_left + i), load(top_right + i), x),
+                      lerp(load(bottom_left + i), load(bottom_right + i), x), y);
+        if constexpr (kModulate) s = modulate(s, colours, colour_alpha);
+        store(out + i, over(s, load(out + i)));
+    }
+    for (; i < n; ++i) {
+        Pixel s = lerp(lerp(top_left[i], top_right[i], wx[i]), lerp(bottom_left[i], bottom_right[i], wx[i]), wy[i]);
         if constexpr (kModulate) s = modulate(s, colour, alpha);
         out[i] = over(s, out[i]);
     }
 }
 
-void aligned_row(Pixel* out, int n, const Pixel* texels, bool opaque, std::uint32_t colour, std::uint32_t alpha) {
-    if (colour == 256 && alpha == 256) {
-        if (opaque) {
-            std::memcpy(out, texels, static_cast<std::size_t>(n) * sizeof(Pixel));
-            return;
+template <bool kModulate>
+void filtered_row(Pixel* out, int n, const Picture& picture, std::int64_t u, std::int64_t v, std::int64_t du,
+                  std::int64_t dv, std::uint32_t colour, std::uint32_t alpha) {
+    const int stride = picture.stride();
+    alignas(16) Pixel top_left[kChunk], top_right[kChunk], bottom_left[kChunk], bottom_right[kChunk];
+    alignas(16) std::uint32_t wx[kChunk], wy[kChunk];
+    for (int done = 0; done < n; done += kChunk) {
+        const int m = std::min(kChunk, n - done);
+        for (int i = 0; i < m; ++i, u += du, v += dv) {
+            std::int32_t su = sample_position(u), sv = sample_position(v);
+            const Pixel* t = picture.texel(su >> 16, sv >> 16);
+            top_left[i] = t[0];
+            top_right[i] = t[1];
+            bottom_left[i] = t[stride];
+            bottom_right[i] = t[stride + 1];
+            wx[i] = (su >> 8) & 0xFF;
+            wy[i] = (sv >> 8) & 0xFF;
         }
-        for (int i = 0; i < n; ++i) out[i] = over(texels[i], out[i]);
-        return;
+        blend_samples<kModulate>(out + done, m, top_left, top_right, bottom_left, bottom_right, wx, wy, colour, alpha);
     }
-    for (int i = 0; i < n; ++i) out[i] = over(modulate(texels[i], colour, alpha), out[i]);
+}
+
+// A row whose samples step one texel along a picture's row: the same
+// weights throughout, the texels read in place.
+template <bool kModulate>
+void moved_row(Pixel* out, int n, const Picture& picture, std::int64_t u, std::int64_t v, std::uint32_t colour,
+               std::uint32_t alpha) {
+    std::int32_t su = sample_position(u), sv = sample_position(v);
+    const Pixel* t = picture.texel(su >> 16, sv >> 16);
+    const Pixel* below = t + picture.stride();
+    alignas(16) std::uint32_t wx[kChunk], wy[kChunk];
+    std::fill_n(wx, kChunk, (std::uint32_t(su) >> 8) & 0xFF);
+    std::fill_n(wy, kChunk, (std::uint32_t(sv) >> 8) & 0xFF);
+    for (int done = 0; done < n; done += kChunk) {
+        const int m = std::min(kChunk, n - done);
+        blend_samples<kModulate>(out + done, m, t + done, t + done + 1, below + done, below + done + 1, wx, wy, colour,
+                                 alpha);
+    }
+}
+
+void blend_texels(Pixel* __restrict out, int n, const Pixel* texels) {
+    int i = 0;
+    for (; i + kWide <= n; i += kWide) store(out + i, over(load(texels + i), load(out + i)));
+    for (; i < n; ++i) out[i] = over(texels[i], out[i]);
+}
+
+void blend_modulated_texels(Pixel* __restrict out, int n, const Pixel* texels, std::uint32_t colour,
+                            std::uint32_t alpha) {
+    const Lanes colours = weights(Four{} + colour), colour_alpha = (Lanes)(Four{} + (colour | alpha << 16));
+    int i = 0;
+    for (; i + kWide <= n; i += kWide)
+        store(out + i, over(modulate(load(texels + i), colours, colour_alpha), load(out + i)));
+    for (; i < n; ++i) out[i] = over(modulate(texels[i], colour, alpha), out[i]);
+}
+
+// Texels x to x + n - 1 of row y, one to a pixel: clear runs leave the
+// pixels as they are, opaque ones are copied unless the quad is faded or
+// shaded.
+void aligned_row(Pixel* out, int n, const Picture& picture, int x, int y, std::uint32_t colour, std::uint32_t alpha) {
+    const bool modulated = colour != 256 || alpha != 256;
+    for (const int end = x + n; x < end;) {
+        const Picture::Run run = picture.run_at(x, y);
+        const int m = std::min(run.end, end) - x;
+        const Pixel* texels = picture.texel(x, y);
+        if (run.kind == Coverage::Clear) {
+        } else if (modulated) {
+            blend_modulated_texels(out, m, texels, colour, alpha);
+        } else if (run.kind == Coverage::Opaque) {
+            std::memcpy(out, texels, static_cast<std::size_t>(m) * sizeof(Pixel));
+        } else {
+            blend_texels(out, m, texels);
+        }
+        out += m;
+        x += m;
+    }
 }
 
 bool usable(const Target& t) {
@@ -197,6 +315,7 @@ Picture Picture::from_rgba(const std::uint8_t* bytes, int width, int height, int
     std::memcpy(p.texels_.data(), p.texels_.data() + p.index(-1, 0), row);
     std::memcpy(p.texels_.data() + p.index(-1, height), p.texels_.data() + p.index(-1, height - 1), row);
     p.opaque_ = all_alpha == 255;
+    p.find_runs();
     return p;
 }
 
@@ -208,7 +327,57 @@ Picture Picture::from_texels(int width, int height, bool opaque, const std::func
     p.opaque_ = opaque;
     p.texels_.resize(static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2));
     if (!fill(p.texels_)) return {};
+    p.find_runs();
     return p;
+}
+
+namespace {
+
+// Clear or opaque runs shorter than this are drawn as mixed: a run costs a
+// lookup and a call, a few texels more blended cost less.
+constexpr int kMinRun = 16;
+
+Coverage coverage_of(Pixel p) {
+    // Only a texel of all zeros leaves what is beneath exactly as it was.
+    if (p == 0) return Coverage::Clear;
+    return p >> 24 == 0xFF ? Coverage::Opaque : Coverage::Mixed;
+}
+
+std::uint32_t packed(int end, Coverage kind) { return std::uint32_t(end) << 2 | std::uint32_t(kind); }
+
+}  // namespace
+
+void Picture::find_runs() {
+    runs_.clear();
+    row_runs_.clear();
+    if (opaque_ || empty()) return;
+    row_runs_.reserve(static_cast<std::size_t>(height_) + 1);
+    for (int y = 0; y < height_; ++y) {
+        row_runs_.push_back(static_cast<std::uint32_t>(runs_.size()));
+        const Pixel* row = texel(0, y);
+        Coverage last = Coverage::Mixed;
+        for (int x = 0; x < width_;) {
+            Coverage kind = coverage_of(row[x]);
+            int end = x + 1;
+            while (end < width_ && coverage_of(row[end]) == kind) ++end;
+            if (end - x < kMinRun) kind = Coverage::Mixed;
+            if (kind == last && runs_.size() > row_runs_.back()) runs_.back() = packed(end, kind);
+            else runs_.push_back(packed(end, kind));
+            last = kind;
+            x = end;
+        }
+    }
+    row_runs_.push_back(static_cast<std::uint32_t>(runs_.size()));
+    runs_.shrink_to_fit();
+}
+
+Picture::Run Picture::run_at(int x, int y) const {
+    if (runs_.empty()) return {width_, opaque_ ? Coverage::Opaque : Coverage::Mixed};
+    const auto first = runs_.begin() + row_runs_[static_cast<std::size_t>(y)];
+    const auto last = runs_.begin() + row_runs_[static_cast<std::size_t>(y) + 1];
+    const auto run = std::upper_bound(first, last, std::uint32_t(x),
+                                      [](std::uint32_t at, std::uint32_t r) { return at < (r >> 2); });
+    return {static_cast<int>(*run >> 2), static_cast<Coverage>(*run & 3)};
 }
 
 Rect bounds(const Quad& q) {
@@ -251,8 +420,11 @@ void draw(const Target& target, const Rect& clip, const Picture& picture, const 
         Pixel* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + first;
         std::int64_t u = p.u.a + p.u.c * y + p.u.b * first, v = p.v.a + p.v.c * y + p.v.b * first;
         if (p.aligned) {
-            const Pixel* texels = picture.texel(sample_position(u) >> 16, sample_position(v) >> 16);
-            aligned_row(out, last - first, texels, picture.opaque(), p.colour, p.alpha);
+            aligned_row(out, last - first, picture, sample_position(u) >> 16, sample_position(v) >> 16, p.colour,
+                        p.alpha);
+        } else if (p.moved) {
+            if (modulated) moved_row<true>(out, last - first, picture, u, v, p.colour, p.alpha);
+            else moved_row<false>(out, last - first, picture, u, v, p.colour, p.alpha);
         } else if (modulated) {
             filtered_row<true>(out, last - first, picture, u, v, p.u.b, p.v.b, p.colour, p.alpha);
         } else {

@@ -28,8 +28,13 @@ struct Rect {
 };
 Rect intersect(const Rect& a, const Rect& b);
 
+// How the texels of a run of a picture's row cover what is beneath them.
+enum class Coverage : std::uint8_t { Clear, Opaque, Mixed };
+
 // A picture in premultiplied pixels. It keeps a border of one texel copied
-// from its edges, so sampling at the edge needs no clamping.
+// from its edges, so sampling at the edge needs no clamping. Each row is
+// cut once into runs of clear, opaque and mixed texels, so drawing can skip
+// and copy whole runs.
 class Picture {
   public:
     Picture() = default;
@@ -54,13 +59,27 @@ class Picture {
     const Pixel* texel(int x, int y) const { return texels_.data() + index(x, y); }
     int stride() const { return width_ + 2; }
 
+    // The run of row `y` (0 to height - 1) that holds texel `x` (0 to
+    // width - 1): texels x to `end` - 1 are all of its kind. Short runs of
+    // clear or opaque texels count as mixed.
+    struct Run {
+        int end = 0;
+        Coverage kind = Coverage::Mixed;
+    };
+    Run run_at(int x, int y) const;
+
   private:
+    void find_runs();
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(stride()) + static_cast<std::size_t>(x + 1);
     }
     int width_ = 0, height_ = 0;
     bool opaque_ = false;
     std::vector<Pixel> texels_;
+    // Row y's runs are runs_[row_runs_[y]] up to runs_[row_runs_[y + 1]],
+    // each its end << 2 | its kind; none for an opaque picture.
+    std::vector<std::uint32_t> runs_;
+    std::vector<std::uint32_t> row_runs_;
 };
 
 struct Point {

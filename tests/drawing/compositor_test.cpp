@@ -48,13 +48,33 @@ Picture art() {
     });
 }
 
+// The same, opaque throughout.
+Picture opaque_art() {
+    return picture(37, 23, [](int x, int y) -> std::uint32_t {
+        return std::uint32_t(x * 7) << 24 | std::uint32_t(y * 11) << 16 | std::uint32_t((x * y) & 0xFF) << 8 | 0xFF;
+    });
+}
+
+// Rows of clear, opaque and mixed runs longer than a few texels, a row
+// without any, and one clear texel inside an opaque run.
+Picture runs() {
+    return picture(70, 24, [](int x, int y) -> std::uint32_t {
+        std::uint32_t colour = std::uint32_t(x * 3 + 20) << 24 | std::uint32_t(y * 9) << 16 | 0x4000;
+        if (y == 7) return colour | std::uint32_t(x * 3 + 40);
+        if (y == 11 && x == 33) return 0;
+        if (x < 20) return 0;
+        if (x < 50) return colour | 0xFF;
+        return colour | std::uint32_t(x * 2 + 60);
+    });
+}
+
 Quad placed(double x, double y, double w, double h, double degrees, const Picture& p) {
     double c = std::cos(degrees * M_PI / 180), s = std::sin(degrees * M_PI / 180);
     return {{x, y}, {x + w * c, y + w * s}, {x - h * s, y + h * c}, 0, 0, double(p.width()), double(p.height())};
 }
 
 TEST(Compositor, AQuadGivesTheSamePixelsThroughManySmallClipsAndStaysInItsBounds) {
-    const Picture pic = art();
+    const Picture pic = art(), opaque = opaque_art(), runs_of = runs();
     auto with = [](Quad q, auto change) {
         change(q);
         return q;
@@ -62,6 +82,7 @@ TEST(Compositor, AQuadGivesTheSamePixelsThroughManySmallClipsAndStaysInItsBounds
     struct Case {
         const char* what;
         Quad quad;
+        const Picture* picture = nullptr;  // art() unless given
     };
     const Case cases[] = {
         {"one to one on whole pixels", placed(10, 12, 37, 23, 0, pic)},
@@ -80,18 +101,32 @@ TEST(Compositor, AQuadGivesTheSamePixelsThroughManySmallClipsAndStaysInItsBounds
         {"past the far corner", placed(120.2, 70.7, 60, 40, -20, pic)},
         {"a text's part of its picture",
          with(placed(12.25, 50.5, 20, 12, 0, pic), [](Quad& q) { q.u0 = 4.5, q.u1 = 24.5, q.v0 = 3, q.v1 = 15; })},
+        {"opaque one to one: rows copied", placed(10, 12, 37, 23, 0, opaque), &opaque},
+        {"opaque at a fractional offset", placed(10.5, 12.25, 37, 23, 0, opaque), &opaque},
+        {"opaque faded one to one", with(placed(10, 12, 37, 23, 0, opaque), [](Quad& q) { q.alpha = 128; }), &opaque},
+        {"opaque shaded one to one", with(placed(10, 12, 37, 23, 0, opaque), [](Quad& q) { q.shade = 170; }), &opaque},
+        {"clear, opaque and mixed runs one to one", placed(40, 30, 70, 24, 0, runs_of), &runs_of},
+        {"runs faded one to one", with(placed(40, 30, 70, 24, 0, runs_of), [](Quad& q) { q.alpha = 200; }), &runs_of},
+        {"runs moved along by a fraction", placed(40.3, 30, 70, 24, 0, runs_of), &runs_of},
+        {"runs moved by a fraction both ways", placed(-7.8, 30.6, 70, 24, 0, runs_of), &runs_of},
+        {"runs stretched upright only", placed(40.3, 10.2, 70, 53, 0, runs_of), &runs_of},
+        {"runs sheared along their rows",
+         with(placed(40.3, 30, 70, 24, 0, runs_of), [](Quad& q) { q.bottom_left.x += 9.4; }), &runs_of},
+        {"runs shaded at a fraction", with(placed(40.3, 30.5, 70, 24, 0, runs_of), [](Quad& q) { q.shade = 170; }),
+         &runs_of},
     };
     for (const Case& c : cases) {
+        const Picture& drawn = c.picture ? *c.picture : pic;
         Frame ground(150, 90);
         for (std::size_t i = 0; i < ground.pixels.size(); ++i)
             ground.pixels[i] = 0xFF000000 | std::uint32_t(i * 2654435761u) >> 8;
         Frame whole = ground, tiled = ground;
-        draw(whole.target(), {0, 0, 150, 90}, pic, c.quad);
+        draw(whole.target(), {0, 0, 150, 90}, drawn, c.quad);
         // Tiles of uneven sizes, drawn from the last to the first.
         std::vector<Rect> tiles;
         for (int y = 0, h = 1; y < 90; y += h, h = h % 7 + 2)
             for (int x = 0, w = 1; x < 150; x += w, w = w % 11 + 1) tiles.push_back({x, y, w, h});
-        for (auto t = tiles.rbegin(); t != tiles.rend(); ++t) draw(tiled.target(), *t, pic, c.quad);
+        for (auto t = tiles.rbegin(); t != tiles.rend(); ++t) draw(tiled.target(), *t, drawn, c.quad);
 
         const Rect box = bounds(c.quad);
         int changed = 0, differ = 0, outside = 0;
@@ -143,6 +178,63 @@ TEST(Compositor, SamplingCopiesAlignedTexelsAndFiltersWithoutFringes) {
         draw(black.target(), {0, 0, 8, 8}, grey, q);
         EXPECT_NEAR(channel(black.at(3, 3), 8), look.over_black, 1) << int(look.alpha) << "/" << int(look.shade);
         EXPECT_EQ(black.at(1, 1), 0xFF000000u) << "outside the quad";
+    }
+}
+
+// One to one, a clear texel leaves the ground, an opaque one is itself and
+// a mixed one blends over the ground; faded, every texel blends. Off whole
+// pixels an opaque ramp is filtered, never copied: each pixel holds the
+// ramp where its centre falls.
+TEST(Compositor, RunsAreSkippedCopiedOrBlendedAndFractionsFiltered) {
+    const Picture pic = runs();
+    const Pixel ground = 0xFF336699;
+    auto over_ground = [&](Pixel t, int shift) {
+        int a = channel(t, 24);
+        return channel(t, shift) + int(std::lround(channel(ground, shift) * (255 - a) / 255.0));
+    };
+    for (std::uint8_t alpha : {std::uint8_t(255), std::uint8_t(128)}) {
+        Frame f(80, 30, ground);
+        Quad q = placed(5, 3, 70, 24, 0, pic);
+        q.alpha = alpha;
+        draw(f.target(), {0, 0, 80, 30}, pic, q);
+        int clear = 0, copied = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 70; ++x) {
+                const Pixel t = pic.at(x, y), got = f.at(x + 5, y + 3);
+                if (alpha < 255) {
+                    if (t != 0) {
+                        EXPECT_NE(got, t) << "faded: texel " << x << "," << y << " copied";
+                    }
+                    continue;
+                }
+                clear += t == 0;
+                copied += channel(t, 24) == 255;
+                for (int shift : {0, 8, 16, 24})
+                    ASSERT_EQ(channel(got, shift), over_ground(t, shift))
+                        << "texel " << x << "," << y << " channel " << shift;
+            }
+        if (alpha == 255) {
+            EXPECT_TRUE(clear > 400 && copied > 600) << clear << " clear, " << copied << " opaque";
+        }
+    }
+
+    const Picture ramp =
+        picture(40, 12, [](int x, int y) { return std::uint32_t(x * 6) << 24 | std::uint32_t(y * 20) << 16 | 0xFF; });
+    struct Case {
+        double x, y, scale;
+    };
+    for (Case c : {Case{3.25, 2.5, 1}, Case{3.7, 2, 1}, Case{3, 2.5, 1}, Case{2.7, 1.3, 1.5}}) {
+        Frame f(80, 30);
+        draw(f.target(), {0, 0, 80, 30}, ramp, placed(c.x, c.y, 40 * c.scale, 12 * c.scale, 0, ramp));
+        for (int py = 0; py < 30; ++py)
+            for (int px = 0; px < 80; ++px) {
+                double tx = (px + 0.5 - c.x) / c.scale - 0.5, ty = (py + 0.5 - c.y) / c.scale - 0.5;
+                if (tx < 0 || ty < 0 || tx > 39 || ty > 11) continue;
+                EXPECT_NEAR(channel(f.at(px, py), 16), 6 * tx, 1)
+                    << c.x << "," << c.y << " x" << c.scale << " at " << px;
+                EXPECT_NEAR(channel(f.at(px, py), 8), 20 * ty, 1)
+                    << c.x << "," << c.y << " x" << c.scale << " at " << py;
+            }
     }
 }
 
