@@ -12,6 +12,7 @@
 #include "platform/headless/headless_platform.hpp"
 #include "platform/imaging/image_decoder.hpp"
 #include "platform/imaging/sound_check.hpp"
+#include "platform/locale/system_languages.hpp"
 #ifdef HRX_HAVE_SDL
 #include "app/window_host.hpp"
 #include "platform/sdl/display_probe.hpp"
@@ -117,6 +118,7 @@ ScreenshotFn offscreen_screenshots() {
 
 int run_headless(const AppOptions& o, const AppSetup& setup, const std::string& assets) {
     HeadlessPlatform platform(o.store_dir, o.arch.empty() ? build_arch_name() : o.arch);
+    platform.languages = system_languages();
     std::unique_ptr<Runtime> rt;
     HeadlessHost host(platform, offscreen_screenshots());
     auto start = [&](std::uint64_t seed) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/asset_files.hpp"
 #include "engine/movie.hpp"
@@ -52,6 +53,9 @@ class Platform {
     // The hit shape of a graphic at its nominal size; nullopt if unreadable.
     virtual std::optional<AlphaMask> decode_mask(const GraphicAsset& g) = 0;
     virtual void request_exit() = 0;
+    // The languages the player prefers, best first, as two-letter codes;
+    // empty when the device names none.
+    virtual std::vector<std::string> preferred_languages() const { return {}; }
     // Where the movies, texts and settings are read from.
     virtual const AssetFiles& asset_files() const { return local_files(); }
     // Where a fault of the running game is told: standard error, or the

@@ -7,6 +7,7 @@
 #include "game/shell/ending.hpp"
 #include "game/shell/flow.hpp"
 #include "game/shell/game.hpp"
+#include "game/shell/language.hpp"
 #include "game/shell/screens.hpp"
 
 namespace hrx::game {
@@ -16,10 +17,11 @@ const InteractionState& interaction(const Game& g) { return *g.interaction_state
 
 namespace {
 
-// The text file beside the movie holds every key the scenes need.
+// The text table of every shipped language holds every key the scenes need.
 std::vector<std::string> check_texts(const Game& g) {
     std::vector<std::string> faults;
-    read_game_texts(g.rt.assets_dir() + "/text/en.json", text_needs(g.scenes), faults);
+    for (const std::string& language : shipped_languages())
+        read_game_texts(text_file(g.rt.assets_dir(), language), text_needs(g.scenes), faults);
     return faults;
 }
 

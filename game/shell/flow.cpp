@@ -5,6 +5,7 @@
 #include "game/shell/ending.hpp"
 #include "game/shell/game.hpp"
 #include "game/shell/hotspots.hpp"
+#include "game/shell/language.hpp"
 #include "game/shell/screens.hpp"
 #include "game/shell/sound_setting.hpp"
 
@@ -78,12 +79,10 @@ void start_up(Game& g, Clip& root) {
     bind_back_key(g);
 }
 
-// Frame 2: the six tables, once per launch.
+// Frame 2: the six tables, once per launch, in the player's language.
 void fill_text_tables(Game& g) {
-    std::vector<std::string> faults;
-    g.texts = read_game_texts(g.rt.assets_dir() + "/text/en.json", text_needs(g.scenes), faults,
-                              g.rt.platform().asset_files());
-    for (auto& f : faults) g.rt.report_fault(f);
+    choose_language(g);
+    load_texts(g);
 }
 
 void restart_music(Game& g) {
@@ -95,17 +94,32 @@ void show_mute_icon(Game& g) {
     if (Clip* icon = g.clip("mute_icon")) icon->goto_and_stop(g.newvol == 0 ? "off" : "on");
 }
 
+// The menu's words, again after the language button.
+void label_main_menu(Game& g) {
+    for (const MenuButton& b : kMenuButtons)
+        if (Clip* button = g.clip(b.name)) g.set_text(*button, "label", g.ui(b.text));
+    if (Clip* language = g.clip("language_btn")) g.set_text(*language, "label", g.ui("language_name"));
+    g.set_text(*g.timeline, "game_title", g.ui("game_title"));
+    g.set_text(*g.timeline, "save_note", g.rt.open_store("HRX").read_fault().empty() ? "" : g.ui("save_unreadable"));
+}
+
+void bind_language_button(Game& g) {
+    if (DisplayObject* btn = g.object("language_btn"))
+        btn->bind_tap("switch_language", [&g](DisplayObject&) {
+            g.play_select();
+            switch_language(g);
+            label_main_menu(g);
+        });
+}
+
 // Frame 4 ("main_screen"), on every entry.
 void main_menu(Game& g) {
     g.timeline->stop();
     leave_scene(g);
     restart_music(g);
-    for (const MenuButton& b : kMenuButtons)
-        if (Clip* button = g.clip(b.name)) g.set_text(*button, "label", g.ui(b.text));
-    g.set_text(*g.timeline, "game_title", g.ui("game_title"));
+    label_main_menu(g);
     DisplayObject* load_btn = g.object("load_game_btn");
     KeyValueStore& so = g.rt.open_store("HRX");
-    g.set_text(*g.timeline, "save_note", so.read_fault().empty() ? "" : g.ui("save_unreadable"));
     if (!so.get("save_game_state")) {
         if (load_btn) load_btn->set_visible(false);
         new_game_variables_populate(g);
@@ -120,6 +134,7 @@ void main_menu(Game& g) {
     if (DisplayObject* icon = g.object("mute_icon")) icon->set_tappable(false);
     show_mute_icon(g);
     bind_hotspots_toggle(g);
+    bind_language_button(g);
 }
 
 void intro_page(Game& g, const IntroPage& page) {

@@ -74,7 +74,9 @@ class Game : public Inspector {
     std::optional<int> inventory_item_count;
     std::string hint_possible = "yes";
 
-    // The six text tables and the screen texts.
+    // The six text tables and the screen texts, in the player's language
+    // (game/shell/language.hpp).
+    std::string language = "en";
     GameTexts texts;
     TextTable& dialogue_array = texts.dialogue_array;
     TextTable& inventory_item_info = texts.inventory_item_info;

@@ -63,7 +63,8 @@ const std::vector<std::string>& ui_keys() {
                                                   "close",
                                                   "ok",
                                                   "save_unreadable",
-                                                  "save_failed"};
+                                                  "save_failed",
+                                                  "language_name"};
     return keys;
 }
 

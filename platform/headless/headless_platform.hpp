@@ -44,10 +44,13 @@ class HeadlessPlatform : public Platform {
     std::string architecture() const override { return arch_; }
     std::optional<AlphaMask> decode_mask(const GraphicAsset& g) override;
     void request_exit() override { exited = true; }
+    std::vector<std::string> preferred_languages() const override { return languages; }
 
     RecordingAudio audio_;
     std::vector<std::string> urls;
     bool exited = false;
+    // None unless given: a test plays in the same language wherever it runs.
+    std::vector<std::string> languages;
 
   private:
     std::unique_ptr<StoreBackend> stores_;

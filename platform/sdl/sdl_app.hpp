@@ -79,6 +79,7 @@ class SdlPlatform : public Platform {
     std::optional<AlphaMask> decode_mask(const GraphicAsset& g) override;
     void request_exit() override { exit_requested_ = true; }
     const AssetFiles& asset_files() const override { return files_; }
+    std::vector<std::string> preferred_languages() const override;
     // SDL's log: standard error on a desktop, the system log on a phone.
     void report_fault(const std::string& text) override;
 

@@ -16,6 +16,7 @@
 
 #include "engine/store.hpp"
 #include "platform/imaging/picture_cache.hpp"
+#include "platform/locale/system_languages.hpp"
 #include "platform/sdl/sdl_app.hpp"
 
 namespace hrx {
@@ -234,6 +235,8 @@ void SdlPlatform::open_url(const std::string& url) {
 std::optional<AlphaMask> SdlPlatform::decode_mask(const GraphicAsset& g) {
     return cached_alpha_mask(pictures_.get(), g);
 }
+
+std::vector<std::string> SdlPlatform::preferred_languages() const { return system_languages(); }
 
 void SdlPlatform::report_fault(const std::string& text) {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "hrx: %s", text.c_str());

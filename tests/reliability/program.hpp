@@ -34,11 +34,13 @@ class AssetsCopy {
     fs::path assets() const { return dir_ / "assets"; }
     fs::path dir() const { return dir_; }
 
-    // Runs the program with these options; the exit code, with its standard
-    // output and error in `out` and `err`.
-    int run(const std::string& options) {
-        std::string cmd = std::string(HRX_EXE) + " --assets '" + assets().string() + "' " + options + " > '" +
-                          (dir_ / "out.txt").string() + "' 2> '" + (dir_ / "err.txt").string() + "' < /dev/null";
+    // Runs the program with these options, under these environment
+    // variables ("LANG=fr_FR.UTF-8"); the exit code, with its standard output
+    // and error in `out` and `err`.
+    int run(const std::string& options, const std::string& environment = "") {
+        std::string cmd = "env " + environment + " " + std::string(HRX_EXE) + " --assets '" + assets().string() + "' " +
+                          options + " > '" + (dir_ / "out.txt").string() + "' 2> '" + (dir_ / "err.txt").string() +
+                          "' < /dev/null";
         int status = std::system(cmd.c_str());
         out = text_of(dir_ / "out.txt");
         err = text_of(dir_ / "err.txt");

@@ -46,6 +46,7 @@ struct GameFixtureOptions {
     std::vector<double> random_draws;         // the random source's first draws, then its seeded sequence
     fs::path store_dir;                       // "" : a fresh folder; set, runs share their stores
     ScreenshotFn screenshot;                  // unset: the driver's screenshot command fails
+    std::vector<std::string> languages;       // the device's preferred languages, best first
 };
 
 // Script lines: the inventory opened and its shown item taken for use.

@@ -233,7 +233,8 @@ const Keys kUiKeys = {"game_title",
                       "close",
                       "ok",
                       "save_unreadable",
-                      "save_failed"};
+                      "save_failed",
+                      "language_name"};
 
 struct TableExpectation {
     std::string name;

@@ -2,7 +2,7 @@
 """Draws the shared widgets and the three panels of the game movie:
 assets/HRX_Android/parts/panels.json and its graphics.
 
-Buttons: the main menu's four, TEXT_BTN (a labelled button), ARROW_BTN,
+Buttons: the main menu's four and LANGUAGE_BTN, TEXT_BTN (a labelled button), ARROW_BTN,
 CLOSE_BTN, OK_BTN, PLAIN_BTN with MUTE_ICON, HP_ZONE; panels: the inventory,
 pick-up and dialogue panels, and the inventory icon's button; what shows the
 player what can be tapped: REVEAL_BTN, HOTSPOT_MARK and the main menu's
@@ -14,12 +14,23 @@ Run from anywhere: python3 tools/art/panels.py
 import os
 
 from common import (ASSETS, OUTLINE, P, Library, arrow_symbol, button_body, check_symbol, circle, cross_symbol,
-                    group, hero_portrait, key, layer, line, panel_body, path, poly, rect, round_button, text_key)
+                    ellipse, group, hero_portrait, key, layer, line, panel_body, path, poly, rect, round_button, text_key)
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
 
 MENU_W, MENU_H = 340, 76
 TEXT_W, TEXT_H = 260, 70
+LANGUAGE_W, LANGUAGE_H = 200, 64
+
+
+def globe(cx, cy, r):
+    """A globe in outline: the sign of a language setting."""
+    body = circle(cx, cy, r, "#8fc6e8", sw=2.5)
+    body += ellipse(cx, cy, r * 0.45, r, "none", sw=2)
+    body += line(cx, cy - r, cx, cy + r, sw=2) + line(cx - r, cy, cx + r, cy, sw=2)
+    body += path(f"M{cx - r * 0.85} {cy - r * 0.5} Q{cx} {cy - r * 0.3} {cx + r * 0.85} {cy - r * 0.5}", "none", sw=2)
+    body += path(f"M{cx - r * 0.85} {cy + r * 0.5} Q{cx} {cy + r * 0.3} {cx + r * 0.85} {cy + r * 0.5}", "none", sw=2)
+    return body
 
 
 def labelled_button(lib, cls, graphic, w, h, size):
@@ -35,6 +46,16 @@ def buttons(lib):
         labelled_button(lib, cls, "menu_button", MENU_W, MENU_H, 30)
     lib.graphic("text_button", TEXT_W, TEXT_H, button_body(TEXT_W, TEXT_H), origin=(TEXT_W / 2, TEXT_H / 2))
     labelled_button(lib, "TEXT_BTN", "text_button", TEXT_W, TEXT_H, 28)
+    # The main menu's language button: a globe, then the current table's own
+    # name, so that a player finds it whichever language is on.
+    lib.graphic("language_button", LANGUAGE_W, LANGUAGE_H, button_body(LANGUAGE_W, LANGUAGE_H) + globe(34, 30, 16),
+                origin=(LANGUAGE_W / 2, LANGUAGE_H / 2))
+    globe_w = 56
+    lib.clip("LANGUAGE_BTN", layers=[
+        layer("face", key(1, graphic="language_button")),
+        layer("label", text_key(1, "label", -LANGUAGE_W / 2 + globe_w, -26 * 0.62, LANGUAGE_W - globe_w - 10, 26 * 1.4,
+                                size=26, align="center", bold=True)),
+    ])
 
     lib.graphic("arrow_button", 88, 91, round_button(88, P["go"], P["go_dark"], arrow_symbol(88)), origin=(44, 44))
     lib.clip("ARROW_BTN", layers=[layer("face", key(1, graphic="arrow_button"))])

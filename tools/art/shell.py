@@ -317,6 +317,7 @@ def game_timeline(lib):
                  on_menu("mute_icon", inst(4, "mute_icon", "MUTE_ICON", x=880, y=566)),
                  on_menu("hotspots_btn", inst(4, "hotspots_btn", "PLAIN_BTN", x=784, y=566)),
                  on_menu("hotspots_icon", inst(4, "hotspots_icon", "HOTSPOT_ICON", x=784, y=566)),
+                 on_menu("language_btn", inst(4, "language_btn", "LANGUAGE_BTN", x=150, y=172)),
                  captions_layer,
                  layer("intro2_davrel", inst(6, "intro2_davrel", "intro2_davrel"), key(7)),
                  layer("intro_next_btn", inst(5, "intro_next_btn", "ARROW_BTN", x=884, y=546), key(13)),

@@ -1,0 +1,79 @@
+// The tables of the other languages hold what the English one holds: every
+// key of every table in its order, each text with the English text's line
+// count and numbering, so that a key added to English alone fails here.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+ordered_json read_table(const fs::path& file) {
+    std::ifstream in(file);
+    return ordered_json::parse(in);
+}
+
+std::vector<std::string> keys_of(const ordered_json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return keys;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// "1. " or "1) " where a line starts with its number.
+std::string numbering(const std::string& line) {
+    std::size_t digits = 0;
+    while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
+    return digits && digits + 1 < line.size() ? line.substr(0, digits + 2) : "";
+}
+
+std::vector<fs::path> other_tables() {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(HRX_TEXTS_DIR))
+        if (e.path().extension() == ".json" && e.path().filename() != "en.json") files.push_back(e.path());
+    return files;
+}
+
+TEST(SecondTables, ThereIsOneBesideEnglish) { EXPECT_FALSE(other_tables().empty()); }
+
+TEST(SecondTables, HoldEveryEnglishKeyInOrderWithItsLinesAndNumbering) {
+    const ordered_json english = read_table(fs::path(HRX_TEXTS_DIR) / "en.json");
+    for (const fs::path& file : other_tables()) {
+        SCOPED_TRACE(file.filename().string());
+        const ordered_json other = read_table(file);
+        EXPECT_EQ(keys_of(other), keys_of(english));
+        for (const auto& [name, table] : english.items()) {
+            if (!other.contains(name)) continue;
+            EXPECT_EQ(keys_of(other[name]), keys_of(table)) << name;
+            for (const auto& [key, text] : table.items()) {
+                SCOPED_TRACE(name + "." + key);
+                if (!other[name].contains(key)) continue;
+                ASSERT_TRUE(other[name][key].is_string());
+                const auto theirs = lines_of(other[name][key].get<std::string>());
+                const auto ours = lines_of(text.get<std::string>());
+                ASSERT_EQ(theirs.size(), ours.size());
+                for (std::size_t i = 0; i < ours.size(); ++i) {
+                    EXPECT_EQ(theirs[i].empty(), ours[i].empty()) << theirs[i];
+                    EXPECT_EQ(numbering(theirs[i]), numbering(ours[i])) << theirs[i];
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
