@@ -44,7 +44,11 @@ TEST(Language, TheFirstPreferredLanguageTheGameShipsIsChosenElseEnglish) {
         std::vector<std::string> preferred;
         std::string chosen;
     } cases[] = {
-        {{}, "en"}, {{"fr"}, "fr"}, {{"de", "fr", "en"}, "fr"}, {{"en", "fr"}, "en"}, {{"de", "it"}, "en"},
+        {{}, "en"},
+        {{"fr"}, "fr"},
+        {{"de", "fr", "en"}, "fr"},
+        {{"en", "fr"}, "en"},
+        {{"de", "it"}, "en"},
         // A locale name is never a file name: only shipped codes match.
         {{"../fr", "fr.json", "FR"}, "en"},
     };
@@ -113,12 +117,9 @@ TEST(Language, ADamagedSettingIsToldAndTheSystemsLanguageIsUsed) {
         std::string language;
         bool told;
     } cases[] = {
-        {"en", "en", false},
-        {"fr", "fr", false},
-        {"", "fr", true},
-        {"../../etc/passwd", "fr", true},
-        {"fr_FR", "fr", true},
-        {std::string(3000, 'q'), "fr", true},
+        {"en", "en", false},   {"fr", "fr", false},
+        {"", "fr", true},      {"../../etc/passwd", "fr", true},
+        {"fr_FR", "fr", true}, {std::string(3000, 'q'), "fr", true},
     };
     GameFixture s({.stand_in_scenes = true, .languages = {"fr"}});
     to_main_menu(s);
@@ -130,8 +131,7 @@ TEST(Language, ADamagedSettingIsToldAndTheSystemsLanguageIsUsed) {
         const std::string told = faults_told(s);
         EXPECT_EQ(s.game().language, c.language);
         EXPECT_EQ(s.game().ui("new_game"), says(c.language, "ui", "new_game"));
-        EXPECT_EQ(told.find("under \"language\", not a language the game ships") != std::string::npos, c.told)
-            << told;
+        EXPECT_EQ(told.find("under \"language\", not a language the game ships") != std::string::npos, c.told) << told;
         EXPECT_EQ(told.find("qqqq"), std::string::npos) << "told by its size";
     }
 }
@@ -155,7 +155,7 @@ TEST(Language, ADamagedSecondTableIsToldByFileAndEnglishStandsIn) {
         load_texts(g);
         const std::string file = (dir / "text/fr.json").string();
         EXPECT_EQ(rt.take_faults(), (std::vector<std::string>{file + ": ui \"win_title\" must be a text",
-                                                             file + ": ui \"retry\" is missing"}));
+                                                              file + ": ui \"retry\" is missing"}));
         EXPECT_EQ(g.ui("retry"), "Try Again");
         EXPECT_EQ(g.ui("win_title"), "Well done!");
         EXPECT_EQ(g.ui("new_game"), says("fr", "ui", "new_game"));

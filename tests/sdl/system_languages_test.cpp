@@ -13,8 +13,8 @@ TEST(SystemLanguages, ALocaleNameGivesItsLanguageCodeOnly) {
     const struct {
         const char* locale;
         const char* code;
-    } cases[] = {{"fr_FR.UTF-8", "fr"}, {"fr-CA", "fr"}, {"DE", "de"},     {"en", "en"},  {"C", ""},
-                 {"C.UTF-8", ""},       {"POSIX", ""},   {"", ""},         {"x", ""},     {"../fr", ""},
+    } cases[] = {{"fr_FR.UTF-8", "fr"}, {"fr-CA", "fr"},   {"DE", "de"}, {"en", "en"}, {"C", ""},
+                 {"C.UTF-8", ""},       {"POSIX", ""},     {"", ""},     {"x", ""},    {"../fr", ""},
                  {"fr/../../x", "fr"},  {"ast_ES", "ast"}, {"abcd", ""}};
     for (const auto& c : cases) EXPECT_EQ(language_of_locale(c.locale), c.code) << c.locale;
 }
