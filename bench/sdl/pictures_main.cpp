@@ -101,7 +101,8 @@ SceneCosts enter_twice(const std::string& scene, const fs::path& cache) {
         };
         std::ostringstream answers;
         hrx::Driver driver(host, start, 1, answers, std::cerr);
-        const std::string enter = "tap load_game_btn\nuntil GameTimeline label " + scene + " within 2000\nadvance 200\n";
+        const std::string enter =
+            "tap load_game_btn\nuntil GameTimeline label " + scene + " within 2000\nadvance 200\n";
         out.start = timed(driver, "until GameTimeline label main_screen within 3000\n", "start");
         out.first = timed(driver, enter, scene + " entered");
         timed(driver, "goto main_screen\nadvance 200\n", "back to the menu");

@@ -257,7 +257,13 @@ void PictureCache::keep(const fs::path& file, const Key& key, const compose::Pic
     const std::string_view header(reinterpret_cast<const char*>(&h), sizeof h);
     const std::string_view texels(reinterpret_cast<const char*>(picture.texels().data()), h.texel_bytes);
     std::string why;
-    if (!replace_file(file, {header, texels}, Durability::unsynced, why)) return give_up(why);
+    if (!replace_file(file, {header, texels}, Durability::unsynced, why)) {
+        // A folder at the entry's name stops that entry only.
+        std::error_code e;
+        if (fs::symlink_status(file, e).type() == fs::file_type::directory)
+            return report_once("the decoded picture " + file.string() + " cannot be rewritten (" + why + ")");
+        return give_up(why);
+    }
     account(sizeof h + h.texel_bytes);
 }
 

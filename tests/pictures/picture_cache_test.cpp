@@ -253,6 +253,23 @@ TEST(PictureCache, AFolderThatCannotBeWrittenIsToldOnceAndPicturesAreStillDecode
         << cache.faults[0];
 }
 
+TEST(PictureCache, AFolderAtAnEntrysNameStopsThatEntryOnly) {
+    Folder dir("folder_at_entry");
+    const fs::path svg = dir.path / "a.svg", other = dir.path / "b.svg";
+    write(svg, kSvg);
+    write(other, kOtherSvg);
+    Cache cache(dir.path / "cache");
+    fs::create_directories(cache.cache.entry_file(kSvg, 40, 30) / "inside");
+    std::uint64_t rasterised = 0;
+    for (int round = 0; round < 2; ++round)
+        EXPECT_TRUE(same_pixels(cache.get(svg, 40, 30, rasterised), fresh(svg, 40, 30)));
+    ASSERT_EQ(cache.faults.size(), 2u);
+    EXPECT_NE(cache.faults[0].find("is not a regular file"), std::string::npos) << cache.faults[0];
+    EXPECT_NE(cache.faults[1].find("cannot be rewritten"), std::string::npos) << cache.faults[1];
+    cache.get(other, 40, 30, rasterised);
+    EXPECT_TRUE(fs::is_regular_file(cache.cache.entry_file(kOtherSvg, 40, 30))) << "other pictures are still kept";
+}
+
 TEST(PictureCache, AnUnreadablePictureIsToldAsTheDecoderTellsItAndNothingIsKept) {
     Folder dir("unreadable");
     write(dir.path / "broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><g/></svg>");
