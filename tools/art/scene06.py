@@ -50,13 +50,20 @@ WINDOW = (720, 175)         # centre of the opening
 WINDOW_W, WINDOW_H = 100, 130
 CLOSET = (862, 262)         # centre of the closet
 BELL_AT = (862, 150)
-DOOR_X = 872
-DOOR_W, DOOR_H = 104, 190
+DOOR_X = 858
+DOOR_W, DOOR_H = 124, 200
 VINES = (602, 256)
 ROPE_TOP = (670, 262)       # where the arrow sticks under the window
 HORSE_AT = (620, GROUND_Y)
 HORSEGUARD_AT = (800, GROUND_Y)
-ARCHER_AT = (452, GROUND_Y)
+# The archer waits up on the hill behind the path, smaller for the distance, so that
+# the hero walks past in front of him and never through him.
+ARCHER_AT, ARCHER_SCALE = (432, GROUND_Y - 90), 0.74
+BOW_AT = (ARCHER_AT[0] + round(100 * ARCHER_SCALE), ARCHER_AT[1] - round(150 * ARCHER_SCALE))
+# Arrow slits down the tower's inside stair, where the window guard is seen
+# going down after the bell: the hero's time to climb.
+SLITS_X, SLITS_Y = 764, (280, 328, 376)
+SLIT_W, SLIT_H = 20, 38
 HERO_START = 375
 HERO_AT_KEY = 334
 HERO_AT_TOWER = 726
@@ -101,17 +108,24 @@ def digits(text, cx, cy, h, colour, sw):
     return body
 
 
-def polygon(cx, cy, r, sides, fill, dots=True, sw=3):
-    """A regular polygon standing on a side, with a bright dot on each corner to count."""
+def polygon_corners(cx, cy, r, sides):
+    if sides == 4:  # a square, upright, its sides level
+        a = r * 0.78
+        return [(cx - a, cy - a), (cx + a, cy - a), (cx + a, cy + a), (cx - a, cy + a)]
     start = -math.pi / 2
-    pts = [(cx + r * math.cos(start + 2 * math.pi * k / sides), cy + r * math.sin(start + 2 * math.pi * k / sides))
-           for k in range(sides)]
-    if sides == 4:
-        pts = [(cx - r * 0.75, cy - r * 0.75), (cx + r * 0.75, cy - r * 0.75), (cx + r * 0.75, cy + r * 0.75),
-               (cx - r * 0.75, cy + r * 0.75)]
-    b = poly([(round(x, 1), round(y, 1)) for x, y in pts], fill, sw=sw)
+    return [(cx + r * math.cos(start + 2 * math.pi * k / sides), cy + r * math.sin(start + 2 * math.pi * k / sides))
+            for k in range(sides)]
+
+
+def polygon(cx, cy, r, sides, fill, dots=True, sw=3, stroke=OUTLINE):
+    """A regular polygon standing on a side, with a bright dot in each corner to count; the dots sit
+    inside, so that the corners stay sharp."""
+    pts = polygon_corners(cx, cy, r, sides)
+    b = poly([(round(x, 1), round(y, 1)) for x, y in pts], fill, stroke=stroke, sw=sw)
+    b = b.replace('stroke-linejoin="round"', 'stroke-linejoin="miter"')
     if dots:
-        b += "".join(circle(round(x, 1), round(y, 1), 4, P["white"], sw=2) for x, y in pts)
+        inner = polygon_corners(cx, cy, r * (0.62 if sides == 3 else 0.7), sides)
+        b += "".join(circle(round(x, 1), round(y, 1), max(2.5, r * 0.14), P["white"], sw=1.5) for x, y in inner)
     return b
 
 
@@ -145,6 +159,12 @@ def backdrop(lib):
                  f"Q{wx} {wy - WINDOW_H / 2 - 40} {wx + WINDOW_W / 2 + 14} {wy - WINDOW_H / 2 + 20} "
                  f"L{wx + WINDOW_W / 2 + 14} {wy + WINDOW_H / 2 + 8} Z", STONE_LIGHT)
     body += rect(wx - WINDOW_W / 2 - 22, wy + WINDOW_H / 2 + 2, WINDOW_W + 44, 14, STONE_LIGHT, rx=3, sw=3)
+    # The arrow slits of the stair inside.
+    for y in SLITS_Y:
+        body += path(f"M{SLITS_X - SLIT_W / 2 - 5} {y + SLIT_H / 2 + 5} L{SLITS_X - SLIT_W / 2 - 5} {y - SLIT_H / 2 + 4} "
+                     f"Q{SLITS_X} {y - SLIT_H / 2 - 12} {SLITS_X + SLIT_W / 2 + 5} {y - SLIT_H / 2 + 4} "
+                     f"L{SLITS_X + SLIT_W / 2 + 5} {y + SLIT_H / 2 + 5} Z", STONE_LIGHT, sw=2.5)
+        body += rect(SLITS_X - SLIT_W / 2, y - SLIT_H / 2, SLIT_W, SLIT_H, NIGHT, rx=SLIT_W / 2, sw=2.5)
     # The bell's bracket beside it.
     bx, by = BELL_AT
     body += rect(bx - 8, by - 30, 30, 14, IRON_DARK, rx=3, sw=3) + line(bx, by - 16, bx, by, IRON_DARK, 5)
@@ -153,6 +173,10 @@ def backdrop(lib):
     body += rect(-4, GROUND_Y - 6, w + 8, h - GROUND_Y + 10, GROUND)
     body += path(f"M0 {GROUND_Y + 10} Q300 {GROUND_Y + 30} 560 {GROUND_Y + 16} T{w} {GROUND_Y + 22}", "none",
                  GROUND_DARK, 6)
+    # The knoll behind the path where the archer waits.
+    kx, ky = ARCHER_AT
+    body += path(f"M{kx - 110} {GROUND_Y - 4} Q{kx} {2 * ky + 8 - GROUND_Y} {kx + 110} {GROUND_Y - 4} Z", GROUND)
+    body += ellipse(kx + 6, ky + 2, 44, 6, GROUND_DARK, stroke=None, opacity=0.6)
     for tx in (20, 170, 260, 420, 530, 700, 940):
         body += path(f"M{tx} {GROUND_Y - 4} l6 -16 l4 14 l6 -12 l4 14", "none", GRASS, 4)
     # The tree the bird sits in.
@@ -274,19 +298,43 @@ def window_pictures(lib):
                 origin=(ox, oy))
 
 
+def descent_art(lib):
+    """The window guard's helmet and spear point, as seen passing an arrow slit."""
+    b = line(10, -20, 10, 22, P["wood_dark"], 3) + poly([(6, -20), (14, -20), (10, -30)], P["iron"], sw=1.5)
+    b += rect(-8, 6, 16, 16, P["enemy"], rx=3, sw=2)
+    b += path("M-9 8 Q-9 -10 0 -10 Q9 -10 9 8 Z", P["iron"], sw=2)
+    lib.graphic("s6_guard_in_slit", 40, 60, group(b, 18, 32, scale=0.85), origin=(18, 32))
+
+
+def descent_class(lib):
+    # From the bell's second tick to its third (48 frames at 12 a second) the
+    # guard goes down the stair, past each slit in turn; then he is gone.
+    wx, wy = WINDOW
+    keys = []
+    per = 16
+    for i, y in enumerate(SLITS_Y):
+        top, bottom = y - SLIT_H / 2 + 12 - wy, y + SLIT_H / 2 - 18 - wy
+        keys.append(key(1 + i * per, graphic="s6_guard_in_slit", x=SLITS_X - wx, y=top, tween=True))
+        keys.append(key(i * per + per - 2, graphic="s6_guard_in_slit", x=SLITS_X - wx, y=bottom))
+        keys.append(key(i * per + per))
+    lib.clip("S6_GUARD_DESCENDS", frames=per * len(SLITS_Y) + 1, actions={per * len(SLITS_Y) + 1: "stop"},
+             layers=[layer("guard", *keys)])
+
+
 def door_pictures(lib):
     w, h = DOOR_W, DOOR_H
     arch = f"M0 {h} L0 44 Q{w / 2} -10 {w} 44 L{w} {h} Z"
     leaf = path(arch, VIOLET_DARK)
-    for x in (28, 56, 84):
-        leaf += line(x, 18 if x == 56 else 26, x, h - 4, "#362866", 3)
-    leaf += rect(0, 118, w, 10, IRON_DARK, sw=2.5) + rect(0, h - 30, w, 10, IRON_DARK, sw=2.5)
-    # The design: three shapes, their corners picked out in white.
-    design = rect(12, 50, w - 24, 58, "#2b2150", rx=8, sw=3)
-    design += polygon(25, 80, 13, 5, POINTER_COLOURS["yellow"], sw=2.5)
-    design += polygon(w / 2, 80, 14, 4, POINTER_COLOURS["red"], sw=2.5)
-    design += polygon(w - 25, 82, 15, 3, POINTER_COLOURS["blue"], sw=2.5)
-    lock = rect(w - 26, 140, 16, 24, BRASS, rx=3, sw=2.5) + circle(w - 20, 150, 3, OUTLINE, stroke=None)
+    for x in (w / 4, w / 2, 3 * w / 4):
+        leaf += line(x, 18 if x == w / 2 else 26, x, h - 4, "#362866", 3)
+    leaf += rect(0, 124, w, 10, IRON_DARK, sw=2.5) + rect(0, h - 30, w, 10, IRON_DARK, sw=2.5)
+    # The design: three shapes as large as the leaf allows, their corners
+    # picked out in white.
+    design = rect(6, 44, w - 12, 72, "#2b2150", rx=8, sw=3)
+    design += polygon(26, 82, 20, 5, POINTER_COLOURS["yellow"], sw=3)
+    design += polygon(w / 2, 80, 20, 4, POINTER_COLOURS["red"], sw=3)
+    design += polygon(w - 26, 84, 22, 3, POINTER_COLOURS["blue"], sw=3)
+    lock = rect(w - 26, 146, 16, 24, BRASS, rx=3, sw=2.5) + circle(w - 20, 156, 3, OUTLINE, stroke=None)
     lib.graphic("s6_door_locked", w, h, leaf + design + lock, origin=(w / 2, h))
     opened = path(arch, NIGHT) + poly([(0, h), (0, 44), (-16, 36), (-16, h + 4)], VIOLET_DARK, sw=3)
     for kind, name in (("!", "s6_door_guard_exclaim"), ("?", "s6_door_guard_question")):
@@ -446,8 +494,12 @@ def arrow_pictures(lib):
 # Classes -----------------------------------------------------------------------
 
 def props(lib):
-    lib.labelled("S6_WINDOW", [("guard", "s6_window_guard"), ("exclaim", "s6_window_exclaim"),
-                                ("no_guard", "s6_window_empty")])
+    lib.clip("S6_WINDOW", frames=3, labels={"guard": 1, "exclaim": 2, "no_guard": 3},
+             actions={1: "stop", 2: "stop", 3: "stop"},
+             layers=[layer("picture", key(1, graphic="s6_window_guard"), key(2, graphic="s6_window_exclaim"),
+                           key(3, graphic="s6_window_empty")),
+                     layer("stair", key(1), inst(3, "s6_guard_descends", "S6_GUARD_DESCENDS"))])
+    descent_class(lib)
     lib.labelled("S6_DOOR", [("locked", "s6_door_locked"), ("guard_exclaim", "s6_door_guard_exclaim"),
                               ("guard_question", "s6_door_guard_question")])
     lib.labelled("S6_BIRD", [("with_key", "s6_bird_key"), ("with_worm", "s6_bird_worm")])
@@ -512,7 +564,7 @@ def animations(lib):
              layers=[layer("archer", key(1, graphic="s6_archer_rest"), key(2, graphic="s6_archer_raise"),
                            key(3, graphic="s6_archer_draw"), key(5, graphic="s6_archer_shot"))])
     # The arrow flies from the bow to the wall under the window and rests at "end".
-    ax, ay = ARCHER_AT[0] + 100, ARCHER_AT[1] - 150
+    ax, ay = BOW_AT
     tx, ty = ROPE_TOP
     flight = [key(1)]
     for i, f in enumerate(range(2, 9)):
@@ -557,16 +609,19 @@ def lock_art(lib):
             plate += digits(str(n), round(nx, 1), round(ny, 1), 18, OUTLINE, 3.5)
         plate += circle(dial_x(i) - x0, BUTTON_Y - y0, BUTTON / 2 + 8, "#3a3f78", sw=2.5)
     lib.graphic("s6p_plate", w, h, plate)
-    for colour, fill in POINTER_COLOURS.items():
+    # Each pointer turns on a hub of its shape, and its button bears the same
+    # shape: which button moves which pointer does not hang on colour alone.
+    for colour, sides in DIALS:
+        fill = POINTER_COLOURS[colour]
         needle = poly([(-9, 8), (-9, -30), (-16, -30), (0, -(DIAL_R - 46)), (16, -30), (9, -30), (9, 8)], fill, sw=3)
-        needle += circle(0, 0, 14, fill, sw=3)
+        needle += polygon(0, 0, 22, sides, fill, dots=False, sw=3)
         needle += circle(0, 0, 4, OUTLINE, stroke=None)
-        lib.graphic(f"s6p_pointer_{colour}", 40, DIAL_R + 10, group(needle, 20, DIAL_R - 12), origin=(20, DIAL_R - 12))
+        lib.graphic(f"s6p_pointer_{colour}", 60, DIAL_R + 20, group(needle, 30, DIAL_R - 12), origin=(30, DIAL_R - 12))
         r = BUTTON / 2
         face = circle(r, r + 4, r - 4, OUTLINE, stroke=None) + circle(r, r, r - 4, fill, sw=4)
-        face += ellipse(r - 12, r - 16, 16, 9, P["white"], stroke=None, opacity=0.45)
-        face += path(f"M{r - 14} {r + 4} A 16 16 0 1 1 {r + 14} {r + 4}", "none", P["white"], 5)
-        face += poly([(r + 8, r + 2), (r + 20, r + 2), (r + 14, r + 12)], P["white"], sw=2)
+        face += polygon(r, r + 3, 19, sides, P["white"], dots=False, sw=3)
+        face += path(f"M{r - 27} {r - 12} A 30 30 0 0 1 {r + 22} {r - 20}", "none", P["white"], 5)
+        face += poly([(r + 14, r - 28), (r + 30, r - 22), (r + 18, r - 10)], P["white"], sw=2)
         lib.graphic(f"s6p_btn_{colour}", BUTTON, BUTTON + 4, face, origin=(r, r))
 
 
@@ -614,8 +669,8 @@ def scene(lib):
         placed("s6_key1_anim", "S6_KEY1_ANIM", bx + 44, by - 20),
         placed("s6_horse_anim", "S6_HORSE_ANIM", *HORSE_AT),
         placed("s6_horseguard_anim", "S6_HORSEGUARD_ANIM", *HORSEGUARD_AT),
-        placed("s6_archer", "S6_ARCHER", *ARCHER_AT),
-        placed("s6_arrow_anim", "S6_ARROW_ANIM", ARCHER_AT[0] + 100, ARCHER_AT[1] - 150),
+        placed("s6_archer", "S6_ARCHER", *ARCHER_AT, scale=ARCHER_SCALE),
+        placed("s6_arrow_anim", "S6_ARROW_ANIM", *BOW_AT),
         placed("s6_hero_anim", "S6_HERO_ANIM", HERO_START, GROUND_Y),
         # Hit zones, where the drawing is smaller than a finger.
         zone("ha_s6_worm", WORM_AT[0], WORM_AT[1] - 12, 80, 60),
@@ -629,7 +684,7 @@ def scene(lib):
 
 def main():
     lib = Library(MOVIE, FOLDER)
-    for draw in (backdrop, characters, window_pictures, door_pictures, horse_pictures, small_things, bell_pictures,
+    for draw in (backdrop, characters, window_pictures, descent_art, door_pictures, horse_pictures, small_things, bell_pictures,
                  closet_pictures, arrow_pictures, lock_art):
         draw(lib)
     for build in (props, animations, lock_classes, scene):

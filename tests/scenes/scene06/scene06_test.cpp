@@ -212,6 +212,24 @@ TEST_F(Scene6, TheArrowWaitsForTheEmptyWindowAndTheBellRingsOnce) {
     EXPECT_TRUE(s.on_stage("win_panel"));
 }
 
+TEST_F(Scene6, FromTheEmptyWindowToTheDoorTheGuardIsSeenGoingDownTheStair) {
+    const std::string descent = "s6_window.s6_guard_descends";
+    play(1, 5);
+    s.script("tap s6_puzzle_door\nuntil s6_window label no_guard within 2100\n");
+    EXPECT_TRUE(s.get(descent)["playing"]);
+    s.run("advance 3500");
+    EXPECT_TRUE(s.get(descent)["playing"]) << "still on the stair half a second before he comes out";
+    s.run("until s6_door label guard_exclaim within 1000");
+    EXPECT_GE(frame(descent), 47) << "at the foot of the stair as he comes out below";
+    s.run("advance 200");
+    EXPECT_EQ(frame(descent), 49);
+    EXPECT_FALSE(s.get(descent)["playing"]);
+    s.run("until lose_panel.retry_btn shown within 1500");
+    retry();
+    EXPECT_EQ(s.label("s6_window"), "guard");
+    s.run("until " + descent + " off_stage within 1");  // back at his post, the stair is empty
+}
+
 TEST_F(Scene6, AWinBeforeTheThirdTickLeavesNoTimerToReachIntoTheNextScene) {
     play(1, 5);
     s.script(
