@@ -66,13 +66,14 @@ HERO_AT_CRATE = 628
 LADDER_X = 740
 LANDING = (700, 876, 330)     # x0, x1, its walking surface
 HERO_AT_MIRROR = 736
+HERO_BY_THIEF = 668           # stepped back from the broken glass, clear of the ladder
 HERO_UP = 758
 MIRROR_X, MIRROR_W, MIRROR_TOP = 822, 100, 362
 DOOR_X, DOOR_W, DOOR_H = 820, 80, 160
 PILE_X = 917                  # the crates the thief hops up
 THIEF_X = 902
 THIEF_AT_DOOR = 864
-THIEF_END = 560
+THIEF_GONE = STAGE_W + 80     # he slips off to the right, his job done
 GUARD_CRATES = [(48, FLOOR), (48, FLOOR - 74), (48, FLOOR - 148)]
 
 
@@ -367,21 +368,24 @@ def chime_art(lib):
 
 # The clock close-up -----------------------------------------------------------------
 
-CU_FACE = (480, 290)
-CU_R = 190
+CU_TOP, CU_W, CU_H = 22, 440, 596  # the case, whole on the stage
+CU_FACE = (480, 236)
+CU_R = 160
+CU_KNOBS_Y = 524
 
 
 def clock_cu_art(lib):
     dim_graphic(lib, "s7cu_dim", "#0d0f22")
     cx, cy = CU_FACE
-    w, h = 500, 610
-    case = path(f"M10 {h - 4} L10 200 Q10 6 {w / 2} 4 Q{w - 10} 6 {w - 10} 200 L{w - 10} {h - 4} Z",
+    w, h = CU_W, CU_H
+    case = path(f"M10 {h - 4} L10 190 Q10 6 {w / 2} 4 Q{w - 10} 6 {w - 10} 190 L{w - 10} {h - 4} Z",
                 P["tower_violet"], sw=4)
-    case += rect(40, 500, w - 80, 90, "#3b2f63", rx=14, sw=3)
-    case += group(clock_face(CU_R), w / 2, cy + 10)
-    lib.graphic("s7cu_case", w, h, case, origin=(w / 2, 10))
-    hand_graphics(lib, "s7cu_hour", 84, 22, "#2f2850")
-    hand_graphics(lib, "s7cu_minute", 124, 14, "#2f6fd0")
+    # The knobs' panel holds their names too.
+    case += rect(30, CU_KNOBS_Y - CU_TOP - 50, w - 60, 124, "#3b2f63", rx=14, sw=3)
+    case += group(clock_face(CU_R), w / 2, cy - CU_TOP)
+    lib.graphic("s7cu_case", w, h, case, origin=(w / 2, 0))
+    hand_graphics(lib, "s7cu_hour", 70, 20, "#2f2850")
+    hand_graphics(lib, "s7cu_minute", 104, 13, "#2f6fd0")
     lib.graphic("s7cu_pin", 30, 30, circle(15, 15, 10, BRASS, sw=3), origin=(15, 15))
 
     def knob(fill):
@@ -494,7 +498,8 @@ def characters(lib):
     keys.append(key(45, graphic="s7_hero_swing_up", x=HERO_AT_MIRROR, y=FLOOR))
     keys.append(key(48, graphic="s7_hero_swing_down", x=HERO_AT_MIRROR, y=FLOOR))
     _, _, landing = LANDING
-    keys += [hero_at(50, HERO_AT_MIRROR), hero_at(51, LADDER_X, tween=True), hero_at(61, LADDER_X, landing + 20,
+    keys += [hero_at(49, HERO_AT_MIRROR, tween=True), hero_at(50, HERO_BY_THIEF), hero_at(51, HERO_BY_THIEF, tween=True),
+             hero_at(53, LADDER_X, tween=True), hero_at(61, LADDER_X, landing + 20,
                                                                                       tween=True),
              hero_at(63, HERO_UP, landing)]
     lib.clip("S7_HERO_ANIM", frames=63,
@@ -526,7 +531,7 @@ def characters(lib):
          thief_at(5, PILE_X, steps[0]), thief_at(7, PILE_X, steps[1]), thief_at(9, PILE_X, steps[2]),
          thief_at(10, THIEF_AT_DOOR, up, False), thief_at(44, THIEF_AT_DOOR, up),
          thief_at(46, PILE_X, steps[2]), thief_at(48, PILE_X, steps[1]), thief_at(50, PILE_X, steps[0]),
-         thief_at(53, THIEF_X - 10, FLOOR), thief_at(54, THIEF_X - 10, FLOOR), thief_at(90, THIEF_END, FLOOR, False)]
+         thief_at(53, THIEF_X - 10, FLOOR), thief_at(54, THIEF_X - 10, FLOOR), thief_at(90, THIEF_GONE, FLOOR, False)]
     lib.clip("S7_THIEF_ANIM", frames=90, labels={"no_action": 1, "action1": 2, "action2": 3},
              actions={1: "stop", 2: "stop"}, layers=[layer("thief", *t)])
 
@@ -567,7 +572,7 @@ def props(lib):
 
 def knob_class(lib, cls, graphic, caption):
     lib.clip(cls, layers=[layer("knob", key(1, graphic=graphic)),
-                          layer("caption", text_key(1, "caption", -60, 48, 120, 30, size=22, align="center",
+                          layer("caption", text_key(1, "caption", -60, 42, 120, 30, size=22, align="center",
                                                     color=P["parchment"], bold=True, value=caption))])
 
 
@@ -576,19 +581,19 @@ def clock_cu(lib):
     knob_class(lib, "MINUTE_HAND_KNOB", "s7cu_knob_minute", "Minute")
     cx, cy = CU_FACE
     layers = [layer("dim", key(1, graphic="s7cu_dim")),
-              layer("case", key(1, graphic="s7cu_case", x=cx, y=0)),
+              layer("case", key(1, graphic="s7cu_case", x=cx, y=CU_TOP)),
               layer("hour", inst(1, "hour_hand", "HOUR_HAND", x=cx, y=cy)),
               layer("minute", inst(1, "minute_hand", "MINUTE_HAND", x=cx, y=cy)),
               layer("pin", key(1, graphic="s7cu_pin", x=cx, y=cy)),
-              layer("hour knob", inst(1, "hour_hand_knob", "HOUR_HAND_KNOB", x=cx - 110, y=530)),
-              layer("minute knob", inst(1, "minute_hand_knob", "MINUTE_HAND_KNOB", x=cx + 110, y=530)),
-              close_button(cx + 250, 40)]
+              layer("hour knob", inst(1, "hour_hand_knob", "HOUR_HAND_KNOB", x=cx - 110, y=CU_KNOBS_Y)),
+              layer("minute knob", inst(1, "minute_hand_knob", "MINUTE_HAND_KNOB", x=cx + 110, y=CU_KNOBS_Y)),
+              close_button(cx + CU_W / 2 + 6, CU_TOP + 40)]
     for n in range(1, 13):
         a = math.radians(n * 30)
-        r = CU_R - 40
+        r = CU_R - 36
         x, y = cx + r * math.sin(a), cy - r * math.cos(a)
-        layers.append(layer(f"numeral {n}", text_key(1, f"numeral{n}", round(x - 30, 1), round(y - 20, 1), 60, 40,
-                                                     size=32, align="center", bold=True, value=str(n))))
+        layers.append(layer(f"numeral {n}", text_key(1, f"numeral{n}", round(x - 30, 1), round(y - 18, 1), 60, 36,
+                                                     size=28, align="center", bold=True, value=str(n))))
     lib.clip("S7_CLOCK_CU", actions={1: "stop"}, layers=layers)
 
 
@@ -654,6 +659,8 @@ def scene(lib):
         placed("s7_red_guard_anim", "S7_RED_GUARD_ANIM"),
         placed("s7_hero_anim", "S7_HERO_ANIM"),
         zone("ha_s7_switch1", SWITCH_X - 34, SWITCH_Y - 70, 68, 104),
+        # The whole ladder, gaps between its rungs too; under the people, who keep their own taps.
+        zone("ha_s7_ladder", LADDER_X - 38, up - 28, 76, FLOOR - up + 28),
     ]
     lib.extend["GameTimeline"] = {"layers": layers}
 

@@ -278,6 +278,16 @@ TEST_F(Scene7, TheThingsOfTheRoomWaitForTheirTurnAndAnswer) {
 
 // A development goto out of the scene takes the close-up it had open with it,
 // as leaving its frame in play does: Back then finds nothing of the scene.
+TEST_F(Scene7, TheFreedThiefLeavesAndTheLadderAnswersAFingerBetweenItsRungs) {
+    play(1, 5);
+    EXPECT_GT(s.get("s7_thief_anim.s7_thief")["x"].get<double>(), 960) << "his job done, he is gone";
+    // Between the rungs, on a rail, low by the floor: each is the ladder.
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{740, 312}, {728, 380}, {752, 444}, {715, 560}})
+        EXPECT_EQ(s.run("hit " + std::to_string(x) + " " + std::to_string(y))["path"], "s7_ladder") << x << ", " << y;
+    s.run("tap_at 740 346");
+    EXPECT_EQ(s.label("s7_hero_anim"), "action13") << "the first tap climbs";
+}
+
 TEST_F(Scene7, TheBarFoundWhileTheNoticeIsReadIsAnnouncedOnceItIsClosed) {
     play(1, 2);
     s.script("tap s7_window\ntap s7_notice\nuntil s7_hero_anim frame 25 within 3000\n");
