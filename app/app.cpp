@@ -191,6 +191,7 @@ void start_window_game(WindowGame& g, SdlPlatform& platform, const AppOptions& o
     g.root = g.rt->start_movie(setup.movie);
     WindowOptions w;
     w.fullscreen = o.fullscreen;
+    w.texture = o.texture;
     w.record_path = o.record_path;
     w.seed = seed;
     w.program = setup.program;

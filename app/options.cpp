@@ -43,6 +43,7 @@ AppOptions parse_options(const std::vector<std::string>& args) {
         else if (a == "--assets") o.assets_dir = value();
         else if (a == "--record") o.record_path = value();
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--texture") o.texture = true;
         else if (a == "--monkey") o.monkey_events = parse_count(value());
         else if (a == "--scene") o.monkey_scene = value();
         else if (a == "--check-art") {
@@ -57,6 +58,7 @@ AppOptions parse_options(const std::vector<std::string>& args) {
         throw UsageError("--headless needs --script FILE (or - for standard input)");
     if (o.keep_going && !o.script) throw UsageError("--keep-going goes with --script");
     if (o.headless && !o.record_path.empty()) throw UsageError("--record records a player in a window, not --headless");
+    if (o.headless && o.texture) throw UsageError("--texture is how a window shows the game, not --headless");
     return o;
 }
 
@@ -74,6 +76,8 @@ std::string usage_text(const std::string& program) {
            "  --check-art [DIR]     check a movie folder against the game's code and exit\n"
            "  --record FILE         write the player's inputs to FILE as a driver script\n"
            "  --fullscreen          start in full screen\n"
+           "  --texture             show the picture through a renderer's texture, as on a phone, even where\n"
+           "                        the window has a surface of its own\n"
            "  --monkey EVENTS       headless: send EVENTS random inputs, checking the game after each\n"
            "  --scene ID            with --monkey: start in this scene (default: the menu, then every scene)\n"
            "  --help                show this text\n"

@@ -21,6 +21,7 @@ struct AppOptions {
     std::string check_dir;  // empty: the program's own movie
     std::string record_path;
     bool fullscreen = false;
+    bool texture = false;         // a renderer's texture even where the window has a surface
     long long monkey_events = 0;  // 0: no monkey
     std::string monkey_scene;     // "": the main menu and every scene
 };

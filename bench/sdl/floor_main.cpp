@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/sdl/bench_clock.hpp"
+#include "bench/sdl/frame_pacing.hpp"
 
 int main(int argc, char** argv) {
     hrx::bench::Report report;
@@ -25,20 +26,14 @@ int main(int argc, char** argv) {
     std::vector<Uint32> pixels(960 * 640, 0xffe0c0a0);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), 960 * 4);
 
-    const Uint64 frame_ms = 1000 / 12;
-    Uint64 begin = SDL_GetTicks64(), end = begin + static_cast<Uint64>(seconds * 1000);
     long long frames = 0;
-    for (Uint64 next = begin; SDL_GetTicks64() < end; next += frame_ms) {
-        if (!once || frames == 0) {
-            SDL_RenderClear(renderer);
-            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-            SDL_RenderPresent(renderer);
-            if (++frames == 1) report.first_frame();
-        }
-        SDL_Event e;
-        for (Uint64 now = SDL_GetTicks64(); now < next + frame_ms; now = SDL_GetTicks64())
-            if (SDL_WaitEventTimeout(&e, static_cast<int>(next + frame_ms - now)) && e.type == SDL_QUIT) end = 0;
-    }
+    hrx::bench::every_frame_tick(seconds, [&](long long) {
+        if (once && frames > 0) return;
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        if (++frames == 1) report.first_frame();
+    });
     report.print(once ? "floor once" : "floor", frames, seconds);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);

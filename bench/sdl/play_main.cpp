@@ -9,10 +9,14 @@
 // picture was shown and how many passes of the window loop ran a frame tick
 // or presented; then start-up to the first frame and peak memory.
 //
-// Usage: bench_sdl_play play [--check]      the win paths
-//        bench_sdl_play rest menu|scene SECONDS [SCENE]   SCENE: scene_01 unless named
-// --check compares every presented picture with a whole redraw as well
-// (slower; its timings then mean little).
+// Usage: bench_sdl_play play [--check] [--texture]     the win paths
+//        bench_sdl_play rest menu|scene SECONDS [SCENE] [--texture]
+//                                          SCENE: scene_01 unless named
+// --texture shows the picture through a renderer's texture, as on a phone,
+// where the window would otherwise use its own surface. --check compares
+// every presented picture with a whole redraw as well, and what the screen
+// shows, read back from the display server (X11), at seeded random moments
+// and at each win panel (slower; its timings then mean little).
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -26,6 +30,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +103,12 @@ struct Measure {
     std::vector<Part> parts;
     std::string mismatch;
     long long checked = 0;
+    // The screen read back from the display server at seeded random moments
+    // and at each win panel's first picture.
+    std::mt19937 moments{1};
+    hrx::Inspector* inspector = nullptr;
+    bool win_panel_shown = false;
+    long long screens_checked = 0, win_panels_checked = 0;
 
     void frame(const hrx::SdlWindow::FrameWork& f, hrx::SdlWindow& window, const std::string& label) {
         if (f.presented && first) {
@@ -119,12 +130,24 @@ struct Measure {
         }
         if (f.presented) p.redrawn += f.redrawn_share;
         if (f.game_time - p.game_start < kEntryWindow) p.entry_max = std::max(p.entry_max, f.work_ms);
-        if (check && f.presented) {
-            ++checked;
-            std::string diff = window.check_picture();
-            if (!diff.empty() && mismatch.empty())
-                mismatch = "at " + std::to_string(f.game_time / 1'000'000) + " ms (" + name + "): " + diff;
-        }
+        if (check && f.presented) check_picture(f.game_time, window, name);
+    }
+    void check_picture(hrx::Nanos game_time, hrx::SdlWindow& window, const std::string& part) {
+        ++checked;
+        note(game_time, part, "", window.check_picture());
+        bool win_panel = false;
+        if (inspector)
+            if (hrx::DisplayObject* panel = inspector->field_object("win_panel")) win_panel = panel->on_stage();
+        bool new_panel = win_panel && !win_panel_shown;
+        win_panel_shown = win_panel;
+        if (!new_panel && std::uniform_int_distribution<int>(0, 7)(moments) != 0) return;
+        ++screens_checked;
+        win_panels_checked += new_panel;
+        note(game_time, part, new_panel ? "the win panel on the screen: " : "the screen: ", window.check_screen());
+    }
+    void note(hrx::Nanos game_time, const std::string& part, const char* what, const std::string& diff) {
+        if (!diff.empty() && mismatch.empty())
+            mismatch = "at " + std::to_string(game_time / 1'000'000) + " ms (" + part + "): " + what + diff;
     }
     void end_part(hrx::Nanos game_time, double cpu) {
         if (parts.empty() || parts.back().cpu_end > 0) return;
@@ -145,7 +168,7 @@ struct DeferredHost : hrx::DriverHost {
 };
 
 // One run in a game of its own, from a save naming `saved_scene` if set.
-int play(const hrx::test::WinPathRun& run, Measure& m) {
+int play(const hrx::test::WinPathRun& run, const hrx::WindowOptions& options, Measure& m) {
     fs::path store = fs::temp_directory_path() / ("hrx_bench_play_" + std::to_string(getpid()));
     fs::remove_all(store);
     fs::create_directories(store);
@@ -161,9 +184,10 @@ int play(const hrx::test::WinPathRun& run, Measure& m) {
     auto start = [&](std::uint64_t seed) {
         rt = std::make_unique<hrx::Runtime>(platform, HRX_SOURCE_DIR "/assets", seed);
         hrx::Inspector& inspector = hrx::game::register_game(*rt, game, hrx::scene_units());
+        m.inspector = &inspector;
         root = rt->start_movie("HRX_Android");
         std::string error;
-        window = hrx::SdlWindow::open(*rt, {}, error);
+        window = hrx::SdlWindow::open(*rt, options, error);
         if (!window) throw std::runtime_error(error);
         window->observe_frames([&](const hrx::SdlWindow::FrameWork& f) { m.frame(f, *window, root->current_label()); });
         host.inner = std::make_unique<hrx::SdlWindowHost>(*window, platform);
@@ -174,6 +198,7 @@ int play(const hrx::test::WinPathRun& run, Measure& m) {
     std::istringstream in(run.script);
     int code = driver.run(in, run.saved_scene.empty() ? "win paths" : "win paths from " + run.saved_scene);
     if (rt) m.end_part(rt->now(), hrx::bench::cpu_ms());
+    m.inspector = nullptr;
     host.inner.reset();
     window.reset();
     fs::remove_all(store);
@@ -186,9 +211,17 @@ int main(int argc, char** argv) {
     Measure m;
     std::vector<std::string> args(argv + 1, argv + argc);
     bool rest = !args.empty() && args[0] == "rest";
-    m.check = std::find(args.begin(), args.end(), "--check") != args.end();
+    auto take_flag = [&](const char* flag) {
+        auto at = std::find(args.begin(), args.end(), flag);
+        if (at == args.end()) return false;
+        args.erase(at);
+        return true;
+    };
+    m.check = take_flag("--check");
+    hrx::WindowOptions options;
+    options.texture = take_flag("--texture");
     if (args.empty() || (rest && args.size() < 3)) {
-        std::cerr << "usage: bench_sdl_play play [--check] | rest menu|scene SECONDS [SCENE]\n";
+        std::cerr << "usage: bench_sdl_play play [--check] [--texture] | rest menu|scene SECONDS [SCENE] [--texture]\n";
         return 2;
     }
     std::vector<hrx::test::WinPathRun> runs;
@@ -198,7 +231,7 @@ int main(int argc, char** argv) {
     } else runs = hrx::test::win_path_runs(HRX_SOURCE_DIR "/tests/scenes");
     auto began = Clock::now();
     for (const auto& run : runs)
-        if (int code = play(run, m)) return code;
+        if (int code = play(run, options, m)) return code;
     double wall = std::chrono::duration<double>(Clock::now() - began).count();
 
     std::printf("%-10s %8s %10s %9s %9s %9s %9s %9s %10s %9s %8s %7s\n", "part", "play s", "CPU ms/s", "median", "p99",
@@ -229,7 +262,10 @@ int main(int argc, char** argv) {
             std::printf("pixel check FAILED %s\n", m.mismatch.c_str());
             return 1;
         }
-        std::printf("pixel check: %lld presented pictures equal to a whole redraw\n", m.checked);
+        std::printf(
+            "pixel check: %lld presented pictures equal to a whole redraw; the screen read back from the "
+            "display server at %lld of them (%lld win panels) equal too\n",
+            m.checked, m.screens_checked, m.win_panels_checked);
     }
     return 0;
 }

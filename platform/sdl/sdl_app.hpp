@@ -115,6 +115,9 @@ struct WindowOptions {
     int width = 960;  // initial size of the window in screen pixels
     int height = 640;
     bool fullscreen = false;
+    // Through a renderer's texture, as on a phone, even where the window has
+    // a surface of its own.
+    bool texture = false;
     std::string title = "HRX";
     std::string program = "hrx";  // named in the advice when there is no display
     // When set, the player's inputs are written there as a driver script.
@@ -167,6 +170,11 @@ class SdlWindow {
     // The picture shown against the same stage drawn whole: "" when every
     // pixel is the same, else what differs.
     std::string check_picture();
+    // What the screen shows, read back from the display server (X11), against
+    // the same stage drawn whole: "" when every pixel is the same, else what
+    // differs or why the screen cannot be read.
+    std::string check_screen();
+    bool can_read_screen() const;
 
     struct Impl;
 

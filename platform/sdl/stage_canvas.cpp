@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/sdl/damage.hpp"
+#include "platform/sdl/screen_readback.hpp"
 
 namespace hrx {
 
@@ -15,16 +16,16 @@ constexpr double kWholeShare = 0.5;
 
 std::int64_t area(const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; }
 
+// A window surface or screen without alpha leaves its top byte as it likes:
+// what is read back is made opaque.
 constexpr compose::Pixel kBlack = 0xFF000000;
-// A window surface without alpha leaves its top byte as it likes.
-constexpr compose::Pixel kColour = 0x00FFFFFF;
 
 // "" when `got` and `want` hold the same pixels, else the count and the first.
 std::string differences(const std::vector<compose::Pixel>& got, const std::vector<compose::Pixel>& want, int width,
-                        const char* got_name, const char* want_name, compose::Pixel mask = 0xFFFFFFFF) {
+                        const char* got_name, const char* want_name) {
     std::size_t differ = 0, first = 0;
     for (std::size_t i = want.size(); i-- > 0;)
-        if ((got[i] & mask) != (want[i] & mask)) {
+        if (got[i] != want[i]) {
             ++differ;
             first = i;
         }
@@ -92,8 +93,8 @@ void StageCanvas::resize(int width, int height) {
 bool StageCanvas::ensure_output() { return window_ ? ensure_surface() : ensure_texture(); }
 
 // A frame buffer and a texture the size of the letterbox in output pixels;
-// a new size composes anew. The texture can be a render target only so that
-// the check can read it back.
+// a new size composes anew. A static texture: the renderer needs no frame
+// buffer object of its own nor a copy of the pixels to hand out.
 bool StageCanvas::ensure_texture() {
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
@@ -104,7 +105,7 @@ bool StageCanvas::ensure_texture() {
         resize(box.w, box.h);
     }
     if (texture_) return true;
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!texture_) return false;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
@@ -222,7 +223,6 @@ void StageCanvas::present(bool whole) {
 }
 
 void StageCanvas::copy_to_back_buffer() {
-    SDL_SetRenderTarget(renderer_, nullptr);
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
     // Bands beside the stage only when the window's shape leaves them.
@@ -233,17 +233,30 @@ void StageCanvas::copy_to_back_buffer() {
     if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
 }
 
-// What the texture or the surface holds of the stage.
+// What the renderer shows of the stage: the back buffer is undefined after a
+// present, so draw, read, then present again.
+std::vector<compose::Pixel> StageCanvas::read_back_buffer(std::string& error) {
+    copy_to_back_buffer();
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    // Read into a buffer the size of the whole output, which holds the
+    // stage's area however SDL rounds it, then keep that area.
+    std::vector<compose::Pixel> whole(static_cast<std::size_t>(out_w) * out_h);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, whole.data(), out_w * 4) == 0;
+    if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
+    SDL_RenderPresent(renderer_);
+    std::vector<compose::Pixel> shown(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; ok && y < height_ && y < out_h; ++y)
+        for (int x = 0; x < width_ && x < out_w; ++x)
+            shown[static_cast<std::size_t>(y) * width_ + x] = whole[static_cast<std::size_t>(y) * out_w + x] | kBlack;
+    return shown;
+}
+
+// What the renderer or the surface shows of the stage, as SDL holds it.
 std::vector<compose::Pixel> StageCanvas::read_shown(std::string& error) {
+    if (renderer_) return read_back_buffer(error);
     std::vector<compose::Pixel> shown(pixels_.size());
     const int pitch = width_ * static_cast<int>(sizeof(compose::Pixel));
-    if (texture_) {
-        SDL_SetRenderTarget(renderer_, texture_);
-        int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), pitch);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        if (read != 0) error = std::string("cannot read the texture back: ") + SDL_GetError();
-        return shown;
-    }
     SDL_Surface* to =
         SDL_CreateRGBSurfaceWithFormatFrom(shown.data(), width_, height_, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
     if (!to) {
@@ -266,31 +279,34 @@ std::string StageCanvas::compare_with_full_redraw() {
     std::string error;
     std::vector<compose::Pixel> shown = read_shown(error);
     if (!error.empty()) return error;
-    return differences(shown, pixels_, width_, texture_ ? "the texture" : "the window's surface", "the frame",
-                       texture_ ? 0xFFFFFFFF : kColour);
+    return differences(shown, pixels_, width_, texture_ ? "the renderer" : "the window's surface", "the frame");
+}
+
+SDL_Window* StageCanvas::window() const { return window_ ? window_ : SDL_RenderGetWindow(renderer_); }
+
+bool StageCanvas::can_read_screen() const { return hrx::can_read_screen(window()); }
+
+std::string StageCanvas::compare_screen_with_full_redraw() {
+    if (!(texture_ || surface_) || compose_whole_) return "no picture yet";
+    SDL_Rect area = box_;
+    if (renderer_) {
+        int out_w = 0, out_h = 0, logical_w = 0, logical_h = 0;
+        SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+        SDL_RenderGetLogicalSize(renderer_, &logical_w, &logical_h);
+        area = letterbox(logical_w, logical_h, out_w, out_h);
+    }
+    if (area.w != width_ || area.h != height_) return "the stage's area on the screen is not the frame's size";
+    std::string error;
+    std::vector<compose::Pixel> shown = read_screen(window(), area, error);
+    if (!error.empty()) return error;
+    std::vector<compose::Pixel> whole;
+    compose_whole(whole, width_, height_, drawn_);
+    return differences(shown, whole, width_, "the screen", "a whole redraw");
 }
 
 bool StageCanvas::save_shown(const std::string& png, std::string& error) {
-    if (window_) {
-        std::vector<compose::Pixel> shown = read_shown(error);
-        return error.empty() && save_png(shown.data(), width_, height_, png, error);
-    }
-    // The back buffer is undefined after a present: draw, read, then present.
-    copy_to_back_buffer();
-    int out_w = 0, out_h = 0;
-    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    // Read into a buffer the size of the whole output, which holds the
-    // stage's area however SDL rounds it, then keep that area.
-    std::vector<compose::Pixel> whole(static_cast<std::size_t>(out_w) * out_h);
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, whole.data(), out_w * 4) == 0;
-    if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
-    SDL_RenderPresent(renderer_);
-    if (!ok) return false;
-    std::vector<compose::Pixel> shown(static_cast<std::size_t>(width_) * height_);
-    for (int y = 0; y < height_ && y < out_h; ++y)
-        for (int x = 0; x < width_ && x < out_w; ++x)
-            shown[static_cast<std::size_t>(y) * width_ + x] = whole[static_cast<std::size_t>(y) * out_w + x] | kBlack;
-    return save_png(shown.data(), width_, height_, png, error);
+    std::vector<compose::Pixel> shown = read_shown(error);
+    return error.empty() && save_png(shown.data(), width_, height_, png, error);
 }
 
 }  // namespace hrx

@@ -57,9 +57,15 @@ class StageCanvas {
     SDL_Point to_stage(int x, int y) const;
 
     // The frame buffer against the last update's items composed whole into a
-    // second buffer, and against what the texture or surface holds: "" when
-    // every pixel is the same, else what differs.
+    // second buffer, and against what the renderer (drawn, read back and
+    // presented again) or the surface holds: "" when every pixel is the
+    // same, else what differs.
     std::string compare_with_full_redraw();
+    // What the screen shows of the stage, read back from the display server,
+    // against the last update's items composed whole: "" when every pixel is
+    // the same, else what differs or why the screen cannot be read.
+    std::string compare_screen_with_full_redraw();
+    bool can_read_screen() const;
     // Saves what the window shows of the stage, at window resolution.
     bool save_shown(const std::string& png, std::string& error);
 
@@ -73,6 +79,8 @@ class StageCanvas {
     // The texture into the back buffer, black bands beside it (renderer path).
     void copy_to_back_buffer();
     std::vector<compose::Pixel> read_shown(std::string& error);
+    std::vector<compose::Pixel> read_back_buffer(std::string& error);
+    SDL_Window* window() const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* window_ = nullptr;

@@ -366,7 +366,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, const WindowOptions& opt
         std::make_unique<StageRenderer>(font_path_for(rt), picture_threads(), wake_loop, picture_cache_of(rt));
     // The window's own surface where the system has one (X11): changed
     // rectangles go straight to the screen. Else a renderer shows a texture.
-    if (SDL_GetWindowSurface(impl->window)) {
+    if (!options.texture && SDL_GetWindowSurface(impl->window)) {
         impl->canvas = std::make_unique<StageCanvas>(impl->window, stage_w, stage_h, *impl->stage);
     } else {
         impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
@@ -396,6 +396,8 @@ void SdlWindow::run_until_exit() {
 bool SdlWindow::closed() const { return impl_->closed; }
 void SdlWindow::observe_frames(FrameObserver observer) { impl_->frame_observer = std::move(observer); }
 std::string SdlWindow::check_picture() { return impl_->canvas->compare_with_full_redraw(); }
+std::string SdlWindow::check_screen() { return impl_->canvas->compare_screen_with_full_redraw(); }
+bool SdlWindow::can_read_screen() const { return impl_->canvas->can_read_screen(); }
 void SdlWindow::set_player_input(bool on) { impl_->player_input = on; }
 std::int64_t SdlWindow::frames_presented() const { return impl_->frames_presented; }
 SDL_Window* SdlWindow::sdl_window() const { return impl_->window; }
