@@ -1,5 +1,9 @@
 #include "game/shell/flow.hpp"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/movie_code.hpp"
 #include "game/shell/back_key.hpp"
 #include "game/shell/ending.hpp"
@@ -40,6 +44,38 @@ const MenuButton kMenuButtons[] = {
     {"htp_btn", "HTP_BTN", "how_to_play"},
     {"more_btn", "MORE_BTN", "more_games"},
 };
+
+// The menu's column of buttons, top to bottom.
+const char* const kMenuColumn[] = {"new_game_btn", "load_game_btn", "htp_btn", "more_btn"};
+
+// Where the clip's art places the named child on the clip's frame.
+std::optional<double> placed_y(const Clip& clip, const std::string& name) {
+    for (const Layer& layer : clip.clip_class().layers)
+        if (const Keyframe* k = layer.key_at(clip.current_frame()); k && k->placement.name == name)
+            return k->placement.transform.y;
+    return std::nullopt;
+}
+
+// The shown buttons of the column close up at the art's spacing, centred on
+// the middle the art gives the whole column, so that no gap shows where Load
+// Game is hidden. Laid out from the art, so that it can run again.
+void close_up_menu(Game& g) {
+    std::vector<DisplayObject*> shown;
+    std::vector<double> ys;
+    for (const char* name : kMenuColumn) {
+        DisplayObject* button = g.object(name);
+        std::optional<double> y = placed_y(*g.timeline, name);
+        if (!button || !y) continue;
+        ys.push_back(*y);
+        if (button->visible()) shown.push_back(button);
+    }
+    if (ys.size() < 2) return;
+    auto [top, bottom] = std::minmax_element(ys.begin(), ys.end());
+    const double pitch = (*bottom - *top) / static_cast<double>(ys.size() - 1);
+    const double middle = (*top + *bottom) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->set_y(middle + (static_cast<double>(i) - static_cast<double>(shown.size() - 1) / 2) * pitch);
+}
 
 void bind_navigate(Game& g, DisplayObject* button) {
     if (button) button->bind_tap("navigate", [&g](DisplayObject& o) { navigate(g, o); });
@@ -128,6 +164,7 @@ void main_menu(Game& g) {
         bind_navigate(g, load_btn);
         load_game_variables_populate(g);
     }
+    close_up_menu(g);
     for (const char* name : {"new_game_btn", "htp_btn", "more_btn"}) bind_navigate(g, g.object(name));
     if (DisplayObject* mute = g.object("mute_btn"))
         mute->bind_tap("mutestatus", [&g](DisplayObject&) { mutestatus(g); });

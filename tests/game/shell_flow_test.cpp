@@ -78,6 +78,35 @@ TEST(ShellFlow, FirstLaunchHidesTheLoadButton) {
     EXPECT_EQ(s.stored("save_game_state"), "(none)");
 }
 
+// The menu's shown buttons stand one pitch apart, centred where the art
+// centres the column, with Load Game or without it; the layout holds when the
+// menu is entered again.
+TEST(ShellFlow, TheMenuColumnClosesUpWhereLoadGameIsHidden) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> save;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"a save",
+         {{"save_game_state", "saved"}, {"save_scene_name", scene(2)}},
+         {"new_game_btn", "load_game_btn", "htp_btn", "more_btn"}},
+        {"no save", {}, {"new_game_btn", "htp_btn", "more_btn"}},
+    };
+    for (const Case& c : cases) {
+        GameFixture s({.stand_in_scenes = true, .save = c.save});
+        for (int entry = 1; entry <= 2; ++entry) {
+            to_main_menu(s);
+            std::vector<double> ys;
+            for (const std::string& name : c.shown) ys.push_back(s.game().object(name)->y());
+            ASSERT_EQ(ys.size(), c.shown.size());
+            for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_EQ(ys[i] - ys[i - 1], 90) << c.what << " " << c.shown[i];
+            EXPECT_EQ((ys.front() + ys.back()) / 2, 335) << c.what << ", entry " << entry;
+            s.script("tap htp_btn\ntap htp_next_btn\n");
+        }
+    }
+}
+
 TEST(ShellFlow, NewGameKeepsTheOldSaveUntilSceneOnesStartScreen) {
     GameFixture s({.stand_in_scenes = true, .save = {{"save_game_state", "saved"}, {"save_scene_name", scene(7)}}});
     to_main_menu(s);

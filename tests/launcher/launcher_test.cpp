@@ -397,11 +397,11 @@ TEST(Launcher, TheLinkButtonsOpenTheirPages) {
     Rig rig;
     rig.load();
     Clip& mask = *rig.launcher().mask_screen;
-    rig.tap_centre_of(*mask.clip("wt_btn"), 210, 64);
-    rig.tap_centre_of(*mask.clip("store_btn"), 84, 64);
+    rig.tap_centre_of(*mask.clip("wt_btn"), 186, 64);
+    rig.tap_centre_of(*mask.clip("store_btn"), 110, 64);
     EXPECT_EQ(rig.urls(), (std::vector<std::string>{"https://video.example.com/watch?v=hrx-walkthrough",
                                                     "https://play.example.com/store/apps/dev?id=4711"}));
-    rig.tap_centre_of(*mask.clip("free_game_btn"), 210, 64);
+    rig.tap_centre_of(*mask.clip("free_game_btn"), 186, 64);
     EXPECT_EQ(rig.count("popup: ad link opened"), 1);
     Clip* offers = rig.ad("ad_overlays", "offers");
     ASSERT_TRUE(offers);

@@ -143,9 +143,10 @@ def star(cx, cy, r_out, r_in, fill, points=5, stroke=OUTLINE, sw=OUTLINE_W):
 
 # Characters: drawn around the feet at (0, 0), about 170 px tall ------------
 
-def hero(pose="stand", hands=None):
+def hero(pose="stand", hands=None, afraid=False):
     """Davrel, always in his blue tunic. Poses: stand, walk_a, walk_b, cheer, climb, hang;
-    hands ((x, y), (x, y)) puts his left and right hands elsewhere, his arms from the shoulders."""
+    hands ((x, y), (x, y)) puts his left and right hands elsewhere, his arms from the shoulders;
+    afraid turns his smile down."""
     legs = {
         "stand": [(-14, 0, -12, -58), (14, 0, 12, -58)],
         "walk_a": [(-26, 0, -10, -58), (22, -4, 10, -58)],
@@ -179,7 +180,7 @@ def hero(pose="stand", hands=None):
     b += circle(0, -132, 25, P["skin"])
     b += path("M-26 -134 Q-24 -162 2 -160 Q26 -160 26 -136 Q14 -150 -2 -146 Q-14 -146 -26 -134 Z", P["hair"])
     b += circle(-8, -132, 3.2, OUTLINE, stroke=None) + circle(9, -132, 3.2, OUTLINE, stroke=None)
-    b += path("M-8 -120 Q1 -113 10 -120", "none", sw=2.5)
+    b += path("M-8 -116 Q1 -123 10 -116" if afraid else "M-8 -120 Q1 -113 10 -120", "none", sw=2.5)
     return b
 
 
@@ -228,7 +229,8 @@ def wizard():
 def guard(facing=0, step=0, arms="down", spear=True, belt=""):
     """A guard: every enemy wears red, so danger reads at a glance. Facing -1 or
     1 turns his eyes and feet to a side (the spear goes to that side), step
-    spreads his legs for walking, arms "up" raises them (climbing), belt is
+    spreads his legs for walking, arms "up" raises them (climbing), "hold"
+    hangs them at his sides, the hand on the spear's side holding it; belt is
     drawn over his belt (a key ring)."""
     look = facing * 4
     b = ""
@@ -242,16 +244,23 @@ def guard(facing=0, step=0, arms="down", spear=True, belt=""):
             b += line(side * 28, -100, side * 22, -150, OUTLINE, 15) + line(side * 28, -100, side * 22, -150,
                                                                             P["enemy_dark"], 8)
             b += circle(side * 22, -152, 7, P["skin"], sw=3)
+    spear_x = -40 if facing < 0 else 40
     b += path("M-32 -108 L32 -108 L36 -52 L-36 -52 Z", P["enemy"])
     b += rect(-36, -70, 72, 9, "#3b342c", rx=3, sw=3)
+    if arms == "hold":
+        for side in (-1, 1):
+            hx, hy = (spear_x, -80) if side * spear_x > 0 else (side * 42, -52)
+            b += line(side * 24, -100, hx, hy, OUTLINE, 15) + line(side * 24, -100, hx, hy, P["enemy_dark"], 8)
     b += belt
     b += circle(0, -134, 24, P["skin"])
     b += path("M-28 -140 Q0 -178 28 -140 Z", P["iron"])
     b += circle(-8 + look, -134, 3, OUTLINE, stroke=None) + circle(9 + look, -134, 3, OUTLINE, stroke=None)
     b += path(f"M{-9 + look} -120 L{10 + look} -120", "none", sw=3)
     if spear:
-        x = -40 if facing < 0 else 40
+        x = spear_x
         b += line(x, 0, x, -170, P["wood_dark"], 6) + poly([(x - 8, -170), (x + 8, -170), (x, -196)], P["iron"], sw=3)
+    if arms == "hold":
+        b += circle(spear_x, -80, 7, P["skin"], sw=3) + circle(-spear_x * 42 / 40, -52, 7, P["skin"], sw=3)
     return b
 
 

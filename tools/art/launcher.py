@@ -13,8 +13,8 @@ Run from anywhere: python3 tools/art/launcher.py
 
 import os
 
-from common import (ASSETS, OUTLINE_W, STAGE_H, STAGE_W, P, Library, button_body, circle, cross_symbol, key, layer,
-                    panel_body, path, rect, round_button, text_key)
+from common import (ASSETS, OUTLINE_W, STAGE_H, STAGE_W, P, Library, button_body, circle, cross_symbol, group, key,
+                    layer, panel_body, path, rect, round_button, text_key)
 
 MOVIE = os.path.join(ASSETS, "launcher")
 
@@ -22,8 +22,9 @@ GAME_X, GAME_W, GAME_H = 75, 810, 540
 BAND_TOP = GAME_H
 
 BANNER_W, BANNER_H = 320, 50
-BUTTON_W, BUTTON_H = 210, 64
-STORE_W = 84
+BUTTON_W, BUTTON_H = 186, 64
+STORE_W = 110            # the store's caption beside its bag, inside the button's round ends
+STORE_X = 12 + BUTTON_W + 8
 BUTTON_Y = BAND_TOP + (STAGE_H - BAND_TOP - BUTTON_H) // 2
 CLOSE = 50
 
@@ -66,9 +67,9 @@ def draw_frame(lib):
 def draw_buttons(lib):
     lib.graphic("wt_btn_bg", BUTTON_W, BUTTON_H, button_body(BUTTON_W, BUTTON_H))
     body = button_body(STORE_W, BUTTON_H, "#b5e3b0", P["go_dark"])
-    # A small shopping bag above the caption.
-    body += path("M31 14 L53 14 L56 29 L28 29 Z", P["white"], sw=2.5)
-    body += path("M36 14 Q42 3 48 14", "none", sw=2.5)
+    # A small shopping bag before the caption.
+    body += path("M16 22 L34 22 L37 40 L13 40 Z", P["white"], sw=2.5)
+    body += path("M20 22 Q25 11 30 22", "none", sw=2.5)
     lib.graphic("store_btn_bg", STORE_W, BUTTON_H, body)
 
 
@@ -89,7 +90,10 @@ def striped_banner(fill, stripe):
 
 
 def draw_ads(lib):
-    lib.graphic("ad_close", CLOSE, CLOSE, round_button(CLOSE, P["stop"], P["stop_dark"], cross_symbol(CLOSE)))
+    # Drawn a little inside its square, so that its shadow and outline are not cut off.
+    inner = CLOSE - 6
+    cross = group(cross_symbol(inner), inner * 0.1, inner * 0.1, 0.8)
+    lib.graphic("ad_close", CLOSE, CLOSE, group(round_button(inner, P["stop"], P["stop_dark"], cross), 3, 1))
     lib.graphic("ad_banner_bg", BANNER_W, BANNER_H, striped_banner("#ffe98a", P["warm"]))
     lib.graphic("ad_zone_banner_bg", BANNER_W, BANNER_H, striped_banner("#b8ecf2", P["water"]))
     body = rect(0, 0, STAGE_W, STAGE_H, "#d9ccf2", stroke=None)
@@ -146,7 +150,7 @@ def launcher_classes():
         "MASK_SCREEN": {"frames": 1, "layers": single(
             key(1, graphic="mask_frame"),
             key(1, instance="wt_btn", **{"class": "WT_BTN"}, x=12, y=BUTTON_Y),
-            key(1, instance="store_btn", **{"class": "QUORVEL_BTN_GP"}, x=230, y=BUTTON_Y),
+            key(1, instance="store_btn", **{"class": "QUORVEL_BTN_GP"}, x=STORE_X, y=BUTTON_Y),
             key(1, instance="free_game_btn", **{"class": "WT_BTN"}, x=STAGE_W - 12 - BUTTON_W, y=BUTTON_Y))},
         # One class for both link buttons: a frame per caption.
         "WT_BTN": {"frames": 2, "labels": {"walkthrough": 1, "free_games": 2}, "actions": {"1": "stop", "2": "stop"},
@@ -156,7 +160,7 @@ def launcher_classes():
                              text("free_games_caption", "Free games", **caption, frame=2))]},
         "QUORVEL_BTN_GP": {"frames": 1, "layers": single(
             key(1, graphic="store_btn_bg"),
-            text("caption", "Store", 0, 31, STORE_W, 24, size=22, bold=True))},
+            text("caption", "Store", 40, 15, STORE_W - 50, 28, size=22, bold=True))},
         "LOAD_ERROR_SCREEN": {"frames": 1, "layers": single(
             key(1, graphic="message_panel", x=180, y=190),
             text("message", "The game could not be loaded.", 200, 225, 560, 40, size=28, bold=True),

@@ -69,7 +69,9 @@ def intro_pictures():
     for x, y in ((80, 60), (200, 130), (320, 40), (880, 90), (760, 160)):
         b += star(x, y, 8, 3, P["gold"], sw=1.5)
     b += rect(420, 60, 140, 380, P["tower_violet"]) + poly([(400, 60), (490, -30), (580, 60)], P["tower_blue"])
-    b += rect(455, 100, 70, 80, P["gold"], rx=30) + group(princess("stand"), 490, 240, 0.45)
+    # She looks out of the lit window, the sill hiding her from the waist down.
+    b += rect(446, 92, 88, 130, "#ffe9a8", rx=40) + group(princess("stand", afraid=True), 490, 272, 0.8)
+    b += rect(422, 220, 136, 70, P["tower_violet"], stroke=None) + rect(436, 214, 108, 14, P["castle_stone"], rx=4)
     b += rect(0, 330, 960, 140, P["castle_dark"])
     for x in range(0, 960, 60):
         b += rect(x, 305, 36, 30, P["castle_dark"], sw=3)
@@ -82,7 +84,7 @@ def intro_pictures():
     for x in (120, 300):
         b += rect(x, 300, 130, 110, "#d8c8a8") + poly([(x - 15, 300), (x + 65, 240), (x + 145, 300)], "#a5563a")
         b += rect(x + 50, 350, 30, 60, P["wood_dark"])
-    b += group(guard(), 620, 450, 1.1) + group(guard(), 800, 450, 1.1)
+    b += group(guard(arms="hold"), 620, 450, 1.1) + group(guard(arms="hold"), 800, 450, 1.1)
     pages.append((d, b))
     # 5: Davrel steps forward
     d, b = sky("dawn", "#f7b267", "#fde4b8")
@@ -97,12 +99,15 @@ def intro_pictures():
     b += path("M380 640 Q470 460 520 360 L580 360 Q600 460 700 640 Z", "#d9c08a")
     for x, y, s in ((60, 420, 1.0), (190, 380, 0.8), (760, 390, 0.9), (890, 430, 1.1), (300, 340, 0.6), (660, 340, 0.6)):
         b += tree(x, y, s)
-    b += group(hero("walk_a"), 520, 470, 1.1) + group(panels.bag(), 470, 340, 0.7)
+    # The bag hangs at his hip from a strap over his shoulder.
+    b += group(hero("walk_a"), 520, 470, 1.1) + line(490, 356, 560, 392, P["wood_dark"], 6)
+    b += group(panels.bag(), 532, 376, 0.7)
     pages.append((d, b))
     # 7: the castle of guards, locks and tricks
     d, b = day_backdrop("", "castle")
-    b += hills(P["grass"], 460, 20) + castle(480, 470, 1.0)
-    b += group(guard(), 330, 270, 0.5) + group(guard(), 630, 270, 0.5)
+    # The guards keep watch on the wall walk, behind the battlements.
+    b += hills(P["grass"], 460, 20) + group(guard(arms="hold"), 410, 282, 0.5)
+    b += group(guard(facing=-1, arms="hold"), 550, 282, 0.5) + castle(480, 470, 1.0)
     b += rect(456, 360, 48, 40, P["gold"], rx=6) + path("M466 360 Q480 330 494 360", "none", OUTLINE, 6)
     pages.append((d, b))
     # 8: the road to the adventure
@@ -183,11 +188,11 @@ def captions(lib):
 def intro2_davrel(lib):
     lib.clip("intro2_davrel", frames=65, layers=[
         layer("body",
-              key(1, graphic="hero_stand", x=120, y=460, tween=True),
-              key(34, graphic="hero_stand", x=120, y=452),
-              key(35, instance="runner", **{"class": "WALKING_DAVREL"}, x=120, y=460, tween=True),
-              key(60, instance="runner", **{"class": "WALKING_DAVREL"}, x=430, y=460),
-              key(61, graphic="hero_cheer", x=430, y=460)),
+              key(1, graphic="hero_afraid", x=120, y=460, tween=True),
+              key(34, graphic="hero_afraid", x=120, y=452),
+              key(35, instance="runner", **{"class": "RUNNING_DAVREL"}, x=120, y=460, tween=True),
+              key(60, instance="runner", **{"class": "RUNNING_DAVREL"}, x=430, y=460),
+              key(61, graphic="hero_reach", x=430, y=460)),
     ])
 
 
@@ -337,6 +342,12 @@ def characters(lib):
     character_graphic(lib, "hero_walk_b", hero("walk_b"))
     character_graphic(lib, "hero_cheer", hero("cheer"))
     walker_class(lib, "WALKING_DAVREL")
+    # The night the princess is carried off: he runs after her, too late, and reaches after her.
+    character_graphic(lib, "hero_afraid", hero("stand", afraid=True))
+    character_graphic(lib, "hero_run_a", hero("walk_a", afraid=True))
+    character_graphic(lib, "hero_run_b", hero("walk_b", afraid=True))
+    character_graphic(lib, "hero_reach", hero("stand", ((-36, -46), (68, -118)), afraid=True))
+    walker_class(lib, "RUNNING_DAVREL", "hero_run_a", "hero_run_b")
 
 
 def write_library():
