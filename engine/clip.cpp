@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/movie_code.hpp"
 #include "engine/runtime.hpp"
 
 namespace hrx {
@@ -76,7 +77,9 @@ void Clip::construct_children() {
             }
             case Placement::Kind::Text: {
                 auto text = std::make_shared<TextField>(rt, p.style);
-                text->set_text(p.text);
+                const MovieCode* code = movie_->code();
+                const std::string* given = code ? code->art_text(cls_->name, p.name) : nullptr;
+                text->set_text(given ? *given : p.text);
                 obj = text;
                 break;
             }

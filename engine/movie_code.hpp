@@ -48,6 +48,14 @@ class MovieCode {
     void add_check(ExtraCheck check);
     // A fault the code found in itself while declaring its needs.
     void fault(std::string line);
+    // The first text of the art's text fields, when the code gives one in
+    // place of the art's own (the player's language): asked with the class
+    // and the field's name, nullptr keeps the art's text.
+    using ArtText = std::function<const std::string*(const std::string& cls, const std::string& field)>;
+    void art_text(ArtText fn) { art_text_ = std::move(fn); }
+    const std::string* art_text(const std::string& cls, const std::string& field) const {
+        return art_text_ ? art_text_(cls, field) : nullptr;
+    }
 
     const FrameScript* script(const std::string& cls, int frame) const;
     // Every mismatch between the art and these declarations, one line each.
@@ -66,6 +74,7 @@ class MovieCode {
     std::vector<PathNeed> paths_;
     std::vector<ExtraCheck> extra_checks_;
     std::vector<std::string> faults_;
+    ArtText art_text_;
 };
 
 }  // namespace hrx

@@ -4,6 +4,7 @@
 #include "engine/movie_code.hpp"
 #include "game/interaction/interaction_state.hpp"
 #include "game/interaction/panels.hpp"
+#include "game/shell/art_texts.hpp"
 #include "game/shell/ending.hpp"
 #include "game/shell/flow.hpp"
 #include "game/shell/game.hpp"
@@ -17,11 +18,16 @@ const InteractionState& interaction(const Game& g) { return *g.interaction_state
 
 namespace {
 
-// The text table of every shipped language holds every key the scenes need.
-std::vector<std::string> check_texts(const Game& g) {
+// The text table of every shipped language holds every key the scenes need,
+// and, but for English, the art's words.
+std::vector<std::string> check_texts(const Game& g, const Movie& movie) {
     std::vector<std::string> faults;
-    for (const std::string& language : shipped_languages())
-        read_game_texts(text_file(g.rt.assets_dir(), language), text_needs(g.scenes), faults);
+    for (const std::string& language : shipped_languages()) {
+        const std::string file = text_file(g.rt.assets_dir(), language);
+        GameTexts texts = read_game_texts(file, text_needs(g.scenes), faults);
+        if (language == kEnglish) continue;
+        for (auto& f : check_art_texts(movie, file, texts.art_texts)) faults.push_back(std::move(f));
+    }
     return faults;
 }
 
@@ -36,7 +42,8 @@ std::shared_ptr<MovieCode> make_game_code(Game& g, const std::vector<SceneUnit>&
     declare_screens(*code, g);
     declare_ending(*code, g);
     declare_panels(*code, g);
-    code->add_check([&g](const Movie&) { return check_texts(g); });
+    code->add_check([&g](const Movie& movie) { return check_texts(g, movie); });
+    code->art_text([&g](const std::string& cls, const std::string& field) { return art_text(g, cls, field); });
     return code;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/shell/art_texts.hpp"
 #include "game/shell/game.hpp"
 #include "game/shell/sound_setting.hpp"
 
@@ -72,6 +73,7 @@ void overlay_texts(GameTexts& base, const GameTexts& over) {
     overlay_table(base.instructions_array, over.instructions_array);
     overlay_table(base.lose_cause_array, over.lose_cause_array);
     overlay_table(base.ui, over.ui);
+    overlay_table(base.art_texts, over.art_texts);
 }
 
 void load_texts(Game& g) {
@@ -83,6 +85,7 @@ void load_texts(Game& g) {
         overlay_texts(texts, read_game_texts(text_file(g.rt.assets_dir(), g.language), needs, faults, files));
     g.texts = std::move(texts);
     for (auto& f : faults) g.rt.report_fault(f);
+    retitle_art(g);
 }
 
 void switch_language(Game& g) {

@@ -33,7 +33,8 @@ std::string next_language(const std::string& language);
 void choose_language(Game& g);
 // Reads the texts of the current language over the English ones: a key the
 // language's table lacks, or a damaged table, is reported naming its file,
-// and the English text is shown.
+// and the English text is shown. The art's fields already built take the
+// language's words.
 void load_texts(Game& g);
 // The language button: the next table, kept for the next launch.
 void switch_language(Game& g);

@@ -185,6 +185,8 @@ GameTexts read_game_texts(const std::string& file, const TextNeeds& needs, std::
     if ((!needs.lose_causes.empty() || doc.contains("lose_cause_array")) &&
         r.read("lose_cause_array", out.lose_cause_array))
         for (auto& c : needs.lose_causes) r.need("lose_cause_array", out.lose_cause_array, c, exactly(1));
+    // The English table has none: the art's own words are English.
+    if (doc.contains("art_texts")) r.read("art_texts", out.art_texts);
     if (r.read("ui", out.ui))
         for (auto& k : ui_keys())
             r.need("ui", out.ui, k, is_intro_page(k) ? LineRule{1, kIntroCaptionLines} : LineRule{1, 1000});

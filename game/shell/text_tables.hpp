@@ -37,6 +37,9 @@ struct GameTexts {
     TextTable instructions_array;
     TextTable lose_cause_array;
     TextTable ui;
+    // The words the art draws in its text fields ("S9_CRATE_PUZZLE.s9p_title"),
+    // in a language other than the art's own English.
+    TextTable art_texts;
 };
 
 // No shipped text comes near this; a longer one is refused at load, so that

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/scenes/castle/scene02.hpp"
+#include "game/shell/art_texts.hpp"
 #include "game/shell/game.hpp"
 #include "game/shell/language.hpp"
 #include "game/shell/sound_setting.hpp"
@@ -134,6 +136,45 @@ TEST(Language, ADamagedSettingIsToldAndTheSystemsLanguageIsUsed) {
         EXPECT_EQ(told.find("under \"language\", not a language the game ships") != std::string::npos, c.told) << told;
         EXPECT_EQ(told.find("qqqq"), std::string::npos) << "told by its size";
     }
+}
+
+// The art's own words: a close-up built at start-up, before the texts are
+// read, shows them in French, and in English again after the button.
+TEST(Language, TheWordsTheArtDrawsFollowTheLanguage) {
+    GameFixture s({.parts = {"parts/scene02.json"}, .scenes = {scene_02_unit()}, .languages = {"fr"}});
+    to_main_menu(s);
+    const std::string hint = says("fr", "art_texts", "SCENE02_PUZZLE.s2p_hint");
+    EXPECT_EQ(text(s, "scene02_puzzle.s2p_hint"), hint);
+    s.run("tap language_btn");
+    EXPECT_EQ(text(s, "scene02_puzzle.s2p_hint"), "The flowers know the colours.");
+    s.run("tap language_btn");
+    EXPECT_EQ(text(s, "scene02_puzzle.s2p_hint"), hint);
+}
+
+TEST(Language, EveryWordOfTheArtHasItsEntryAndEveryEntryItsField) {
+    Movie movie;
+    ClipClass& cls = movie.classes["NOTICE"];
+    cls.name = "NOTICE";
+    for (const auto& [field, value] : {std::pair{"title", "Notice"}, {"number", "12"}, {"blank", ""}}) {
+        Keyframe key;
+        key.placement.kind = Placement::Kind::Text;
+        key.placement.name = field;
+        key.placement.text = value;
+        cls.layers.push_back({.name = field, .keys = {key}});
+    }
+    auto table = [](std::vector<std::string> keys) {
+        TextTable t;
+        for (auto& k : keys) t.add(k, "Avis");
+        return t;
+    };
+    EXPECT_EQ(check_art_texts(movie, "fr.json", table({"NOTICE.title"})), std::vector<std::string>{});
+    EXPECT_EQ(check_art_texts(movie, "fr.json", table({})),
+              std::vector<std::string>{"fr.json: art_texts \"NOTICE.title\" is missing (the art says \"Notice\")"});
+    EXPECT_EQ(
+        check_art_texts(movie, "fr.json", table({"NOTICE.title", "NOTICE.number", "NOTICE.gone", "OTHER.title"})),
+        (std::vector<std::string>{"fr.json: art_texts \"NOTICE.number\" names no text field of the art with words",
+                                  "fr.json: art_texts \"NOTICE.gone\" names no text field of the art with words"}))
+        << "a class of another movie is not this one's to check";
 }
 
 // A second table with a key missing and another of the wrong shape: each

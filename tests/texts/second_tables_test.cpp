@@ -1,6 +1,7 @@
 // The tables of the other languages hold what the English one holds: every
 // key of every table in its order, each text with the English text's line
-// count and numbering, so that a key added to English alone fails here.
+// count and numbering, so that a key added to English alone fails here. The
+// art's words (art_texts) are checked against the art by the art check.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -56,7 +57,10 @@ TEST(SecondTables, HoldEveryEnglishKeyInOrderWithItsLinesAndNumbering) {
     for (const fs::path& file : other_tables()) {
         SCOPED_TRACE(file.filename().string());
         const ordered_json other = read_table(file);
-        EXPECT_EQ(keys_of(other), keys_of(english));
+        // Beside the English tables, the words the art draws in English.
+        auto tables = keys_of(english);
+        tables.push_back("art_texts");
+        EXPECT_EQ(keys_of(other), tables);
         for (const auto& [name, table] : english.items()) {
             if (!other.contains(name)) continue;
             EXPECT_EQ(keys_of(other[name]), keys_of(table)) << name;
