@@ -58,16 +58,21 @@ void PictureWorkers::work() {
         }
         Done d{job.id, {}, {}};
         d.picture = cached_picture(cache_, job.path, job.width, job.height, d.error);
-#ifdef HRX_TRIM_HEAP
-        // The rasteriser's scratch lives in this thread's own heap, which
-        // glibc keeps unless asked: give it back.
-        malloc_trim(0);
-#endif
+        bool drained = false;
         {
             std::lock_guard guard(lock_);
             done_.push_back(std::move(d));
             --busy_;
+            drained = queue_.empty() && busy_ == 0;
         }
+        // A picture is drawn only with all the others its frame needs, so
+        // the loop has nothing to do before the last.
+        if (!drained) continue;
+#ifdef HRX_TRIM_HEAP
+        // The rasterisers' scratch goes back to the system, once a batch is
+        // done: after every job it would be pages the next one faults in.
+        malloc_trim(0);
+#endif
         idle_.notify_all();
         if (on_done_) on_done_();
     }

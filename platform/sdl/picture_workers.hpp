@@ -33,7 +33,8 @@ class PictureWorkers {
         std::string error;
     };
 
-    // `on_done` runs on a worker thread after each job (to wake the loop).
+    // `on_done` runs on a worker thread each time the jobs submitted so far
+    // are all done (to wake the loop).
     // Pictures come through `cache` when there is one.
     PictureWorkers(int threads, std::function<void()> on_done, PictureCache* cache = nullptr);
     ~PictureWorkers();  // waits for the running jobs

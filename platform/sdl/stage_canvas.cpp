@@ -71,6 +71,7 @@ StageCanvas::StageCanvas(SDL_Window* window, int stage_width, int stage_height, 
 
 StageCanvas::~StageCanvas() {
     if (texture_) SDL_DestroyTexture(texture_);
+    if (pixels_surface_) SDL_FreeSurface(pixels_surface_);
 }
 
 void StageCanvas::lose_target() {
@@ -87,6 +88,8 @@ void StageCanvas::resize(int width, int height) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<std::size_t>(width_) * height_, kBlack);
+    if (pixels_surface_) SDL_FreeSurface(pixels_surface_);
+    pixels_surface_ = nullptr;
     compose_whole_ = true;
 }
 
@@ -139,51 +142,56 @@ StageCanvas::Result StageCanvas::update(Runtime& rt, bool wait) {
     float sx = 1, sy = 1;
     if (renderer_) SDL_RenderGetScale(renderer_, &sx, &sy);
     const double scale = renderer_ ? sx : static_cast<double>(width_) / stage_width_;
-    DrawList list = stage_.collect(rt, scale);
-    if (!list.complete) {
+    stage_.collect(rt, scale, next_);
+    if (!next_.complete) {
         if (!wait) return Result::Pending;
-        list = stage_.collect_complete(rt, scale);
+        stage_.collect_complete(rt, scale, next_);
     }
-    std::vector<SDL_Rect> regions;
-    std::int64_t pixels = 0;
-    const SDL_Rect all{0, 0, width_, height_};
-    if (!compose_whole_) {
-        for (const SDL_Rect& r : changed_regions(drawn_, list.items)) {
-            SDL_Rect cut;
-            if (SDL_IntersectRect(&r, &all, &cut)) {
-                regions.push_back(cut);
-                pixels += area(cut);
-            }
-        }
-        if (pixels <= kWholeShare * area(all)) {
-            regions = merge_regions(std::move(regions), all);
-            pixels = 0;
-            for (const SDL_Rect& r : regions) pixels += area(r);
-        }
-    }
-    drawn_ = std::move(list.items);
-    if (!compose_whole_ && regions.empty() && !upload_whole_) {
+    const std::int64_t pixels = find_regions(compose_whole_);
+    std::swap(drawn_, next_.items);
+    next_.items.clear();  // lets go of pictures no longer drawn
+    if (!compose_whole_ && regions_.empty() && !upload_whole_) {
         last_ = {};
         return Result::Unchanged;
     }
+    const SDL_Rect all{0, 0, width_, height_};
     const bool whole = compose_whole_ || pixels > kWholeShare * area(all);
     if (whole) {
         compose_whole(pixels_, width_, height_, drawn_);
         last_ = {true, 0, 1, true};
     } else {
-        for (const SDL_Rect& r : regions) {
+        for (const SDL_Rect& r : regions_) {
             compose::fill(frame(), {r.x, r.y, r.w, r.h}, kBlack);
             compose_items(frame(), drawn_, &r);
         }
-        last_ = {false, static_cast<int>(regions.size()), static_cast<double>(pixels) / area(all), upload_whole_};
+        last_ = {false, static_cast<int>(regions_.size()), static_cast<double>(pixels) / area(all), upload_whole_};
     }
     if (whole || upload_whole_) {
         upload(nullptr);
     } else {
-        for (const SDL_Rect& r : regions) upload(&r);
+        for (const SDL_Rect& r : regions_) upload(&r);
     }
     compose_whole_ = upload_whole_ = false;
     return Result::Changed;
+}
+
+std::int64_t StageCanvas::find_regions(bool whole) {
+    regions_.clear();
+    if (whole) return 0;
+    std::int64_t pixels = 0;
+    const SDL_Rect all{0, 0, width_, height_};
+    for (const SDL_Rect& r : changes_.changed(drawn_, next_.items)) {
+        SDL_Rect cut;
+        if (SDL_IntersectRect(&r, &all, &cut)) {
+            regions_.push_back(cut);
+            pixels += area(cut);
+        }
+    }
+    if (pixels > kWholeShare * area(all)) return pixels;
+    regions_ = merge_regions(std::move(regions_), all);
+    pixels = 0;
+    for (const SDL_Rect& r : regions_) pixels += area(r);
+    return pixels;
 }
 
 void StageCanvas::upload(const SDL_Rect* r) {
@@ -198,13 +206,14 @@ void StageCanvas::upload(const SDL_Rect* r) {
         SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));  // the bands
         show_whole_ = true;
     }
-    SDL_Surface* from =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), width_, height_, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    if (!from) return;
-    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    if (!pixels_surface_) {
+        pixels_surface_ =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), width_, height_, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (!pixels_surface_) return;
+        SDL_SetSurfaceBlendMode(pixels_surface_, SDL_BLENDMODE_NONE);
+    }
     SDL_Rect to{box_.x + area.x, box_.y + area.y, area.w, area.h};
-    SDL_BlitSurface(from, &area, surface_, &to);
-    SDL_FreeSurface(from);
+    SDL_BlitSurface(pixels_surface_, &area, surface_, &to);
     unshown_.push_back({box_.x + area.x, box_.y + area.y, area.w, area.h});
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/compose/compositor.hpp"
+#include "platform/sdl/damage.hpp"
 #include "platform/sdl/stage_renderer.hpp"
 
 namespace hrx {
@@ -74,6 +75,8 @@ class StageCanvas {
     bool ensure_texture();
     bool ensure_surface();
     void resize(int width, int height);
+    // The regions this update recomposes, into `regions_`; their pixels.
+    std::int64_t find_regions(bool whole);
     compose::Target frame();
     void upload(const SDL_Rect* area);
     // The texture into the back buffer, black bands beside it (renderer path).
@@ -92,10 +95,15 @@ class StageCanvas {
     std::vector<SDL_Rect> unshown_;  // surface rectangles not yet on the screen
     bool show_whole_ = false;
     int width_ = 0, height_ = 0;
-    std::vector<compose::Pixel> pixels_;  // the composed stage, width_ by height_
+    std::vector<compose::Pixel> pixels_;     // the composed stage, width_ by height_
+    SDL_Surface* pixels_surface_ = nullptr;  // pixels_ as a surface, to copy from onto the window's
     bool compose_whole_ = true;
     bool upload_whole_ = true;
     std::vector<DrawItem> drawn_;  // what the frame buffer shows
+    // Kept from frame to frame, so that steady play allocates nothing.
+    DrawList next_;
+    ChangeFinder changes_;
+    std::vector<SDL_Rect> regions_;
     Update last_;
 };
 

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -100,19 +101,24 @@ void compose_items(const compose::Target& target, const std::vector<DrawItem>& i
     }
 }
 
-DrawList StageRenderer::collect(Runtime& rt, double pixels_per_unit) {
-    DrawList list;
+void StageRenderer::collect(Runtime& rt, double pixels_per_unit, DrawList& list) {
+    list.items.clear();
+    list.complete = true;
     Walk walk{&list, pixels_per_unit, {}};
     collect_all(rt, walk);
-    return list;
+}
+
+void StageRenderer::collect_complete(Runtime& rt, double pixels_per_unit, DrawList& list) {
+    collect(rt, pixels_per_unit, list);
+    while (!list.complete) {
+        wait_for_pictures();
+        collect(rt, pixels_per_unit, list);
+    }
 }
 
 DrawList StageRenderer::collect_complete(Runtime& rt, double pixels_per_unit) {
-    DrawList list = collect(rt, pixels_per_unit);
-    while (!list.complete) {
-        wait_for_pictures();
-        list = collect(rt, pixels_per_unit);
-    }
+    DrawList list;
+    collect_complete(rt, pixels_per_unit, list);
     return list;
 }
 
@@ -271,8 +277,16 @@ void StageRenderer::collect_text(const TextField& t, const Matrix& m, double alp
 
 StageRenderer::Stored* StageRenderer::text_picture(const TextField& t, int font_px, int wrap_px) {
     const TextStyle& st = t.style();
-    std::string key = std::to_string(font_px) + '/' + std::to_string(wrap_px) + '/' + std::to_string(st.color) + '/' +
-                      std::to_string(static_cast<int>(st.align)) + '/' + (st.bold ? "b" : "r") + '/' + t.text();
+    std::string& key = text_key_;
+    key.clear();
+    for (long long n : {static_cast<long long>(font_px), static_cast<long long>(wrap_px),
+                        static_cast<long long>(st.color), static_cast<long long>(st.align)}) {
+        char digits[24];
+        key.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+        key += '/';
+    }
+    key += st.bold ? "b/" : "r/";
+    key += t.text();
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TTF_Font* f = font(font_px, st.bold);
@@ -287,7 +301,7 @@ StageRenderer::Stored* StageRenderer::text_picture(const TextField& t, int font_
         if (picture.empty()) return nullptr;
         int w = picture.width(), h = picture.height();
         Stored tex{std::make_shared<const compose::Picture>(std::move(picture)), w, h, next_picture_++, 0, {}, 0, true};
-        it = texts_.emplace(std::move(key), tex).first;
+        it = texts_.emplace(key, tex).first;
     }
     it->second.last_used = draw_count_;
     return &it->second;

@@ -62,9 +62,10 @@ class StageRenderer {
     StageRenderer& operator=(const StageRenderer&) = delete;
 
     // The items of the stage with their corners in pixels, `pixels_per_unit`
-    // pixels a stage unit.
-    DrawList collect(Runtime& rt, double pixels_per_unit);
+    // pixels a stage unit, into `list` (whose buffer it reuses).
+    void collect(Runtime& rt, double pixels_per_unit, DrawList& list);
     // The same once every picture they need is in, waiting for them.
+    void collect_complete(Runtime& rt, double pixels_per_unit, DrawList& list);
     DrawList collect_complete(Runtime& rt, double pixels_per_unit);
     // Blocks until the pictures asked for so far are rasterised.
     void wait_for_pictures();
@@ -120,6 +121,7 @@ class StageRenderer {
     std::uint64_t next_picture_ = 1;
     std::map<GraphicKey, Stored> graphics_;
     std::map<std::string, Stored> texts_;
+    std::string text_key_;  // kept so that looking a text up allocates nothing
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     bool font_failed_ = false;
     std::map<GraphicKey, std::uint64_t> pending_;  // being rasterised, by job id
