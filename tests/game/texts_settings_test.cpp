@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <system_error>
+#include <vector>
 
 #include "game/launcher/launcher_settings.hpp"
 #include "game/shell/settings.hpp"
@@ -19,10 +21,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The files written, removed when the tests end.
+struct TempFiles {
+    std::vector<fs::path> made;
+    ~TempFiles() {
+        std::error_code ec;
+        for (const fs::path& p : made) fs::remove(p, ec);
+    }
+};
+
 // Named per process: other test runs may share the temporary folder.
 fs::path write_temp(const std::string& name, const std::string& content) {
+    static TempFiles files;
     fs::path p = fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
     std::ofstream(p) << content;
+    files.made.push_back(p);
     return p;
 }
 
