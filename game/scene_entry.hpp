@@ -39,7 +39,8 @@ struct SceneTexts {
 };
 
 struct SceneEntry {
-    std::string id;  // the label of its frame
+    std::string id;    // the label of its frame
+    std::string hero;  // its hero clip, a child of GameTimeline ("" for none)
     std::function<void(Game&)> initialise;
     std::function<void(Game&)> on_enter;
     std::function<void(Game&)> after_enter;

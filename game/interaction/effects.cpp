@@ -8,6 +8,7 @@
 #include "game/interaction/rule_parts.hpp"
 #include "game/interaction/verbs.hpp"
 #include "game/shell/game.hpp"
+#include "game/shell/hero_signs.hpp"
 #include "game/shell/screens.hpp"
 
 namespace hrx::game {
@@ -59,9 +60,12 @@ Effect goto_place(Ref clip, Value where, bool play) {
         [where, play](Act& a, Clip& c) {
             std::optional<Datum> d = where.read(a);
             if (!d) return;
-            if (!d->is_number()) return play ? c.goto_and_play(d->text()) : c.goto_and_stop(d->text());
-            if (std::optional<long long> frame = where.whole(a, "a frame of " + c.name()))
+            if (!d->is_number()) {
+                play ? c.goto_and_play(d->text()) : c.goto_and_stop(d->text());
+            } else if (std::optional<long long> frame = where.whole(a, "a frame of " + c.name())) {
                 play ? c.goto_and_play(static_cast<int>(*frame)) : c.goto_and_stop(static_cast<int>(*frame));
+            }
+            if (play) hero_may_be_busy(a.g);
         },
         names, where.what());
 }

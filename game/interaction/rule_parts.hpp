@@ -20,8 +20,9 @@ inline Name value_name(Name::Kind k, std::string value) { return {k, "", std::mo
 
 // Everything the branches and the otherwise effects read and do.
 Names names_of(const std::vector<Branch>& branches, const Effects& otherwise);
-// Applies the first branch whose condition holds, else `otherwise`.
-void apply_first_branch(const std::vector<Branch>& branches, const Effects& otherwise, Act& a);
+// Applies the first branch whose condition holds, else `otherwise`; false
+// when that left nothing to do.
+bool apply_first_branch(const std::vector<Branch>& branches, const Effects& otherwise, Act& a);
 
 // The path by which resolve() finds `obj` from GameTimeline (through the
 // field of the puzzle that holds it), or none for an object off the display.

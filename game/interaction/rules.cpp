@@ -17,13 +17,14 @@ Names names_of(const std::vector<Branch>& branches, const Effects& otherwise) {
     return out;
 }
 
-void apply_first_branch(const std::vector<Branch>& branches, const Effects& otherwise, Act& a) {
+bool apply_first_branch(const std::vector<Branch>& branches, const Effects& otherwise, Act& a) {
     for (const Branch& b : branches)
         if (b.when.holds(a)) {
             apply(b.then, a);
-            return;
+            return !b.then.empty();
         }
     apply(otherwise, a);
+    return !otherwise.empty();
 }
 
 // Handlers --------------------------------------------------------------------
@@ -79,6 +80,6 @@ const Rule* find_rule(const Game& g, const std::string& scene, const std::string
     return nullptr;
 }
 
-void apply_rule(const Rule& rule, Act& a) { apply_first_branch(rule.branches, rule.otherwise, a); }
+bool apply_rule(const Rule& rule, Act& a) { return apply_first_branch(rule.branches, rule.otherwise, a); }
 
 }  // namespace hrx::game

@@ -387,8 +387,9 @@ using RuleTable = std::vector<Rule>;
 void declare_rules(Game& g, const std::string& scene, RuleTable rules);
 // The rule `verb` holds for `object` in `scene`, or nullptr.
 const Rule* find_rule(const Game& g, const std::string& scene, const std::string& verb, const std::string& object);
-// Applies the first branch whose condition holds, else the otherwise effects.
-void apply_rule(const Rule& rule, Act& a);
+// Applies the first branch whose condition holds, else the otherwise
+// effects; false when no effect applied (the tap changed and said nothing).
+bool apply_rule(const Rule& rule, Act& a);
 
 // Frame scripts ---------------------------------------------------------------
 

@@ -243,6 +243,18 @@ std::function<void(Game&)> run_on_timeline(Effects effects) {
     return [effects](Game& g) { apply(g, *g.timeline, effects); };
 }
 
+// Its hero clip: the object whose class is a hero clip's ("S6_HERO_ANIM").
+bool is_hero_class(const std::string& cls) {
+    const std::string tail = "HERO_ANIM";
+    return cls.size() >= tail.size() && cls.compare(cls.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string hero_of(const SceneUnit& unit) {
+    for (const Object& o : unit.objects)
+        if (is_hero_class(o.cls)) return o.name;
+    return "";
+}
+
 SceneEntry entry_of(const SceneUnit& unit) {
     Effects initialise = unit.initialise, on_enter = unit.on_enter;
     initialise.insert(initialise.begin(), start_values(unit.state, StateField::Reset::initialise));
@@ -256,6 +268,7 @@ SceneEntry entry_of(const SceneUnit& unit) {
     for (const PuzzleUnit& p : unit.puzzles)
         for (const StateField& f : p.state) fields.push_back(f.name);
     return {unit.id,
+            hero_of(unit),
             run_on_timeline(initialise),
             run_on_timeline(on_enter),
             run_on_timeline(unit.after_enter),
@@ -268,6 +281,9 @@ void declare_unit(MovieCode& code, Game& g, const SceneUnit& unit) {
     NameCheck names(code, g, unit);
     code.need_label(kRootClass, unit.id);
     declare_art(code, unit.objects, unit.children, unit.labels);
+    if (std::count_if(unit.objects.begin(), unit.objects.end(), [](const Object& o) { return is_hero_class(o.cls); }) >
+        1)
+        code.fault("scene unit " + unit.id + " declares two hero clips; the signs over the hero follow the first");
     for (const std::string& s : unit.sounds) code.need_sound(s);
     for (const PuzzleUnit& p : unit.puzzles) declare_puzzle(code, g, p, names, unit.id);
     for (const OverlayClip& o : unit.overlays) declare_overlay(code, g, o, unit.id + " overlay " + o.field);

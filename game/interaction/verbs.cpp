@@ -4,16 +4,20 @@
 #include "game/interaction/panels.hpp"
 #include "game/interaction/rule_paths.hpp"
 #include "game/shell/game.hpp"
+#include "game/shell/hero_signs.hpp"
 #include "game/shell/screens.hpp"
 
 namespace hrx::game {
 
 void run_verb(Game& g, const Verb& verb, DisplayObject& tapped) {
     g.play_select();
+    bool answered = false;
     if (const Rule* rule = rule_for(g, g.scene_name.value_or(""), verb, tapped)) {
         Act a{g, tapped, verb.name};
-        apply_rule(*rule, a);
+        answered = apply_rule(*rule, a);
     }
+    // Heard, though nothing came of it; another handler of the object may answer.
+    if (!answered && tapped.taps().entries().size() == 1) hero_wonders(g);
     if (verb.ends_selection) {
         g.item_loaded = "empty";
         show_inv_icon(g);

@@ -16,7 +16,8 @@ inline constexpr Verb activate_interactive_item{"activate_interactive_item"};
 // On a tap: plays the select sound, applies the first branch of the rule the
 // verb holds for the tapped object whose condition holds (or its otherwise),
 // then, for a verb that ends the selection, sets item_loaded to "empty" and
-// shows it on the inventory icon, whatever the rule did.
+// shows it on the inventory icon, whatever the rule did. A tap that applied
+// nothing on an object with no other handler shows the hero's "?".
 void run_verb(Game& g, const Verb& verb, DisplayObject& tapped);
 
 // The tap handler that runs `verb`, named after it.

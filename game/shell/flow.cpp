@@ -8,6 +8,7 @@
 #include "game/shell/back_key.hpp"
 #include "game/shell/ending.hpp"
 #include "game/shell/game.hpp"
+#include "game/shell/hero_signs.hpp"
 #include "game/shell/hotspots.hpp"
 #include "game/shell/language.hpp"
 #include "game/shell/screens.hpp"
@@ -108,6 +109,7 @@ void start_up(Game& g, Clip& root) {
     g.gameloop_soundchannel = 0;
     restore_sound_setting(g);
     set_up_hotspots(g);
+    set_up_hero_signs(g);
     if (g.rt.architecture() == "ARM") {
         g.rt.on_activate([&g] { handleActivate(g); });
         g.rt.on_deactivate([&g] { handleDeactivate(g); });
@@ -257,6 +259,7 @@ void declare_art(MovieCode& code) {
     code.need_label("HOTSPOT_ICON", "on");
     code.need_label("HOTSPOT_ICON", "off");
     for (const char* cls : {"REVEAL_BTN", "HOTSPOT_MARK", "HOTSPOT_LAYER"}) code.need_class(cls);
+    declare_hero_signs(code);
     code.need_child(root, "intro_next_btn", "ARROW_BTN");
     code.need_child(root, "intro2_davrel", "intro2_davrel");
     code.need_child(root, "htp_next_btn", "ARROW_BTN");

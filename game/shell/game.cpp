@@ -112,6 +112,8 @@ const ShellField kShellFields[] = {
     {"instructions_screen", "INSTRUCTIONS_SCREEN", &Game::instructions_screen},
     {"inside_movie", "", &Game::inside_movie},
     {"reveal_btn", "REVEAL_BTN", &Game::reveal_btn},
+    {"hero_hm", "HERO_HM", &Game::hero_hm},
+    {"hero_busy", "HERO_BUSY", &Game::hero_busy_mark},
 };
 
 }  // namespace

@@ -94,6 +94,10 @@ class Game : public Inspector {
     std::map<std::string, std::shared_ptr<Clip>> puzzles;  // hosted clips and overlays, by field name
     std::shared_ptr<Clip> inside_movie;                    // the ending, while shown
 
+    // The signs over the hero (game/shell/hero_signs.hpp).
+    std::shared_ptr<Clip> hero_hm, hero_busy_mark;
+    double hero_hm_until = 0;  // the game clock's ms at which the "?" goes
+
     // What can be tapped, shown on request (game/shell/hotspots.hpp).
     std::shared_ptr<Clip> reveal_btn, hotspot_layer;
     bool hotspots_setting = true;

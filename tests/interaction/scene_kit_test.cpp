@@ -118,6 +118,16 @@ TEST(SceneKit, ASecondRuleForOneObjectAndVerbIsReported) {
         << faults[0];
 }
 
+TEST(SceneKit, TheHeroIsTheOneObjectOfAHeroClassAndASecondIsReported) {
+    EXPECT_EQ(GameFixture(scene_01_only()).game().scene_entry("scene_01")->hero, "s1_hero_anim");
+    SceneUnit unit = scene_01_unit();
+    unit.objects.push_back({"s1_other_hero", "S1_HERO_ANIM"});
+    Strings faults = load_faults({.parts = {"parts/scene01.json"}, .scenes = {unit}});
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
+        return f.find("scene unit scene_01 declares two hero clips") != std::string::npos;
+    })) << (faults.empty() ? "" : faults[0]);
+}
+
 // Scene 1 whose start sets off a timer of 5 s that records its tick.
 GameFixtureOptions scene_1_with_timer() {
     SceneUnit unit = scene_01_unit();

@@ -72,6 +72,80 @@ TEST_F(Verbs, AnOtherwiseBranchStillEndsTheSelection) {
     EXPECT_EQ(s.sounds(), (Strings{"SELECT", "HIGHLIGHT"}));
 }
 
+// A tap heard but answered by nothing shows the hero's "?" for a moment; one
+// that answers, or that another handler of the object may answer, does not.
+TEST_F(Verbs, ATapThatChangesAndSaysNothingShowsTheHerosQuestionMark) {
+    struct Case {
+        const char* what;
+        RuleTable table;
+        Effects bindings;
+        bool wonders;
+    } cases[] = {
+        {"no rule for the object", {}, {bind(activate_interactive_item, "trees")}, true},
+        {"no branch holds, no otherwise",
+         {{"trees", activate_interactive_item, at("bell", "ring"), {note("trees")}}},
+         {bind(activate_interactive_item, "trees")},
+         true},
+        {"a branch that does nothing",
+         {{"trees", activate_interactive_item, {{always(), {}}}, {note("otherwise")}}},
+         {bind(activate_interactive_item, "trees")},
+         true},
+        {"a remark",
+         {{"trees", activate_interactive_item, at("bell", "ring"), {note("trees")}, {dialogue("axe_not_used")}}},
+         {bind(activate_interactive_item, "trees")},
+         false},
+        {"a change",
+         {{"trees", activate_interactive_item, always(), {to("bell", "ring")}}},
+         {bind(activate_interactive_item, "trees")},
+         false},
+        {"a second handler on the object",
+         {},
+         {bind(activate_interactive_item, "trees"), bind(handler("other", {}), "trees")},
+         false},
+    };
+    for (const Case& c : cases) {
+        rules(c.table);
+        only("trees", c.bindings);
+        s.script("tap trees\n");
+        EXPECT_EQ(s.get("hero_hm")["on_stage"], c.wonders) << c.what;
+        if (c.wonders) {
+            EXPECT_EQ(s.sounds(), (Strings{"SELECT"})) << c.what << ": the tap sound stays the only sound";
+        }
+        s.script("advance 1000\n");
+        EXPECT_FALSE(s.get("hero_hm")["on_stage"]) << c.what << ": gone after a moment";
+        if (s.on_stage("dialogue_panel")) s.run("tap dialogue_panel.close_btn");
+        act({to("bell", "normal")});
+        s.sounds();
+    }
+}
+
+// While the hero clip plays taps find him busy: an hourglass over his head
+// says so, and the "?" waits for him; both follow the clip, not the scene.
+TEST_F(Verbs, AnHourglassShowsOverTheHeroWhileHePlaysAndNoQuestionMark) {
+    rules({});
+    only("trees", {bind(activate_interactive_item, "trees")});
+    act({plays_from("s1_hero_anim", "action2")});
+    EXPECT_TRUE(s.get("hero_busy")["on_stage"]);
+    const nlohmann::json hero = s.get("s1_hero_anim.hero")["bounds"];
+    const nlohmann::json sign = s.get("hero_busy")["bounds"];
+    EXPECT_NEAR(sign[0].get<double>() + sign[2].get<double>() / 2, hero[0].get<double>() + hero[2].get<double>() / 2, 1)
+        << "over his middle";
+    EXPECT_LT(sign[1].get<double>(), hero[1].get<double>() + hero[3].get<double>() / 3) << "over his head";
+    s.script("tap trees\n");
+    EXPECT_FALSE(s.get("hero_hm")["on_stage"]) << "the hourglass answers already";
+    const double from = s.get("hero_busy")["x"];
+    s.script("advance 1000\n");
+    EXPECT_TRUE(s.get("hero_busy")["on_stage"]);
+    EXPECT_NE(s.get("hero_busy")["x"].get<double>(), from) << "walks with him";
+    act({stop("s1_hero_anim")});
+    s.script("advance_frames 1\n");
+    EXPECT_FALSE(s.get("hero_busy")["on_stage"]) << "gone once he stops";
+    s.script("tap trees\n");
+    EXPECT_TRUE(s.get("hero_hm")["on_stage"]);
+    act({to("s1_donkey_anim", "action1")});
+    EXPECT_FALSE(s.get("hero_busy")["on_stage"]) << "another clip told to go somewhere is no walk";
+}
+
 TEST_F(Verbs, AnObjectTheVerbHoldsNoRuleForOnlyPlaysTheSoundAndEndsTheSelection) {
     rules({});
     select("axe");

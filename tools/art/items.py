@@ -334,17 +334,23 @@ def key_in_scene(lib, graphic, item, on_its_foot):
     lib.graphic(graphic, *in_scene(item, KEY_SCALE, KEY_BOX, foot))
 
 
-def item_clip(lib, cls, with_slot, with_empty_picture):
+def item_clip(lib, cls, with_slot, with_empty_picture, framed=False):
+    """`framed`: each item but "empty" stands on a ringed disc of its own, so
+    that the item selected reads at a glance on the bag."""
     labels = {item: i + 1 for i, item in enumerate(ITEM_IDS)}
     keys = []
+    frames = []
     for i, item in enumerate(ITEM_IDS):
         if item == "empty" and not with_empty_picture:
             keys.append(key(i + 1))
         else:
             keys.append(key(i + 1, graphic="item_" + item))
+        frames.append(key(i + 1) if item == "empty" else key(i + 1, graphic="item_selected_frame"))
     layers = []
     if with_slot:
         layers.append(layer("slot", key(1, graphic="item_slot")))
+    if framed:
+        layers.append(layer("frame", *frames))
     layers.append(layer("item", *keys))
     lib.clip(cls, frames=len(ITEM_IDS), labels=labels, actions={i + 1: "stop" for i in range(len(ITEM_IDS))},
              layers=layers)
@@ -358,7 +364,12 @@ def main():
     lib.graphic("item_slot", 170, 170, circle(85, 85, 80, P["white"], P["parchment_edge"], 4), origin=(85, 85))
     item_clip(lib, "INVENTORY_ITEMS", with_slot=True, with_empty_picture=True)
     item_clip(lib, "PICKUP_LIST", with_slot=True, with_empty_picture=True)
-    item_clip(lib, "INV_ICON", with_slot=False, with_empty_picture=False)
+    # The selected item's disc: white, ringed in the warm accent of what can be used.
+    lib.graphic("item_selected_frame", SIZE + 24, SIZE + 24,
+                circle(SIZE / 2 + 12, SIZE / 2 + 12, SIZE / 2 + 6, P["white"], P["warm"], 12)
+                + circle(SIZE / 2 + 12, SIZE / 2 + 12, SIZE / 2 + 12, "none", OUTLINE, 3),
+                origin=(SIZE / 2 + 12, SIZE / 2 + 12))
+    item_clip(lib, "INV_ICON", with_slot=False, with_empty_picture=False, framed=True)
     lib.write("parts/items.json")
 
 

@@ -6,7 +6,8 @@ Buttons: the main menu's four and LANGUAGE_BTN, TEXT_BTN (a labelled button), AR
 CLOSE_BTN, OK_BTN, PLAIN_BTN with MUTE_ICON, HP_ZONE; panels: the inventory,
 pick-up and dialogue panels, and the inventory icon's button; what shows the
 player what can be tapped: REVEAL_BTN, HOTSPOT_MARK and the main menu's
-HOTSPOT_ICON (its setting on or off).
+HOTSPOT_ICON (its setting on or off); the signs over the hero: HERO_HM (a
+tap heard that nothing answers) and HERO_BUSY (he is walking: taps wait).
 
 Run from anywhere: python3 tools/art/panels.py
 """
@@ -181,11 +182,30 @@ def dialogue_panel(lib):
     ])
 
 
+def hero_signs(lib):
+    # Both sit on their bottom middle, just over the hero's head: a speech
+    # bubble asking "?" and a round badge with an hourglass.
+    bubble = path("M6 10 Q6 2 14 2 L58 2 Q66 2 66 10 L66 40 Q66 48 58 48 L42 48 L32 62 L30 48 L14 48 Q6 48 6 40 Z",
+                  P["white"])
+    mark = path("M28 18 Q28 10 36 10 Q45 10 45 18 Q45 24 38 27 Q36 28 36 32 L36 34", "none", OUTLINE, 6)
+    mark += circle(36, 41, 3.5, OUTLINE, stroke=None)
+    lib.graphic("hero_hm", 72, 66, bubble + mark, origin=(32, 64))
+    badge = circle(30, 30, 26, P["white"], P["warm"], 5) + circle(30, 30, 29, "none", OUTLINE, 2.5)
+    glass = path("M19 14 L41 14 L41 17 Q41 24 33 30 Q41 36 41 43 L41 46 L19 46 L19 43 Q19 36 27 30 Q19 24 19 17 Z",
+                 P["sky"], OUTLINE, 3)
+    sand = path("M24 43 Q30 36 36 43 Z", P["gold"], None) + path("M25 20 L35 20 Q33 24 30 26 Q27 24 25 20 Z",
+                                                                  P["gold"], None)
+    lib.graphic("hero_busy", 60, 62, badge + glass + sand, origin=(30, 61))
+    lib.clip("HERO_HM", layers=[layer("sign", key(1, graphic="hero_hm"))])
+    lib.clip("HERO_BUSY", layers=[layer("sign", key(1, graphic="hero_busy"))])
+
+
 def main():
     lib = Library(MOVIE)
     buttons(lib)
     inventory_icon_button(lib)
     hotspot_art(lib)
+    hero_signs(lib)
     inventory_panel(lib)
     pick_up_panel(lib)
     dialogue_panel(lib)
