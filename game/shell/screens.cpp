@@ -243,6 +243,9 @@ void next_scene(Game& g) {
 
 void leave_scene(Game& g) {
     hide_reveal_button(g);
+    // A scene's look of the hero (scene 1's hood) stays in that scene.
+    if (Clip* portrait = g.dialogue_panel ? g.dialogue_panel->clip("portrait") : nullptr)
+        portrait->goto_and_stop("own");
     let_go_of_scene(g);
     g.stop_scene_timers();
     drop_scene_overlays(g);

@@ -184,14 +184,45 @@ def hero(pose="stand", hands=None, afraid=False):
     return b
 
 
-def hero_portrait():
-    """Davrel's head and shoulders in a round frame, 112 across."""
+# The charcoal disguise of scene 1: a sooty sackcloth hood and cape.
+HOOD, HOOD_DARK = "#6a625a", "#4a443f"
+HOOD_OUTER = "M-36 -100 C-48 -140 -30 -174 0 -174 C30 -174 48 -140 36 -100 Q0 -90 -36 -100 Z"
+SOOT = "#2e2c2c"
+
+
+def cape():
+    """The sackcloth cape over the hero's shoulders, the hood's lower half."""
+    b = path("M-36 -104 Q0 -114 36 -104 L46 -74 Q24 -62 0 -84 Q-24 -62 -46 -74 Z", HOOD)
+    return b + path("M-30 -86 Q-20 -80 -12 -88 M16 -92 Q26 -82 34 -88", "none", HOOD_DARK, 3)
+
+
+def disguise(with_cape=True):
+    """The disguise over the hero (his head at (0, -132)): the hood pulled up
+    round his own face, the cape, and smudges of soot on his brow and cheeks."""
+    b = cape() if with_cape else ""
+    # The hood, its opening round the face (even-odd: the face shows through).
+    face_hole = "M-21 -129 A21 23 0 1 0 21 -129 A21 23 0 1 0 -21 -129 Z"
+    b += (f'<path d="{HOOD_OUTER} {face_hole}" '
+          f'fill="{HOOD}" fill-rule="evenodd" stroke="{OUTLINE}" stroke-width="{OUTLINE_W}" stroke-linejoin="round"/>\n')
+    b += path("M-12 -166 Q-4 -158 -10 -152 M24 -160 Q29 -148 25 -138", "none", HOOD_DARK, 3)
+    for cx, cy, rx, ry, turn in ((-15, -125, 5, 3, -35), (15, -126, 4.5, 2.6, 30), (-4, -141, 8, 2.2, -8),
+                                 (9, -140, 4, 1.8, 12)):
+        b += group(ellipse(0, 0, rx, ry, SOOT, stroke=None, opacity=0.5), cx, cy, rotate=turn)
+    return b
+
+
+def hero_portrait(hooded=False):
+    """Davrel's head and shoulders in a round frame, 112 across; hooded, in
+    the charcoal disguise."""
+    shoulders = "M14 96 Q20 72 56 70 Q92 72 98 96 Q80 108 56 108 Q32 108 14 96 Z"
     b = circle(56, 56, 52, P["sky"], stroke=P["parchment_edge"])
-    b += path("M14 96 Q20 72 56 70 Q92 72 98 96 Q80 108 56 108 Q32 108 14 96 Z", P["tunic"])
+    b += path(shoulders, HOOD if hooded else P["tunic"])
     b += circle(56, 46, 24, P["skin"])
     b += path("M31 44 Q32 16 57 18 Q82 18 81 44 Q70 30 55 32 Q42 32 31 44 Z", P["hair"])
     b += circle(48, 47, 3.2, OUTLINE, stroke=None) + circle(65, 47, 3.2, OUTLINE, stroke=None)
     b += path("M47 58 Q56 65 66 58", "none", sw=2.5)
+    if hooded:
+        b += group(disguise(with_cape=False), 56, 178)
     return b
 
 

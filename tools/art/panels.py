@@ -172,11 +172,13 @@ def pick_up_panel(lib):
 
 def dialogue_panel(lib):
     w, h = 800, 190
-    body = panel_body(w, h)
-    body += group(hero_portrait(), 24, 39)
-    lib.graphic("dialogue_panel_bg", w, h, body)
+    lib.graphic("dialogue_panel_bg", w, h, panel_body(w, h))
+    # The portrait shows Davrel as the scene shows him: "own", or "hooded" in his disguise.
+    lib.labelled("HERO_PORTRAIT", [("own", lib.graphic("portrait_own", 112, 112, hero_portrait())),
+                                   ("hooded", lib.graphic("portrait_hooded", 112, 112, hero_portrait(hooded=True)))])
     lib.clip("DIALOGUE_PANEL", layers=[
         layer("panel", key(1, graphic="dialogue_panel_bg", x=80, y=430)),
+        layer("portrait", key(1, instance="portrait", **{"class": "HERO_PORTRAIT"}, x=104, y=469)),
         layer("text", text_key(1, "dialogue", 240, 456, 560, 140, size=25)),
         layer("close", key(1, instance="close_btn", **{"class": "CLOSE_BTN"}, x=850, y=450)),
     ])

@@ -20,8 +20,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import (ASSETS, OUTLINE, OUTLINE_W, P, SceneFrame, alarm_card, circle, ellipse, group, guard, hero,  # noqa: E402
-                    key, layer, line, linear_gradient, path, poly, rect, svg_graphic, text_key)
+from common import (ASSETS, HOOD, HOOD_DARK, HOOD_OUTER, OUTLINE, P, SceneFrame, alarm_card, cape, circle,  # noqa: E402
+                    disguise, ellipse, group, guard, hero, key, layer, line, linear_gradient, path, poly, rect, svg_graphic, text_key)
 from items import in_scene  # noqa: E402
 
 MOVIE = os.path.join(ASSETS, "HRX_Android")
@@ -57,7 +57,6 @@ WATER = "#3f8fd0"
 WATER_LIGHT = "#7cc2ee"
 FLAME = "#f7a428"
 FLAME_CORE = "#ffe066"
-SOOT = "#2e2c2c"
 DONKEY = "#8c8378"
 DONKEY_DARK = "#5e574f"
 CUTTER_SHIRT = "#7a8f3a"
@@ -268,31 +267,6 @@ def donkey(step):
     b += path("M-70 -128 L-66 -162 L-56 -128 Z", DONKEY, sw=3) + path("M-58 -128 L-48 -158 L-46 -126 Z", DONKEY, sw=3)
     b += circle(-78, -118, 3.2, OUTLINE, stroke=None)
     b += path("M-48 -120 Q-38 -100 -30 -84", "none", DONKEY_DARK, 6)
-    return b
-
-
-HOOD, HOOD_DARK = "#6a625a", "#4a443f"
-HOOD_OUTER = "M-36 -100 C-48 -140 -30 -174 0 -174 C30 -174 48 -140 36 -100 Q0 -90 -36 -100 Z"
-
-
-def cape():
-    """The sackcloth cape over the hero's shoulders, the hood's lower half."""
-    b = path("M-36 -104 Q0 -114 36 -104 L46 -74 Q24 -62 0 -84 Q-24 -62 -46 -74 Z", HOOD)
-    return b + path("M-30 -86 Q-20 -80 -12 -88 M16 -92 Q26 -82 34 -88", "none", HOOD_DARK, 3)
-
-
-def disguise():
-    """The charcoal disguise over the hero: a sooty sackcloth hood and cape
-    pulled up round his own face, and smudges of soot on his brow and cheeks."""
-    b = cape()
-    # The hood, its opening round the face (even-odd: the face shows through).
-    face_hole = "M-21 -129 A21 23 0 1 0 21 -129 A21 23 0 1 0 -21 -129 Z"
-    b += (f'<path d="{HOOD_OUTER} {face_hole}" '
-          f'fill="{HOOD}" fill-rule="evenodd" stroke="{OUTLINE}" stroke-width="{OUTLINE_W}" stroke-linejoin="round"/>\n')
-    b += path("M-12 -166 Q-4 -158 -10 -152 M24 -160 Q29 -148 25 -138", "none", HOOD_DARK, 3)
-    for cx, cy, rx, ry, turn in ((-15, -125, 5, 3, -35), (15, -126, 4.5, 2.6, 30), (-4, -141, 8, 2.2, -8),
-                                 (9, -140, 4, 1.8, 12)):
-        b += group(ellipse(0, 0, rx, ry, SOOT, stroke=None, opacity=0.5), cx, cy, rotate=turn)
     return b
 
 

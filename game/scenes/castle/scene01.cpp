@@ -6,6 +6,9 @@ namespace hrx::game {
 
 namespace {
 
+// The dialogue panel's portrait of the hero, hooded once he wears the disguise.
+const char* const kPortrait = "dialogue_panel.portrait";
+
 Handler scene_01_complete() { return handler("scene_01_complete", {plays_from("s1_hero_anim", "action2")}); }
 
 Handler guard_drawbridge_anim() {
@@ -40,6 +43,7 @@ Effects start_state() {
         unbind("scene_01_complete", "castle_drawbridge"),
         empty_inventory(),
         to("s1_hero_anim", "no_action"),
+        to(kPortrait, "own"),
         to("s1_hero_anim.hero", "stand"),
         to("s1_donkey_anim", "no_action"),
         to("s1_donkey_anim.donkey", "stand"),
@@ -118,7 +122,7 @@ RuleTable rules() {
         {"s1_hero_anim",
          use_inventory_item,
          item("charcoal"),
-         {remove_item("charcoal"), to("s1_hero_anim", "action1"), unbind()},
+         {remove_item("charcoal"), to("s1_hero_anim", "action1"), to(kPortrait, "hooded"), unbind()},
          {set_hint_possible("yes")}},
     };
 }

@@ -136,6 +136,37 @@ TEST_F(InScene01, TheHeroShowsHintsUnlessTheCharcoalDisguisesHim) {
     EXPECT_EQ(s.label("s1_hero_anim"), "action1");
 }
 
+// The dialogue panel shows the hero as the scene does: hooded once the
+// charcoal disguises him, his own face again after a retry and in the next
+// place he goes.
+TEST_F(InScene01, TheDialoguePortraitWearsTheDisguiseInThisSceneOnly) {
+    auto portrait = [this] { return s.label("dialogue_panel.portrait"); };
+    auto answer_to_the_bell = [this] {
+        s.select("axe");
+        s.run("tap bell");
+        EXPECT_EQ(message(), says("branch_not_used"));
+        s.run("tap dialogue_panel.close_btn");
+    };
+    answer_to_the_bell();
+    EXPECT_EQ(portrait(), "own");
+    s.select("charcoal");
+    s.run("tap s1_hero_anim");
+    answer_to_the_bell();
+    EXPECT_EQ(portrait(), "hooded");
+
+    show_lose_screen(s.game(), 0);
+    s.script("advance 100\ntap lose_panel.retry_btn\n");
+    EXPECT_EQ(portrait(), "own") << "a retry starts undisguised";
+
+    s.select("charcoal");
+    s.run("tap s1_hero_anim");
+    EXPECT_EQ(portrait(), "hooded");
+    s.select("axe");
+    s.script("tap s1_hero_anim\ntap hint_screen.ha_main_menu\n");
+    EXPECT_EQ(s.label(), "main_screen");
+    EXPECT_EQ(portrait(), "own") << "the hood stays in scene 1";
+}
+
 TEST_F(InScene01, WrongItemsAnswerWithTheirMessageAndChangeNothingElse) {
     struct Case {
         const char* item;
