@@ -13,8 +13,11 @@ peak memory are the kernel's figures for each whole process; the parts'
 figures come from the game's own report; at rest, "after start-up" is
 in-process CPU from the screen's first picture on (the floor's from its one
 present on). Start-up is timed from the moment this script starts each
-process (passed to it in HRX_BENCH_LAUNCHED_NS). Ratios are taken pair by
-pair within a round; printed are the medians over the rounds.
+process (passed to it in HRX_BENCH_LAUNCHED_NS). The game keeps its decoded
+pictures in a cache folder made fresh for the run (XDG_CACHE_HOME); a first
+start fills it before the rounds, so every measured run is a second start.
+Ratios are taken pair by pair within a round; printed are the medians over
+the rounds.
 
 Usage (on a display; xvfb-run gives one):
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" \\
@@ -26,9 +29,11 @@ Usage (on a display; xvfb-run gives one):
 import argparse
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 PATH_FLAGS = {"surface": [], "texture": ["--texture"]}
@@ -49,6 +54,10 @@ def run(argv):
 
 def startup_ms(out):
     return float(re.search(r"startup ([\d.]+) ms", out).group(1))
+
+
+def svgs_rasterised(out):
+    return int(re.search(r"SVGs rasterised (\d+)", out).group(1))
 
 
 def floor_cpu_per_s(out):
@@ -121,6 +130,7 @@ def play_round(build, fig, paths, floor_seconds, part_rows):
     longest = 0
     for path in paths:
         out, wall = measure(fig, f"play {path}", [f"{build}/bench/sdl/bench_sdl_play", "play"] + PATH_FLAGS[path])
+        fig.note(f"play {path} svgs", svgs_rasterised(out))
         longest = max(longest, wall)
         for name, row in parts(out).items():
             part_rows.setdefault((path, name), []).append(row)
@@ -156,6 +166,8 @@ def print_play(fig, paths, part_rows):
             print(f"{path + ': ' + label:44}{fig.median(f'play {path} {key}') * scale:10.1f}"
                   f"{fig.median(f'{floor} {key}') * scale:10.1f}{fig.median_ratio(f'{path}: {label}'):8.2f}")
     for path in paths:
+        print(f"{path}: SVGs rasterised in a run (a second start): {fig.median(f'play {path} svgs'):.0f}")
+    for path in paths:
         base = fig.median(f"changed {path} in-process cpu ms/s")
         redraw = fig.median("floor in-process cpu ms/s")
         print(f"\n{path}: parts of the win paths (in-process; after start-up the changed-pixels floor takes "
@@ -186,6 +198,14 @@ def print_rest(fig):
               f"{fig.median_ratio(f'{where} at rest after start-up'):8.2f}")
 
 
+def fill_cache(build, rest_only):
+    """A first start of what the rounds play; returns its start-up and SVGs rasterised."""
+    play = f"{build}/bench/sdl/bench_sdl_play"
+    runs = [["rest", "menu", "1"], ["rest", "scene", "1"]] if rest_only else [["play"]]
+    outs = [run([play] + r)[0] for r in runs]
+    return startup_ms(outs[0]), sum(svgs_rasterised(o) for o in outs)
+
+
 def main():
     a = argparse.ArgumentParser(description="The game beside the floors, whole processes in alternation.")
     a.add_argument("build", nargs="?", default="build")
@@ -201,6 +221,9 @@ def main():
     if not paths or any(p not in PATH_FLAGS for p in paths):
         sys.exit(f"--paths takes surface and texture, not '{args.paths}'")
 
+    cache = tempfile.mkdtemp(prefix="hrx_side_by_side_")
+    os.environ["XDG_CACHE_HOME"] = cache
+    first_start = fill_cache(args.build, args.rest)
     fig = Figures()
     part_rows = {}
     for _ in range(args.rounds):
@@ -208,11 +231,14 @@ def main():
             play_round(args.build, fig, paths, args.floor_seconds, part_rows)
         if not args.play:
             rest_round(args.build, fig, args.rest_seconds)
-    print(f"{args.rounds} rounds, medians; whole processes unless said otherwise\n")
+    print(f"{args.rounds} rounds, medians; whole processes unless said otherwise")
+    print(f"first start (not in the rounds, the cache filled): start-up {first_start[0]:.1f} ms, "
+          f"SVGs rasterised {first_start[1]}\n")
     if not args.rest:
         print_play(fig, paths, part_rows)
     if not args.play:
         print_rest(fig)
+    shutil.rmtree(cache, ignore_errors=True)
 
 
 if __name__ == "__main__":

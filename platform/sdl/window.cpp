@@ -369,6 +369,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Runtime& rt, const WindowOptions& opt
     if (!options.texture && SDL_GetWindowSurface(impl->window)) {
         impl->canvas = std::make_unique<StageCanvas>(impl->window, stage_w, stage_h, *impl->stage);
     } else {
+        // The stage is one texture copied as it is: the desktop GL renderer
+        // would compile shader programs it never uses (colour keys, video
+        // formats), and page in their compiler. A phone's GL ES renderer
+        // compiles only what it draws anyway.
+        SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
         impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
         if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
         if (!impl->renderer) {
