@@ -17,6 +17,8 @@
 #include "app/window_host.hpp"
 #include "platform/sdl/display_probe.hpp"
 #include "platform/sdl/sdl_app.hpp"
+#include "platform/sdl/stage_renderer.hpp"
+#include "platform/sdl/text_meter.hpp"
 #endif
 
 namespace hrx {
@@ -80,6 +82,11 @@ int check_art(const AppOptions& o, const AppSetup& setup, const std::string& ass
     }
     HeadlessPlatform platform({}, o.arch.empty() ? build_arch_name() : o.arch);
     Runtime rt(platform, dir.parent_path().string(), o.seed);
+#ifdef HRX_HAVE_SDL
+    // Texts are measured in the font the window draws them with.
+    SdlTextMeter meter(font_path_for(rt));
+    platform.meter = &meter;
+#endif
     setup.register_code(rt);
     const std::string checked = dir.filename().string();
     std::vector<std::string> faults;
@@ -99,8 +106,11 @@ int check_art(const AppOptions& o, const AppSetup& setup, const std::string& ass
     std::vector<std::string> all = movies_played_beside(setup, checked);
     all.push_back(checked);
     for (const std::string& name : all) {
-        if (const MovieInstance* m = rt.movie(name))
+        if (const MovieInstance* m = rt.movie(name)) {
             for (auto& f : undecodable_files(m->movie())) faults.push_back(f);
+            if (m->code())
+                for (auto& f : m->code()->art_checks(m->movie())) faults.push_back(f);
+        }
     }
     for (auto& f : faults) std::cerr << f << '\n';
     if (!faults.empty()) return exit_script_error;

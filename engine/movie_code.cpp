@@ -33,6 +33,13 @@ void MovieCode::need_path(PathNeed need) { paths_.push_back(std::move(need)); }
 
 void MovieCode::add_check(ExtraCheck check) { extra_checks_.push_back(std::move(check)); }
 
+std::vector<std::string> MovieCode::art_checks(const Movie& movie) const {
+    std::vector<std::string> faults;
+    for (auto& check : art_checks_)
+        for (auto& f : check(movie)) faults.push_back(std::move(f));
+    return faults;
+}
+
 void MovieCode::fault(std::string line) { faults_.push_back(std::move(line)); }
 
 const FrameScript* MovieCode::script(const std::string& cls, int frame) const {

@@ -46,6 +46,11 @@ class MovieCode {
     // A check of files beside the art (texts, say), run with the art's checks.
     using ExtraCheck = std::function<std::vector<std::string>(const Movie&)>;
     void add_check(ExtraCheck check);
+    // A check only the art check runs, beside the loader's: one that a
+    // player's start should not wait for or be stopped by (texts measured in
+    // their fields).
+    void add_art_check(ExtraCheck check) { art_checks_.push_back(std::move(check)); }
+    std::vector<std::string> art_checks(const Movie& movie) const;
     // A fault the code found in itself while declaring its needs.
     void fault(std::string line);
     // The first text of the art's text fields, when the code gives one in
@@ -75,6 +80,7 @@ class MovieCode {
     std::vector<ExtraCheck> extra_checks_;
     std::vector<std::string> faults_;
     ArtText art_text_;
+    std::vector<ExtraCheck> art_checks_;
 };
 
 }  // namespace hrx

@@ -43,6 +43,24 @@ class StoreBackend {
     virtual bool write(const std::string& store, const std::map<std::string, std::string>& values) = 0;
 };
 
+// How a text lies in a text field, wrapped at the field's width as it is
+// drawn, in stage pixels.
+struct TextExtent {
+    double widest_word = 0;  // a word wider than the field breaks nowhere
+    double height = 0;       // of all its lines
+    int lines = 0;
+    int lines_held = 0;             // lines of this size the field's height holds
+    std::vector<char32_t> missing;  // characters the font draws nothing for
+};
+
+// Measures texts in the font the platform draws them with.
+class TextMeter {
+  public:
+    virtual ~TextMeter() = default;
+    // nullopt when the font cannot be read.
+    virtual std::optional<TextExtent> measure(const TextStyle& style, const std::string& text) = 0;
+};
+
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -53,6 +71,8 @@ class Platform {
     // The hit shape of a graphic at its nominal size; nullopt if unreadable.
     virtual std::optional<AlphaMask> decode_mask(const GraphicAsset& g) = 0;
     virtual void request_exit() = 0;
+    // The texts' measure, where the platform draws texts; nullptr elsewhere.
+    virtual TextMeter* text_meter() { return nullptr; }
     // The languages the player prefers, best first, as two-letter codes;
     // empty when the device names none.
     virtual std::vector<std::string> preferred_languages() const { return {}; }

@@ -10,6 +10,7 @@
 #include "game/shell/game.hpp"
 #include "game/shell/language.hpp"
 #include "game/shell/screens.hpp"
+#include "game/shell/text_fit.hpp"
 
 namespace hrx::game {
 
@@ -43,6 +44,10 @@ std::shared_ptr<MovieCode> make_game_code(Game& g, const std::vector<SceneUnit>&
     declare_ending(*code, g);
     declare_panels(*code, g);
     code->add_check([&g](const Movie& movie) { return check_texts(g, movie); });
+    code->add_art_check([&g](const Movie& movie) {
+        TextMeter* meter = g.rt.platform().text_meter();
+        return meter ? texts_that_overflow(g, movie, *meter) : std::vector<std::string>{};
+    });
     code->art_text([&g](const std::string& cls, const std::string& field) { return art_text(g, cls, field); });
     return code;
 }

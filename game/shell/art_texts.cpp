@@ -55,7 +55,8 @@ std::vector<std::string> check_art_texts(const Movie& movie, const std::string& 
     const auto words = art_words(movie);
     for (const auto& [key, w] : words)
         if (!given.has(key))
-            faults.push_back(file + ": art_texts \"" + key + "\" is missing (the art says \"" + one_line(w.text) + "\")");
+            faults.push_back(file + ": art_texts \"" + key + "\" is missing (the art says \"" + one_line(w.text) +
+                             "\")");
     // A class the movie lacks may be in another movie, or left out of a test's.
     for (const std::string& key : given.keys())
         if (!words.count(key) && movie.classes.count(key.substr(0, key.find('.'))))

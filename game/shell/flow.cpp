@@ -78,6 +78,16 @@ void close_up_menu(Game& g) {
         shown[i]->set_y(middle + (static_cast<double>(i) - static_cast<double>(shown.size() - 1) / 2) * pitch);
 }
 
+}  // namespace
+
+std::vector<std::string> intro_caption_classes() {
+    std::vector<std::string> classes;
+    for (const IntroPage& page : kIntroPages) classes.push_back(page.caption);
+    return classes;
+}
+
+namespace {
+
 void bind_navigate(Game& g, DisplayObject* button) {
     if (button) button->bind_tap("navigate", [&g](DisplayObject& o) { navigate(g, o); });
 }

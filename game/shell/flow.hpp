@@ -5,6 +5,7 @@
 // application's activation.
 
 #include <string>
+#include <vector>
 
 namespace hrx {
 class MovieCode;
@@ -17,6 +18,9 @@ class Game;
 
 // Registers the timeline's frame scripts and the needs of its own art.
 void declare_flow(MovieCode& code, Game& g);
+// The class of each intro page's caption, page 1 first: it tells ui
+// "intro<N>" a line a field ("line1" ...).
+std::vector<std::string> intro_caption_classes();
 
 void navigate(Game& g, DisplayObject& tapped);
 void next_intro(Game& g);

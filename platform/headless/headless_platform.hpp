@@ -45,12 +45,15 @@ class HeadlessPlatform : public Platform {
     std::optional<AlphaMask> decode_mask(const GraphicAsset& g) override;
     void request_exit() override { exited = true; }
     std::vector<std::string> preferred_languages() const override { return languages; }
+    TextMeter* text_meter() override { return meter; }
 
     RecordingAudio audio_;
     std::vector<std::string> urls;
     bool exited = false;
     // None unless given: a test plays in the same language wherever it runs.
     std::vector<std::string> languages;
+    // None unless given: the art check lends it the window's.
+    TextMeter* meter = nullptr;
 
   private:
     std::unique_ptr<StoreBackend> stores_;
