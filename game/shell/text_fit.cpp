@@ -130,8 +130,7 @@ struct Fitter {
         for (const Shown& s : kShown) {
             const TextTable* table = table_named(texts, s.table);
             for (const std::string& key : table->keys())
-                if (!*s.key || key == s.key)
-                    fit(in + s.table + " \"" + key + "\"", table->get(key), s.cls, s.path);
+                if (!*s.key || key == s.key) fit(in + s.table + " \"" + key + "\"", table->get(key), s.cls, s.path);
         }
         const auto captions = intro_caption_classes();
         for (std::size_t page = 0; page < captions.size(); ++page) {

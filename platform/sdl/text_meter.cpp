@@ -72,7 +72,8 @@ std::optional<TextExtent> SdlTextMeter::measure(const TextStyle& style, const st
         std::size_t end = text.find_first_of(" \n", start);
         std::string word = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         int w = 0, h = 0;
-        if (!word.empty() && TTF_SizeUTF8(f, word.c_str(), &w, &h) == 0) e.widest_word = std::max(e.widest_word, double(w));
+        if (!word.empty() && TTF_SizeUTF8(f, word.c_str(), &w, &h) == 0)
+            e.widest_word = std::max(e.widest_word, double(w));
         if (end == std::string::npos) break;
         start = end + 1;
     }

@@ -73,6 +73,35 @@ TEST(CheckArt, EachDamageIsNamedWithItsFile) {
         {"a text missing",
          [](const fs::path& a) { edit_json(a / "text/en.json", [](json& d) { d["ui"].erase("retry"); }); },
          "text/en.json", ": ui \"retry\" is missing"},
+        // Texts measured in the fields that show them, in both languages.
+        {"a French button label longer than its button",
+         [](const fs::path& a) {
+             edit_json(a / "text/fr.json",
+                       [](json& d) { d["ui"]["new_game"] = "Commencer une toute nouvelle partie"; });
+         },
+         "text/fr.json",
+         "(fr) ui \"new_game\" has more lines than GameTimeline.new_game_btn.label holds: 2 lines, it holds 1"},
+        {"an English remark too long for the dialogue panel",
+         [](const fs::path& a) {
+             edit_json(a / "text/en.json", [](json& d) {
+                 std::string remark;
+                 for (int n = 0; n < 6; ++n) remark += "There is nothing more to do here, nothing at all. ";
+                 d["dialogue_array"]["nothing_more"] = remark + "Let us go.";
+             });
+         },
+         "text/en.json", "(en) dialogue_array \"nothing_more\" has more lines than DIALOGUE_PANEL.dialogue holds"},
+        {"a French card word wider than its card",
+         [](const fs::path& a) {
+             edit_json(a / "text/fr.json",
+                       [](json& d) { d["art_texts"]["S13_FIRE_CARD.s13_fire_card_word"] = "Feuuuuuuuuuuuuu"; });
+         },
+         "text/fr.json",
+         "(fr) art_texts \"S13_FIRE_CARD.s13_fire_card_word\" is wider than S13_FIRE_CARD.s13_fire_card_word"},
+        {"a character the font cannot draw",
+         [](const fs::path& a) {
+             edit_json(a / "text/fr.json", [](json& d) { d["ui"]["win_title"] = "Bravo \u4E2D"; });
+         },
+         "text/fr.json", "(fr) ui \"win_title\": the font has no glyph for U+4E2D"},
         {"a settings file with an invalid UTF-8 byte",
          [](const fs::path& a) {
              std::ofstream(a / "settings.json") << "{\"store_page_url\": \"https://a.org/\xff\"}";

@@ -40,6 +40,7 @@ MOVIE = os.path.join(ASSETS, "HRX_Android")
 FOLDER = "scene09"
 F = 27      # the scene's frame on GameTimeline
 ZONE = 100  # HP_ZONE is a 100 by 100 square from its top left
+CALL_W = 124  # the apprentice's speech bubble
 
 WALL, WALL_LINE = "#4b5a96", "#3f4c85"
 ROOM2, ROOM2_LINE = "#574a8e", "#483d7a"   # the machine room, a shade more violet
@@ -345,10 +346,11 @@ def crane_art(lib):
     hook += path("M0 16 L0 30 Q0 50 -14 46 Q-22 40 -16 32", "none", IRON, 4)
     lib.graphic("s9_hook", 40, 56, group(hook, 22, 2), origin=(22, 2))
     # A call from the pit until the crane lifts him out.
-    bubble = rect(2, 2, 80, 40, P["parchment"], rx=14, sw=3) + poly([(50, 41), (66, 41), (70, 58)], P["parchment"],
-                                                                     sw=3)
+    # Wide enough for the call in every language the game ships.
+    bubble = rect(2, 2, CALL_W - 4, 40, P["parchment"], rx=14, sw=3)
+    bubble += poly([(50, 41), (66, 41), (70, 58)], P["parchment"], sw=3)
     bubble += rect(46, 36, 22, 8, P["parchment"], stroke=None)
-    lib.graphic("s9_call", 84, 60, bubble)
+    lib.graphic("s9_call", CALL_W, 60, bubble)
 
 
 # The close-ups -------------------------------------------------------------------------
@@ -540,7 +542,7 @@ def crane_anim(lib):
     hanging.append(key(40))
     call_x, call_y = PIT_X0 - 44, FLOOR - 92
     calls = [layer("call", key(1, graphic="s9_call", x=call_x, y=call_y), key(2)),
-             layer("help", text_key(1, "s9_help", call_x + 2, call_y + 8, 80, 30, size=22, align="center", bold=True,
+             layer("help", text_key(1, "s9_help", call_x + 2, call_y + 8, CALL_W - 4, 30, size=22, align="center", bold=True,
                                     value="Help!"), key(2))]
     lib.clip("S9_CRANE_ANIM", frames=55, labels={"no_action": 1, "action1": 2}, actions={1: "stop"},
              layers=[layer("rope", *ropes), layer("apprentice", *hanging), layer("hook", *hooks),

@@ -340,7 +340,7 @@ def chart_cu(lib):
     x0, y0 = 200, 60
     layers = [layer("dim", key(1, graphic="s10_room_dim")),
               layer("sheet", key(1, graphic="s10cu_sheet", x=x0, y=y0)),
-              layer("title", text_key(1, "s10_chart_title", x0 + 40, y0 + 44, 480, 48, size=34, align="center",
+              layer("title", text_key(1, "s10_chart_title", x0 + 16, y0 + 44, 528, 48, size=34, align="center",
                                       bold=True, value="THE COLOUR CHART"))]
     for i, (_, _, _, number) in enumerate(COUNTER_COLOURS):
         y = y0 + 120 + i * 62
@@ -425,7 +425,7 @@ def crate_anim(lib):
     keys = [at(1, CRATE_X, FLOOR, 0, False), at(2, CRATE_X, FLOOR, 0), at(4, CRATE_X + 4, FLOOR, 8),
             at(6, CRATE_X, FLOOR, -4), at(8, CRATE_X + 6, FLOOR, 12), at(12, CRATE_X + 6, FLOOR - 43, 90, False)]
     crash = [key(1), key(12, graphic="s10_crash", x=CRATE_X + 50, y=FLOOR - 30),
-             text_key(14, "s10_crash_text", CRATE_X - 10, FLOOR - 200, 150, 40, size=30, align="center",
+             text_key(14, "s10_crash_text", CRATE_X - 45, FLOOR - 200, 220, 40, size=30, align="center",
                       color="#fff2b0", bold=True, value="CRASH!"), key(24)]
     lib.clip("S10_CRATE_ANIM", frames=25, labels={"no_action": 1, "action1": 2}, actions={1: "stop", 25: "stop"},
              layers=[layer("crate", *keys), layer("crash", *crash)])

@@ -503,7 +503,7 @@ def book_class(lib):
     x0, y0, w, h = BOOK
     lx, ly = x0 + 46, y0 + 120
     rx = x0 + w / 2 + 30
-    head = text_key(1, "s11cu_rule", x0 + 30, y0 + 40, w / 2 - 40, 64, size=22, align="center",
+    head = text_key(1, "s11cu_rule", x0 + 20, y0 + 40, w / 2 - 24, 64, size=22, align="center",
                     value="Two colours into each bowl,\nthree bowls make a potion.")
     both = [head] + recipe_texts("green", "green", lx, ly, 1) + recipe_texts("orange", "orange", lx, ly + 170, 1)
     layers = [layer("dim", key(1, graphic="s11cu_dim")),

@@ -315,7 +315,8 @@ def game_timeline(lib):
                  layer("backdrop", *graphics),
                  on_menu("title", text_key(4, "game_title", 90, 44, 780, 64, size=50, align="center", bold=True)),
                  # Told only when the saved game could not be read.
-                 on_menu("save_note", text_key(4, "save_note", 240, 578, 480, 34, size=23, align="center", bold=True,
+                 # Two lines, for the languages that need them.
+                 on_menu("save_note", text_key(4, "save_note", 240, 564, 480, 60, size=23, align="center", bold=True,
                                                   color=P["parchment"])),
                  *menu,
                  on_menu("mute_btn", inst(4, "mute_btn", "PLAIN_BTN", x=880, y=566)),
