@@ -459,8 +459,8 @@ def closet_pictures(lib):
     lib.graphic("s6_closet_locked", w, h, frame + leaf + keyhole, origin=(w / 2, h / 2))
     swung = poly([(8, 8), (-14, 0), (-14, h), (8, h - 8)], WOOD, sw=3)
     lock_face = rect(16, 20, w - 32, h - 40, IRON, rx=6, sw=2.5)
-    for i, (colour, _) in enumerate(DIALS):
-        lock_face += circle(28 + i * 14, h / 2, 6, POINTER_COLOURS[colour], sw=2)
+    for i, (colour, sides) in enumerate(DIALS):
+        lock_face += polygon(28 + i * 14, h / 2, 7, sides, POINTER_COLOURS[colour], dots=False, sw=1.5)
     lib.graphic("s6_closet_open", w + 20, h, group(frame + inside + lock_face + swung, 18, 0), origin=(w / 2 + 18, h / 2))
     plate_aside = rect(w - 24, 14, 10, h - 28, IRON, rx=3, sw=2)
     lib.graphic("s6_closet_solved", w + 20, h, group(frame + inside + plate_aside + swung, 18, 0),
@@ -604,9 +604,9 @@ def lock_art(lib):
         for n in range(1, 11):
             a = math.radians((n - 1) * 36)
             mx, my = cx + (DIAL_R - 11) * math.sin(a), cy - (DIAL_R - 11) * math.cos(a)
-            nx, ny = cx + (DIAL_R - 32) * math.sin(a), cy - (DIAL_R - 32) * math.cos(a)
+            nx, ny = cx + (DIAL_R - 34) * math.sin(a), cy - (DIAL_R - 34) * math.cos(a)
             plate += circle(round(mx, 1), round(my, 1), 4, OUTLINE, stroke=None)
-            plate += digits(str(n), round(nx, 1), round(ny, 1), 18, OUTLINE, 3.5)
+            plate += digits(str(n), round(nx, 1), round(ny, 1), 22, OUTLINE, 4)
         plate += circle(dial_x(i) - x0, BUTTON_Y - y0, BUTTON / 2 + 8, "#3a3f78", sw=2.5)
     lib.graphic("s6p_plate", w, h, plate)
     # Each pointer turns on a hub of its shape, and its button bears the same
