@@ -346,10 +346,12 @@ def crane_art(lib):
     hook += path("M0 16 L0 30 Q0 50 -14 46 Q-22 40 -16 32", "none", IRON, 4)
     lib.graphic("s9_hook", 40, 56, group(hook, 22, 2), origin=(22, 2))
     # A call from the pit until the crane lifts him out.
-    # Wide enough for the call in every language the game ships.
+    # Wide enough for the call in every language the game ships; it grows
+    # to the left, away from the stage's edge, its tail still over the pit.
+    tail = CALL_W - 84
     bubble = rect(2, 2, CALL_W - 4, 40, P["parchment"], rx=14, sw=3)
-    bubble += poly([(50, 41), (66, 41), (70, 58)], P["parchment"], sw=3)
-    bubble += rect(46, 36, 22, 8, P["parchment"], stroke=None)
+    bubble += poly([(50 + tail, 41), (66 + tail, 41), (70 + tail, 58)], P["parchment"], sw=3)
+    bubble += rect(46 + tail, 36, 22, 8, P["parchment"], stroke=None)
     lib.graphic("s9_call", CALL_W, 60, bubble)
 
 
@@ -540,7 +542,7 @@ def crane_anim(lib):
         x, y = held[f]
         hanging.append(at(f, "s9_apprentice_hang", x, y, tween=f != 39))
     hanging.append(key(40))
-    call_x, call_y = PIT_X0 - 44, FLOOR - 92
+    call_x, call_y = PIT_X0 - 44 - (CALL_W - 84), FLOOR - 92
     calls = [layer("call", key(1, graphic="s9_call", x=call_x, y=call_y), key(2)),
              layer("help", text_key(1, "s9_help", call_x + 2, call_y + 8, CALL_W - 4, 30, size=22, align="center", bold=True,
                                     value="Help!"), key(2))]
