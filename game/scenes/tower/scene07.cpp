@@ -138,7 +138,9 @@ RuleTable rules() {
         {"s7_ladder",
          activate_interactive_item,
          by_the_thief && at(kDoor, "puzzle"),
-         {plays_from(kHero, "action13"), unbind()}},
+         {plays_from(kHero, "action13"), unbind()},
+         // Until the thief has picked its lock, the ladder says why it waits.
+         {first_of({{by_the_thief && at(kDoor, "locked"), {dialogue("door_is_closed")}}})}},
         // pick up
         {"s7_window", pickup_item, hero_at("no_action") && guard_at_tea, {plays_from(kHero, "action1"), unbind()}},
         {"s7_crate1", pickup_item, hero_at("action5"), {plays_from(kHero, "action6"), unbind()}},
@@ -211,7 +213,8 @@ SceneUnit scene_07_unit() {
         .sounds = {"S7_CHIME", "IRON_GATE", "WOOD_DOOR"},
         .texts = {.lose_causes = {"s7_guard_saw_you", "s7_seen_at_thief", "s7_seen_on_ladder",
                                   "s7_glass_broke_gate_open"},
-                  .dialogue = {"guard_on_duty", "s7_huge_mirror", "s7_untie_thief", "s7_need_lockpick"},
+                  .dialogue = {"guard_on_duty", "s7_huge_mirror", "s7_untie_thief", "s7_need_lockpick",
+                               "door_is_closed"},
                   .items = {"s7ironbar", "s7lockpick", "s7glass"},
                   .objective_lines = 3,
                   .hint_lines = 2},

@@ -262,7 +262,9 @@ TEST_F(Scene7, TheThingsOfTheRoomWaitForTheirTurnAndAnswer) {
     EXPECT_EQ(dialogue(), said("s7_need_lockpick"));
     s.script("tap dialogue_panel.close_btn\ntap s7_door\ntap s7_ladder\n");
     EXPECT_EQ(s.label("s7_hero_anim"), "action12") << "the door's lock is not picked yet";
+    EXPECT_EQ(dialogue(), said("door_is_closed")) << "the ladder says why it waits";
     EXPECT_FALSE(s.on_stage("s7_puzzle"));
+    s.run("tap dialogue_panel.close_btn");
     s.script(
         "tap inv_icon_btn\ntap inventory_panel.use_btn\ntap s7_thief_anim\n"
         "until s7_thief_anim frame 43 within 5000\n");
