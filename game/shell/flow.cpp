@@ -76,6 +76,11 @@ void close_up_menu(Game& g) {
     const double middle = (*top + *bottom) / 2;
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i]->set_y(middle + (static_cast<double>(i) - static_cast<double>(shown.size() - 1) / 2) * pitch);
+    // The panel behind the column: its n-th frame is sized for n buttons.
+    if (Clip* panel = g.clip("menu_panel")) {
+        panel->goto_and_stop(std::clamp(static_cast<int>(shown.size()), 1, panel->total_frames()));
+        panel->set_tappable(false);
+    }
 }
 
 }  // namespace

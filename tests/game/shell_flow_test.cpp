@@ -79,8 +79,8 @@ TEST(ShellFlow, FirstLaunchHidesTheLoadButton) {
 }
 
 // The menu's shown buttons stand one pitch apart, centred where the art
-// centres the column, with Load Game or without it; the layout holds when the
-// menu is entered again.
+// centres the column, on a panel sized for them, with Load Game or without
+// it; the layout holds when the menu is entered again.
 TEST(ShellFlow, TheMenuColumnClosesUpWhereLoadGameIsHidden) {
     struct Case {
         const char* what;
@@ -102,6 +102,8 @@ TEST(ShellFlow, TheMenuColumnClosesUpWhereLoadGameIsHidden) {
             ASSERT_EQ(ys.size(), c.shown.size());
             for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_EQ(ys[i] - ys[i - 1], 90) << c.what << " " << c.shown[i];
             EXPECT_EQ((ys.front() + ys.back()) / 2, 335) << c.what << ", entry " << entry;
+            EXPECT_EQ(s.game().clip("menu_panel")->current_frame(), static_cast<int>(c.shown.size()))
+                << "the panel behind sized for the buttons shown";
             s.script("tap htp_btn\ntap htp_next_btn\n");
         }
     }

@@ -48,8 +48,25 @@ def menu_picture():
     b += hills(P["grass_dark"], 560, 30)
     b += group(hero("cheer"), 150, 620, 1.2)
     b += rect(70, 24, 820, 100, P["parchment"], rx=24) + rect(84, 36, 792, 76, "none", rx=18, stroke=P["parchment_edge"], sw=3)
-    b += rect(300, 150, 360, 390, P["parchment"], rx=24, opacity=0.85)
     return defs, b
+
+
+MENU_X, MENU_TOP, MENU_PITCH = 480, 200, 90   # the column of the menu's buttons, all four shown
+MENU_BUTTONS = [("new_game_btn", "NEW_GAME_BTN"), ("load_game_btn", "LOAD_GAME_BTN"), ("htp_btn", "HTP_BTN"),
+                ("more_btn", "MORE_BTN")]
+
+
+def menu_panel(lib):
+    """The panel behind the menu's column, frame n sized for n buttons and
+    centred on the column's middle, where the shown buttons close up."""
+    w, margin = 360, 56
+    frames = []
+    for n in range(1, len(MENU_BUTTONS) + 1):
+        h = (n - 1) * MENU_PITCH + 2 * margin
+        frames.append(key(n, graphic=lib.graphic(f"menu_panel_{n}", w, h, rect(2, 2, w - 4, h - 4, P["parchment"], rx=24,
+                                                                              opacity=0.85), origin=(w / 2, h / 2))))
+    lib.clip("MENU_PANEL", frames=len(frames), actions={n: "stop" for n in range(1, len(frames) + 1)},
+             layers=[layer("panel", *frames)])
 
 
 def intro_pictures():
@@ -301,10 +318,8 @@ def game_timeline(lib):
     def inst(frame, name, cls, **t):
         return key(frame, instance=name, **{"class": cls}, **t)
 
-    menu_y = [200, 290, 380, 470]
-    menu = [on_menu(n, inst(4, n, c, x=480, y=y)) for (n, c), y in zip(
-        [("new_game_btn", "NEW_GAME_BTN"), ("load_game_btn", "LOAD_GAME_BTN"), ("htp_btn", "HTP_BTN"),
-         ("more_btn", "MORE_BTN")], menu_y)]
+    menu = [on_menu(n, inst(4, n, c, x=MENU_X, y=MENU_TOP + i * MENU_PITCH)) for i, (n, c) in enumerate(MENU_BUTTONS)]
+    middle = MENU_TOP + (len(MENU_BUTTONS) - 1) * MENU_PITCH / 2
     captions_layer = layer("captions", *[inst(4 + n, c, c) for n, c in enumerate(
         ["intro1_caption3", "intro2_caption2", "intro3_caption1", "intro4_caption1", "intro5_caption1",
          "intro6_caption1", "intro7_caption1", "intro8_path"], 1)], key(13))
@@ -318,6 +333,7 @@ def game_timeline(lib):
                  # Two lines, for the languages that need them.
                  on_menu("save_note", text_key(4, "save_note", 240, 564, 480, 60, size=23, align="center", bold=True,
                                                   color=P["parchment"])),
+                 on_menu("menu_panel", inst(4, "menu_panel", "MENU_PANEL", x=MENU_X, y=middle)),
                  *menu,
                  on_menu("mute_btn", inst(4, "mute_btn", "PLAIN_BTN", x=880, y=566)),
                  on_menu("mute_icon", inst(4, "mute_icon", "MUTE_ICON", x=880, y=566)),
@@ -404,6 +420,7 @@ def main():
     captions(lib)
     intro2_davrel(lib)
     screens(lib)
+    menu_panel(lib)
     game_timeline(lib)
     lib.write("parts/shell.json")
     write_library()
