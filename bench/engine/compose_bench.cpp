@@ -110,6 +110,12 @@ void BM_ComposeFigure(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeFigure);
 
+void BM_ComposeFigureAtAFraction(benchmark::State& state) {
+    const Picture p = figure(kRegion.w + 1, kRegion.h + 1);
+    compose_quad(state, p, placed(kRegion.x - 0.4, kRegion.y - 0.3, kRegion.w + 1, kRegion.h + 1, p));
+}
+BENCHMARK(BM_ComposeFigureAtAFraction);
+
 void BM_ComposeFaded(benchmark::State& state) {
     const Picture p = backdrop(kRegion.w, kRegion.h);
     Quad q = placed(kRegion.x, kRegion.y, kRegion.w, kRegion.h, p);

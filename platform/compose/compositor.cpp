@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace hrx::compose {
 
@@ -182,21 +183,35 @@ inline std::int32_t sample_position(std::int64_t coordinate) {
 // gathered first, then blended four at a time.
 constexpr int kChunk = 64;
 
-template <bool kModulate>
+// A weight for each sample, or one for the whole row (a picture only moved
+// along it).
+struct EachWeight {
+    const std::uint32_t* w;
+    Lanes four(int i) const { return weights(load(w + i)); }
+    std::uint32_t one(int i) const { return w[i]; }
+};
+struct OneWeight {
+    std::uint32_t w;
+    Lanes four(int) const { return weights(Four{} + w); }
+    std::uint32_t one(int) const { return w; }
+};
+
+template <bool kModulate, class Weights>
 void blend_samples(Pixel* __restrict out, int n, const Pixel* top_left, const Pixel* top_right,
-                   const Pixel* bottom_left, const Pixel* bottom_right, const std::uint32_t* wx,
-                   const std::uint32_t* wy, std::uint32_t colour, std::uint32_t alpha) {
+                   const Pixel* bottom_left, const Pixel* bottom_right, Weights wx, Weights wy, std::uint32_t colour,
+                   std::uint32_t alpha) {
     const Lanes colours = weights(Four{} + colour), colour_alpha = (Lanes)(Four{} + (colour | alpha << 16));
     int i = 0;
     for (; i + kWide <= n; i += kWide) {
-        const Lanes x = weights(load(wx + i)), y = weights(load(wy + i));
+        const Lanes x = wx.four(i), y = wy.four(i);
         Four s = lerp(lerp(load(top_left + i), load(top_right + i), x),
                       lerp(load(bottom_left + i), load(bottom_right + i), x), y);
         if constexpr (kModulate) s = modulate(s, colours, colour_alpha);
         store(out + i, over(s, load(out + i)));
     }
     for (; i < n; ++i) {
-        Pixel s = lerp(lerp(top_left[i], top_right[i], wx[i]), lerp(bottom_left[i], bottom_right[i], wx[i]), wy[i]);
+        Pixel s = lerp(lerp(top_left[i], top_right[i], wx.one(i)), lerp(bottom_left[i], bottom_right[i], wx.one(i)),
+                       wy.one(i));
         if constexpr (kModulate) s = modulate(s, colour, alpha);
         out[i] = over(s, out[i]);
     }
@@ -220,25 +235,46 @@ void filtered_row(Pixel* out, int n, const Picture& picture, std::int64_t u, std
             wx[i] = (su >> 8) & 0xFF;
             wy[i] = (sv >> 8) & 0xFF;
         }
-        blend_samples<kModulate>(out + done, m, top_left, top_right, bottom_left, bottom_right, wx, wy, colour, alpha);
+        blend_samples<kModulate>(out + done, m, top_left, top_right, bottom_left, bottom_right, EachWeight{wx},
+                                 EachWeight{wy}, colour, alpha);
     }
 }
 
+// Filtering at column x of row y reads texels x and x + 1 of rows y and
+// y + 1 (the border repeats the edges). How far from x on those windows are
+// all clear in row y (0 when the one at x is not), and where in row y the
+// next clear run begins.
+int clear_windows(const Picture& picture, int x, int y) {
+    if (x < 0 || x >= picture.width()) return 0;
+    const Picture::Run run = picture.run_at(x, std::clamp(y, 0, picture.height() - 1));
+    return run.kind == Coverage::Clear ? run.end - 1 - x : 0;
+}
+int next_clear(const Picture& picture, int x, int y) {
+    if (x < 0) return 0;
+    if (x >= picture.width()) return std::numeric_limits<int>::max();
+    return picture.next_clear(x, std::clamp(y, 0, picture.height() - 1));
+}
+
 // A row whose samples step one texel along a picture's row: the same
-// weights throughout, the texels read in place.
+// weights throughout, the texels read in place, clear stretches skipped.
 template <bool kModulate>
 void moved_row(Pixel* out, int n, const Picture& picture, std::int64_t u, std::int64_t v, std::uint32_t colour,
                std::uint32_t alpha) {
-    std::int32_t su = sample_position(u), sv = sample_position(v);
-    const Pixel* t = picture.texel(su >> 16, sv >> 16);
+    const std::int32_t su = sample_position(u), sv = sample_position(v);
+    const int x = su >> 16, y = sv >> 16;
+    const Pixel* t = picture.texel(x, y);
     const Pixel* below = t + picture.stride();
-    alignas(16) std::uint32_t wx[kChunk], wy[kChunk];
-    std::fill_n(wx, kChunk, (std::uint32_t(su) >> 8) & 0xFF);
-    std::fill_n(wy, kChunk, (std::uint32_t(sv) >> 8) & 0xFF);
-    for (int done = 0; done < n; done += kChunk) {
-        const int m = std::min(kChunk, n - done);
-        blend_samples<kModulate>(out + done, m, t + done, t + done + 1, below + done, below + done + 1, wx, wy, colour,
-                                 alpha);
+    const OneWeight wx{(std::uint32_t(su) >> 8) & 0xFF}, wy{(std::uint32_t(sv) >> 8) & 0xFF};
+    for (int i = 0; i < n;) {
+        const int clear = std::min(clear_windows(picture, x + i, y), clear_windows(picture, x + i, y + 1));
+        if (clear > 0) {
+            i += clear;
+            continue;
+        }
+        const int end = std::min(next_clear(picture, x + i + 1, y), next_clear(picture, x + i + 1, y + 1)) - x;
+        const int m = std::clamp(end - i, 1, n - i);
+        blend_samples<kModulate>(out + i, m, t + i, t + i + 1, below + i, below + i + 1, wx, wy, colour, alpha);
+        i += m;
     }
 }
 
@@ -371,13 +407,28 @@ void Picture::find_runs() {
     runs_.shrink_to_fit();
 }
 
+std::pair<const std::uint32_t*, const std::uint32_t*> Picture::runs_from(int x, int y) const {
+    const std::uint32_t* first = runs_.data() + row_runs_[static_cast<std::size_t>(y)];
+    const std::uint32_t* last = runs_.data() + row_runs_[static_cast<std::size_t>(y) + 1];
+    return {std::upper_bound(first, last, std::uint32_t(x),
+                             [](std::uint32_t at, std::uint32_t r) { return at < (r >> 2); }),
+            last};
+}
+
 Picture::Run Picture::run_at(int x, int y) const {
     if (runs_.empty()) return {width_, opaque_ ? Coverage::Opaque : Coverage::Mixed};
-    const auto first = runs_.begin() + row_runs_[static_cast<std::size_t>(y)];
-    const auto last = runs_.begin() + row_runs_[static_cast<std::size_t>(y) + 1];
-    const auto run = std::upper_bound(first, last, std::uint32_t(x),
-                                      [](std::uint32_t at, std::uint32_t r) { return at < (r >> 2); });
-    return {static_cast<int>(*run >> 2), static_cast<Coverage>(*run & 3)};
+    const std::uint32_t run = *runs_from(x, y).first;
+    return {static_cast<int>(run >> 2), static_cast<Coverage>(run & 3)};
+}
+
+int Picture::next_clear(int x, int y) const {
+    if (runs_.empty() || x >= width_) return width_;
+    auto [run, last] = runs_from(x, y);
+    // A run that holds x begins before it unless x is where the one before ends.
+    int begin = run == runs_.data() + row_runs_[static_cast<std::size_t>(y)] ? 0 : static_cast<int>(run[-1] >> 2);
+    for (; run != last; begin = static_cast<int>(*run++ >> 2))
+        if (static_cast<Coverage>(*run & 3) == Coverage::Clear && begin >= x) return begin;
+    return width_;
 }
 
 Rect bounds(const Quad& q) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace hrx::compose {
@@ -67,9 +68,14 @@ class Picture {
         Coverage kind = Coverage::Mixed;
     };
     Run run_at(int x, int y) const;
+    // Where the first clear run of row `y` that begins at `x` or later
+    // begins; the width when there is none.
+    int next_clear(int x, int y) const;
 
   private:
     void find_runs();
+    // Row y's runs from the one that holds texel x, and the row's end.
+    std::pair<const std::uint32_t*, const std::uint32_t*> runs_from(int x, int y) const;
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(stride()) + static_cast<std::size_t>(x + 1);
     }

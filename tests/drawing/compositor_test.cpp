@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -183,8 +184,8 @@ TEST(Compositor, SamplingCopiesAlignedTexelsAndFiltersWithoutFringes) {
 
 // One to one, a clear texel leaves the ground, an opaque one is itself and
 // a mixed one blends over the ground; faded, every texel blends. Off whole
-// pixels an opaque ramp is filtered, never copied: each pixel holds the
-// ramp where its centre falls.
+// pixels a picture is filtered: clear stretches keep the ground, an opaque
+// ramp is never copied, each pixel holds the ramp where its centre falls.
 TEST(Compositor, RunsAreSkippedCopiedOrBlendedAndFractionsFiltered) {
     const Picture pic = runs();
     const Pixel ground = 0xFF336699;
@@ -217,6 +218,36 @@ TEST(Compositor, RunsAreSkippedCopiedOrBlendedAndFractionsFiltered) {
             EXPECT_TRUE(clear > 400 && copied > 600) << clear << " clear, " << copied << " opaque";
         }
     }
+
+    // Moved by a fraction, a pixel whose four texels are all clear keeps the
+    // ground; every other one holds the filtered texels over it.
+    Frame moved(80, 30, ground);
+    const double mx = 5.4, my = 3.6;
+    draw(moved.target(), {0, 0, 80, 30}, pic, placed(mx, my, 70, 24, 0, pic));
+    auto texel = [&](int x, int y) { return pic.at(std::clamp(x, 0, 69), std::clamp(y, 0, 23)); };
+    int kept = 0;
+    for (int py = 5; py < 27; ++py)
+        for (int px = 7; px < 74; ++px) {
+            const double tx = px - mx, ty = py - my;
+            const int x = int(std::floor(tx)), y = int(std::floor(ty));
+            const double fx = tx - x, fy = ty - y;
+            const Pixel t[4] = {texel(x, y), texel(x + 1, y), texel(x, y + 1), texel(x + 1, y + 1)};
+            const Pixel got = moved.at(px, py);
+            if (!(t[0] | t[1] | t[2] | t[3])) {
+                ++kept;
+                ASSERT_EQ(got, ground) << "at " << px << "," << py;
+                continue;
+            }
+            auto sample = [&](int shift) {
+                return (channel(t[0], shift) * (1 - fx) + channel(t[1], shift) * fx) * (1 - fy) +
+                       (channel(t[2], shift) * (1 - fx) + channel(t[3], shift) * fx) * fy;
+            };
+            const double a = sample(24);
+            for (int shift : {0, 8, 16})
+                ASSERT_NEAR(channel(got, shift), sample(shift) + channel(ground, shift) * (255 - a) / 255, 2)
+                    << "at " << px << "," << py << " channel " << shift;
+        }
+    EXPECT_GT(kept, 300) << "clear stretches";
 
     const Picture ramp =
         picture(40, 12, [](int x, int y) { return std::uint32_t(x * 6) << 24 | std::uint32_t(y * 20) << 16 | 0xFF; });
