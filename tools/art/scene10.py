@@ -53,19 +53,19 @@ RAT, RAT_DARK = "#8d8a94", "#66636e"
 # Where things stand on the stage.
 FLOOR = 590
 UP = 300                     # the gallery's walking surface
-GALLERY_END = 700            # right of it the room is open to the roof
+GALLERY_END = 770            # right of it the room is open to the roof
 HATCH = (505, 575)           # the ladder's opening in the gallery floor
 LADDER_X = 540
 HERO_START = 610
 HERO_UP = 465                # where he rests upstairs
 DOOR_X = 70
 GUARD_POST = 160
-GUARD_EDGE = 655             # where he looks down at the crate
+GUARD_EDGE = 712             # where he looks down at the crate, clear of the cheese
 CHART = (236, 40, 104, 120)  # x, y, w, h
 LECTERN_X = 256
 TEL_PIVOT = (412, 206)
 KEY1 = (352, 228)            # the small key on its hook, under the level tube
-CHEESE_X = 632
+CHEESE_X = 612
 CRATE_X = 800
 HERO_AT_CRATE = 745
 WINDOW_XS = (110, 250, 390)  # window 1, the niche, window 3
@@ -109,7 +109,7 @@ def room(lib):
     h0, h1 = HATCH
     b += rect(-4, UP, h0 + 4, 30, GALLERY) + rect(h1, UP, GALLERY_END - h1, 30, GALLERY)
     b += rect(h0, UP + 20, h1 - h0, 10, WALL_DEEP, stroke=None)
-    for bx in (60, 300, 640):
+    for bx in (60, 300, 640, 730):
         b += rect(bx, UP + 30, 22, 22, GALLERY_DARK, sw=3)
     b += line(0, UP + 6, h0, UP + 6, GALLERY_DARK, 3) + line(h1, UP + 6, GALLERY_END, UP + 6, GALLERY_DARK, 3)
     # Under the gallery the wall is in shade.
