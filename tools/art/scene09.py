@@ -9,7 +9,8 @@ pallet a shelf high up with the candle stand and a small key. The cupboard
 with its padlock has a wand lying on top. Beside the exit door, which has
 no handle, the stone hides the door's switch until the apprentice's magic
 shows it. Past the door the machine room: the furnace and its pipe up to
-the big machine on the wall, the crane's control box, the coal bin, and the
+the big machine on the wall (two of its four gears missing, bare axles
+where the cupboard's gears go), the crane's control box, the coal bin, and the
 pit at the far right where the crane's hook hangs and the apprentice is
 trapped out of sight.
 
@@ -59,8 +60,8 @@ PALLET_TOP = 578
 LEFT_X, RIGHT_X = 108, 258              # the two pallets the crates stand on
 CRATES = [(112, 62), (96, 56), (80, 50), (64, 44)]  # width and height, largest first
 STACK_TOP = PALLET_TOP - sum(h for _, h in CRATES)
-SHELF = (150, 402, 236)                 # x0, x1, its top
-CANDLE_X, KEY_X = 200, 354
+SHELF = (116, 402, 236)                 # x0, x1, its top
+CANDLE_X, KEY_X = 170, 354              # the stand left of where the hero stands on the crates
 NOTICE = (22, 126, 84, 106)
 CUPBOARD_X, CUPBOARD_W, CUPBOARD_H = 420, 110, 180
 WALL_BOX = (490, 318, 64, 110)          # the stone over the door's switch
@@ -320,6 +321,11 @@ def machine_art(lib):
     lib.graphic("s9_machine_body", w, h, b)
     lib.graphic("s9_gear_big", 120, 120, group(gear(48, 10, BRASS), 60, 60), origin=(60, 60))
     lib.graphic("s9_gear_small", 80, 80, group(gear(28, 8, "#c57b3a"), 40, 40), origin=(40, 40))
+    lib.graphic("s9_gear_iron", 80, 80, group(gear(28, 8, IRON), 40, 40), origin=(40, 40))
+    # Where a missing gear goes: its empty place round a bare axle.
+    socket = circle(40, 40, 34, "#222a50", stroke="#6a74a8", sw=3)
+    socket += circle(40, 40, 11, IRON_DARK, sw=3) + circle(40, 40, 4, IRON, sw=2)
+    lib.graphic("s9_axle", 80, 80, socket, origin=(40, 40))
     lib.graphic("s9_light_off", 30, 30, circle(15, 15, 11, P["stop"], sw=3), origin=(15, 15))
     lib.graphic("s9_light_on", 30, 30, circle(15, 15, 11, P["go"], sw=3), origin=(15, 15))
 
@@ -575,11 +581,13 @@ def props(lib):
                                     layer("lock", inst(1, "s9_lock", "S9_LOCK")),
                                     layer("wand", inst(1, "s9_wand", "S9_WAND", x=-6, y=-CUPBOARD_H + 4))])
     mx, my, mw, mh = MACHINE
-    gears = [("s9_gear_big", 70, 80, 1), ("s9_gear_small", 140, 62, -1.25), ("s9_gear_small", 134, 150, -1.25),
-             ("s9_gear_big", 76, 166, 1)]
+    # The two small gears are the ones found in the cupboard (the item's orange and iron gear): bare
+    # axles until they are fitted and the machine runs.
+    gears = [("s9_gear_big", 70, 80, 1, True), ("s9_gear_small", 140, 62, -1.25, False),
+             ("s9_gear_iron", 134, 150, -1.25, False), ("s9_gear_big", 76, 166, 1, True)]
     layers = [layer("body", key(1, graphic="s9_machine_body"))]
-    for i, (g, gx, gy, speed) in enumerate(gears):
-        turns = [key(1, graphic=g, x=gx, y=gy)]
+    for i, (g, gx, gy, speed, in_place) in enumerate(gears):
+        turns = [key(1, graphic=g if in_place else "s9_axle", x=gx, y=gy)]
         for f in range(2, 6):
             turns.append(key(f, graphic=g, x=gx, y=gy, rotation=round(((f - 2) * 9 * speed) % 360, 1)))
         layers.append(layer(f"gear {i + 1}", *turns))
