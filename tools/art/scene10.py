@@ -23,8 +23,9 @@ on "end".
 
 The chart gives each colour pair of the control panel its number: purple
 29, orange 23, blue 37, yellow 36, pink 18, green 14 (a counter's frame n
-shows n, frame 10 shows 0). The plaque over the door shows the brick wall
-behind it, the bricks to push marked.
+shows n, frame 10 shows 0). Each colour also wears its shape on both, a
+star, triangle, circle, square, diamond and cross in that order. The plaque
+over the door shows the brick wall behind it, the bricks to push marked.
 
 Run from anywhere: python3 tools/art/scene10.py
 """
@@ -82,6 +83,30 @@ COUNTER_COLOURS = [  # class, face, rim, the chart's number
     ("S10_GREEN", "#6cc56a", "#3a8a3a", "14"),
 ]
 COLOUR_NAMES = ["Purple", "Orange", "Blue", "Yellow", "Pink", "Green"]
+COLOUR_SHAPES = ["star", "triangle", "circle", "square", "diamond", "cross"]  # so no pair needs its colour to be found
+
+
+def colour_badge(i, cx, cy, r=17):
+    """The shape of colour pair i, in its colour on a parchment disc: the same on
+    the chart and on the control panel."""
+    face, k = COUNTER_COLOURS[i][1], r * 0.62
+    shape = COLOUR_SHAPES[i]
+    if shape == "star":
+        mark = star(cx, cy, k * 1.15, k * 0.5, face, sw=2.5)
+    elif shape == "triangle":
+        mark = poly([(cx, cy - k), (cx + k, cy + k * 0.8), (cx - k, cy + k * 0.8)], face, sw=2.5)
+    elif shape == "circle":
+        mark = circle(cx, cy, k * 0.85, face, sw=2.5)
+    elif shape == "square":
+        mark = rect(cx - k * 0.8, cy - k * 0.8, k * 1.6, k * 1.6, face, sw=2.5)
+    elif shape == "diamond":
+        mark = poly([(cx, cy - k), (cx + k, cy), (cx, cy + k), (cx - k, cy)], face, sw=2.5)
+    else:
+        t = k * 0.38
+        mark = poly([(cx - t, cy - k), (cx + t, cy - k), (cx + t, cy - t), (cx + k, cy - t), (cx + k, cy + t),
+                     (cx + t, cy + t), (cx + t, cy + k), (cx - t, cy + k), (cx - t, cy + t), (cx - k, cy + t),
+                     (cx - k, cy - t), (cx - t, cy - t)], face, sw=2.5)
+    return circle(cx, cy, r, P["parchment"], sw=3) + mark
 
 # The brick wall behind the door, as its close-up lays it out: rows of bricks
 # (x, y, w, h in a 6 by 3 grid), numbered 1 to 7; the ones to push.
@@ -296,6 +321,7 @@ def panel_art(lib):
         cx = PAIR_XS[i % 3] - x0
         cy = PAIR_YS[i // 3] - y0
         plate += rect(cx - 96, cy - 70, 192, 140, rim, rx=18, sw=4)
+        plate += colour_badge(i, cx, cy - 72)
     lib.graphic("s10cu_panel", w, h, plate)
     for cls, face, rim, _ in COUNTER_COLOURS:
         drum = rect(-38, -52, 76, 104, "#fbf6e8", rx=12, sw=4) + rect(-38, -52, 76, 14, face, rx=8, sw=3)
@@ -306,7 +332,7 @@ def panel_art(lib):
     sheet = rect(3, 3, 554, 514, P["parchment"], rx=10, sw=4) + circle(280, 22, 9, P["stop"], sw=3)
     for i, (_, face, rim, _) in enumerate(COUNTER_COLOURS):
         y = 120 + i * 62
-        sheet += rect(60, y, 150, 46, face, rx=8, sw=3)
+        sheet += rect(60, y, 150, 46, face, rx=8, sw=3) + colour_badge(i, 34, y + 23)
     lib.graphic("s10cu_sheet", 560, 520, sheet)
 
 
