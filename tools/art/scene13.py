@@ -2,7 +2,8 @@
 """Draws scene 13, the wizard's hall and the spell-card battle:
 assets/HRX_Android/parts/scene13.json and its graphics in graphics/scene13/.
 
-The hero and the princess stand on the left, the wizard on the right, the
+The hero and the princess stand on the left, she behind him by the doorway
+so that the wizard's bolt strikes him alone; the wizard on the right, the
 six spell cards in a band along the bottom and the two life meters at the
 top (the hero's hearts on the left, the wizard's orbs on the right).
 
@@ -10,12 +11,12 @@ The wizard's timeline, to the frames the code relies on: he stands on 1;
 casts from 2 to 59, his spell bubble showing the spell from 10 with a bar
 under it running out by 59; is hit from 60 to 74; laughs from 75 to 90,
 a bolt flying at the hero; collapses from 91 to 125. The hero walks to the
-doorway on the left from 2 to 45, the princess after him to 55.
+doorway on the left from 2 to 45, the princess into it ahead of him, to 55.
 
-A card shows what beats its spell at a glance: the spell bubble and the
-card that answers it share nothing but the story (water on fire, fire on
-wood, wood on water, shield on sword, hammer on shield, sword on hammer);
-each card carries its word.
+Each card carries its word, and in its corner the small picture of the
+spell it beats, struck through (water on fire, fire on wood, wood on water, shield on sword,
+hammer on shield, sword on hammer), so that the card answering the spell in
+the bubble is found by its picture within the few seconds given.
 
 Run from anywhere: python3 tools/art/scene13.py
 """
@@ -32,7 +33,7 @@ F = 31  # the scene's frame on GameTimeline
 PURPLE, PURPLE_DARK, PURPLE_DEEP = "#5d3a78", "#472b5e", "#2f1c40"
 GOLD, GOLD_DARK = P["quarters_gold"], "#a97f22"
 FLOOR_Y = 440
-HERO_X, PRINCESS_X, WIZARD_X = 190, 300, 760
+HERO_X, PRINCESS_X, WIZARD_X = 215, 95, 760
 DOOR_X = 70
 SPELL_AT = (-170, -230)  # the spell bubble, from the wizard's feet
 CARD_W, CARD_H = 124, 164
@@ -47,6 +48,7 @@ CARDS = [("s13_water_card", "S13_WATER_CARD", "water", "Water"),
          ("s13_shield_card", "S13_SHIELD_CARD", "shield", "Shield"),
          ("s13_hammer_card", "S13_HAMMER_CARD", "hammer", "Hammer"),
          ("s13_sword_card", "S13_SWORD_CARD", "sword", "Sword")]
+BEATS = {"water": "fire", "fire": "wood", "wood": "water", "shield": "sword", "hammer": "shield", "sword": "hammer"}
 
 
 def fire():
@@ -182,8 +184,9 @@ def wizard_clip(lib):
     bar = dict(graphic="s13_time_bar", x=sx - 70, y=sy + 88)
     time_layer = layer("time", key(1), key(10, scale=[1, 1], tween=True, **bar), key(59, scale=[0.04, 1], **bar),
                        key(60))
-    bolt_layer = layer("bolt", key(1), key(76, graphic="s13_bolt", x=-70, y=-120, scale=[0.3, 1], tween=True),
-                       key(82, graphic="s13_bolt", x=-70, y=-120), key(86))
+    # The bolt ends on the hero's chest.
+    bolt_layer = layer("bolt", key(1), key(76, graphic="s13_bolt", x=-70, y=-78, scale=[0.28, 1], tween=True),
+                       key(82, graphic="s13_bolt", x=-70, y=-78, scale=[0.92, 1]), key(86))
     lib.clip("WIZARD", frames=125,
              labels={"no_action": 1, "cast_spell": 2, "hit": 60, "haha": 75, "defeat": 91},
              layers=[pose, bolt_layer, bubble_layer, time_layer, spell_layer])
@@ -194,6 +197,11 @@ def card_art(lib):
         b = rect(3, 3, CARD_W - 6, CARD_H - 6, "#f6ecd2", rx=14, stroke=GOLD_DARK, sw=5)
         b += rect(12, 12, CARD_W - 24, CARD_W - 24, "#ffffff", rx=10, stroke=GOLD, sw=3)
         b += group(PICTURES[picture](), CARD_W / 2, 12 + (CARD_W - 24) / 2, scale=0.92)
+        # The spell it beats, struck through as on a sign that forbids it.
+        bx, by, r = CARD_W - 22, 22, 21
+        b += circle(bx, by, r, "#ffffff", stroke=P["stop"], sw=4)
+        b += group(PICTURES[BEATS[picture]](), bx, by, scale=0.32)
+        b += line(bx - r * 0.7, by - r * 0.7, bx + r * 0.7, by + r * 0.7, P["stop"], 4)
         lib.graphic(f"{name}_face", CARD_W, CARD_H, b)
         lib.clip(cls, layers=[layer("face", key(1, graphic=f"{name}_face")),
                               layer("word", text_key(1, f"{name}_word", 4, CARD_H - 46, CARD_W - 8, 36, size=24,
@@ -228,13 +236,13 @@ def meters(lib):
 def walks(lib):
     hero = [inst(1, "hero", "HERO", x=HERO_X, y=FLOOR_Y, scale=0.9),
             inst(2, "hero", "HERO", x=HERO_X, y=FLOOR_Y, scale=0.9, tween=True),
-            inst(40, "hero", "HERO", x=DOOR_X + 10, y=FLOOR_Y, scale=0.9, tween=True),
-            inst(45, "hero", "HERO", x=DOOR_X + 10, y=FLOOR_Y, scale=0.9, alpha=0.55)]
+            inst(40, "hero", "HERO", x=DOOR_X + 40, y=FLOOR_Y, scale=0.9, tween=True),
+            inst(45, "hero", "HERO", x=DOOR_X + 40, y=FLOOR_Y, scale=0.9, alpha=0.55)]
     lib.clip("S13_HERO_ANIM", frames=45, labels={"no_action": 1, "action1": 2}, layers=[layer("hero", *hero)])
     princess = [inst(1, "princess", "PRINCESS", x=PRINCESS_X, y=FLOOR_Y, scale=0.85),
                 inst(2, "princess", "PRINCESS", x=PRINCESS_X, y=FLOOR_Y, scale=0.85, tween=True),
-                inst(52, "princess", "PRINCESS", x=DOOR_X + 60, y=FLOOR_Y, scale=0.85, tween=True),
-                inst(55, "princess", "PRINCESS", x=DOOR_X + 60, y=FLOOR_Y, scale=0.85, alpha=0.7)]
+                inst(52, "princess", "PRINCESS", x=DOOR_X - 10, y=FLOOR_Y, scale=0.85, tween=True),
+                inst(55, "princess", "PRINCESS", x=DOOR_X - 10, y=FLOOR_Y, scale=0.85, alpha=0.7)]
     lib.clip("S13_PRINCESS_ANIM", frames=55, labels={"no_action": 1, "action1": 2},
              layers=[layer("princess", *princess)])
 
