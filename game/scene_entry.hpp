@@ -31,6 +31,7 @@ struct TextKey {
 // items; its title, objectives and hint come under its id.
 struct SceneTexts {
     std::vector<std::string> lose_causes;  // one line each, on the lose panel
+    std::vector<std::string> messages;     // one line each, on a puzzle's panel
     std::vector<TextKey> dialogue;         // one or two lines unless given
     std::vector<TextKey> instructions;     // two lines unless given
     std::vector<std::string> items;

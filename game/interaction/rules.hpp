@@ -97,7 +97,8 @@ struct Name {
         sound,
         timer,
         puzzle,
-        lose_cause
+        lose_cause,
+        message
     };
     Kind kind;
     Ref ref = "";       // object, label, frame: the object

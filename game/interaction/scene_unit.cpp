@@ -84,6 +84,7 @@ class NameCheck {
             case Kind::timer: return declared(listed(unit_.timers, n.value), "timer", n, scope);
             case Kind::puzzle: return declared(puzzles_.count(n.value) > 0, "puzzle", n, scope);
             case Kind::lose_cause: return declared(listed(unit_.texts.lose_causes, n.value), "lose cause", n, scope);
+            case Kind::message: return declared(listed(unit_.texts.messages, n.value), "message line", n, scope);
             case Kind::places_in_list: return need_places(n, scope);
             case Kind::sound: return code_.need_sound(n.value, scope.who);
         }

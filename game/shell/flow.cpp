@@ -113,6 +113,10 @@ void start_up(Game& g, Clip& root) {
     std::vector<std::string> faults;
     g.settings = read_game_settings(g.rt.assets_dir() + "/settings.json", faults, g.rt.platform().asset_files());
     for (auto& f : faults) g.rt.report_fault(f);
+    // The tables, once per launch, in the player's language, before the
+    // shared clips: a close-up made below shows its first line at once.
+    choose_language(g);
+    load_texts(g);
 
     g.item_loaded = "empty";
     g.inventory_items_array.clear();
@@ -130,12 +134,6 @@ void start_up(Game& g, Clip& root) {
         g.rt.on_deactivate([&g] { handleDeactivate(g); });
     }
     bind_back_key(g);
-}
-
-// Frame 2: the six tables, once per launch, in the player's language.
-void fill_text_tables(Game& g) {
-    choose_language(g);
-    load_texts(g);
 }
 
 void restart_music(Game& g) {
@@ -294,7 +292,6 @@ void declare_flow(MovieCode& code, Game& g) {
         start_up(g, c);
         script_scene_frames(code, g, c);
     });
-    code.frame_script(root, 2, [&g](Clip&) { fill_text_tables(g); });
     code.frame_script(root, 4, [&g](Clip&) { main_menu(g); });
     for (const IntroPage& page : kIntroPages) {
         code.frame_script(root, page.frame, [&g, page](Clip&) { intro_page(g, page); });

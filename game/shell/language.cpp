@@ -72,6 +72,7 @@ void overlay_texts(GameTexts& base, const GameTexts& over) {
     overlay_table(base.hints_array, over.hints_array);
     overlay_table(base.instructions_array, over.instructions_array);
     overlay_table(base.lose_cause_array, over.lose_cause_array);
+    overlay_table(base.message_array, over.message_array);
     overlay_table(base.ui, over.ui);
     overlay_table(base.art_texts, over.art_texts);
 }

@@ -17,7 +17,7 @@ namespace {
 // of the art through named children, as the code sets it.
 struct Shown {
     const char* table;
-    const char* key;  // "" : every key of the table
+    const char* key;  // a key, "s4_*" for the keys it begins, "" for every key
     const char* cls;
     const char* path;
 };
@@ -31,6 +31,8 @@ const Shown kShown[] = {
     {"hints_array", "", "HINT_SCREEN", "hint_message"},
     {"instructions_array", "", "INSTRUCTIONS_SCREEN", "instructions"},
     {"lose_cause_array", "", "LOSE_PANEL", "lose_cause"},
+    {"message_array", "s4_*", "S4_PUZZLE", "s4_puzzle_order_message"},
+    {"message_array", "s5_*", "S5_PUZZLE", "s5_puzzle_message"},
     {"ui", "game_title", kRootClass, "game_title"},
     {"ui", "new_game", kRootClass, "new_game_btn.label"},
     {"ui", "load_game", kRootClass, "load_game_btn.label"},
@@ -59,6 +61,12 @@ const Shown kShown[] = {
     {"ui", "pickup_title", "PICKUP_PANEL", "pickup_title"},
 };
 
+bool shows(const std::string& pattern, const std::string& key) {
+    if (pattern.empty()) return true;
+    if (pattern.back() == '*') return key.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0;
+    return key == pattern;
+}
+
 const TextTable* table_named(const GameTexts& t, const std::string& name) {
     const std::pair<const char*, const TextTable*> tables[] = {
         {"dialogue_array", &t.dialogue_array},
@@ -68,6 +76,7 @@ const TextTable* table_named(const GameTexts& t, const std::string& name) {
         {"hints_array", &t.hints_array},
         {"instructions_array", &t.instructions_array},
         {"lose_cause_array", &t.lose_cause_array},
+        {"message_array", &t.message_array},
         {"ui", &t.ui},
     };
     for (auto& [n, table] : tables)
@@ -130,7 +139,7 @@ struct Fitter {
         for (const Shown& s : kShown) {
             const TextTable* table = table_named(texts, s.table);
             for (const std::string& key : table->keys())
-                if (!*s.key || key == s.key) fit(in + s.table + " \"" + key + "\"", table->get(key), s.cls, s.path);
+                if (shows(s.key, key)) fit(in + s.table + " \"" + key + "\"", table->get(key), s.cls, s.path);
         }
         const auto captions = intro_caption_classes();
         for (std::size_t page = 0; page < captions.size(); ++page) {

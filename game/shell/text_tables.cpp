@@ -140,6 +140,9 @@ TextNeeds text_needs(const std::vector<SceneEntry>& scenes) {
         for (auto& c : s.texts.lose_causes)
             if (std::find(needs.lose_causes.begin(), needs.lose_causes.end(), c) == needs.lose_causes.end())
                 needs.lose_causes.push_back(c);
+        for (auto& m : s.texts.messages)
+            if (std::find(needs.messages.begin(), needs.messages.end(), m) == needs.messages.end())
+                needs.messages.push_back(m);
         needs.scenes.push_back({s.id, s.texts.objective_lines, s.texts.hint_lines});
     }
     return needs;
@@ -185,6 +188,8 @@ GameTexts read_game_texts(const std::string& file, const TextNeeds& needs, std::
     if ((!needs.lose_causes.empty() || doc.contains("lose_cause_array")) &&
         r.read("lose_cause_array", out.lose_cause_array))
         for (auto& c : needs.lose_causes) r.need("lose_cause_array", out.lose_cause_array, c, exactly(1));
+    if ((!needs.messages.empty() || doc.contains("message_array")) && r.read("message_array", out.message_array))
+        for (auto& m : needs.messages) r.need("message_array", out.message_array, m, exactly(1));
     // The English table has none: the art's own words are English.
     if (doc.contains("art_texts")) r.read("art_texts", out.art_texts);
     if (r.read("ui", out.ui))

@@ -1,6 +1,6 @@
 #pragma once
 
-// The game's texts: the six lookup tables that frame 2 fills and the screen
+// The game's texts: the six lookup tables that start-up fills and the screen
 // texts of the menus and panels, read from one file so that the game can be
 // translated.
 
@@ -36,6 +36,7 @@ struct GameTexts {
     TextTable hints_array;
     TextTable instructions_array;
     TextTable lose_cause_array;
+    TextTable message_array;  // lines puzzle panels show as they are played
     TextTable ui;
     // The words the art draws in its text fields ("S9_CRATE_PUZZLE.s9p_title"),
     // in a language other than the art's own English.
@@ -57,6 +58,7 @@ struct TextNeeds {
     std::vector<std::string> items;     // "empty" first
     std::vector<TextKey> instructions;  // two lines unless given
     std::vector<std::string> lose_causes;
+    std::vector<std::string> messages;
     struct Scene {
         std::string id;
         int objective_lines;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/scenes/castle/scene02.hpp"
+#include "game/scenes/castle/scene05.hpp"
 #include "game/shell/art_texts.hpp"
 #include "game/shell/game.hpp"
 #include "game/shell/language.hpp"
@@ -175,6 +176,20 @@ TEST(Language, EveryWordOfTheArtHasItsEntryAndEveryEntryItsField) {
         (std::vector<std::string>{"fr.json: art_texts \"NOTICE.number\" names no text field of the art with words",
                                   "fr.json: art_texts \"NOTICE.gone\" names no text field of the art with words"}))
         << "a class of another movie is not this one's to check";
+}
+
+// A puzzle's message line comes from the table of the player's language:
+// scene 5's lock panel, made at start-up, shows its first line in French.
+// (Scene 4's tests read the counted lines, "11 blades remain", in English.)
+TEST(Language, APuzzlesMessageLinesAreInThePlayersLanguage) {
+    GameFixture s(
+        {.parts = {"parts/castle_props.json", "parts/scene02.json", "parts/scene03.json", "parts/scene05.json"},
+         .scenes = {scene_05_unit()},
+         .languages = {"fr"}});
+    to_main_menu(s);
+    EXPECT_EQ(text(s, "s5_puzzle.s5_puzzle_message"), says("fr", "message_array", "s5_select_the_lock"));
+    EXPECT_EQ(says("fr", "message_array", "s5_locks_remain"), "Encore {n} serrures");
+    EXPECT_EQ(says("en", "message_array", "s5_locks_remain"), "{n} locks remain");
 }
 
 // A second table with a key missing and another of the wrong shape: each

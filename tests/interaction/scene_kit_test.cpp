@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/interaction/message_lines.hpp"
 #include "game/interaction/verbs.hpp"
 #include "game/scenes/castle/scene01.hpp"
 #include "game/shell/screens.hpp"
@@ -39,6 +40,8 @@ TEST(SceneKit, AMisspeltNameInABranchNoPlayReachesIsReportedWithItsUnitAndRow) {
         {"item", pick_up_panel("axx"), "item \"axx\" is not declared by the unit"},
         {"sound", play_sound("BOOM"), "sound BOOM: missing"},
         {"lose cause", lose_after(1500, "dog_brked"), "lose cause \"dog_brked\" is not declared by the unit"},
+        {"message line", set_field("never", message_line("s4_wrong_ordr")),
+         "message line \"s4_wrong_ordr\" is not declared by the unit"},
         {"timer", stop_timer("no_timer"), "timer \"no_timer\" is not declared by the unit"},
         {"number inside a value", to("bell", number("rom")), "number \"rom\" is not declared by the unit"},
         {"list inside a value", to("bell", entry("maze_aray", 1)), "list \"maze_aray\" is not declared by the unit"},

@@ -270,7 +270,7 @@ TEST(TextFile, HoldsTheSixTablesAndTheScreenTexts) {
         EXPECT_TRUE(value.is_object()) << name;
         members.insert(name);
     }
-    std::set<std::string> expected = {"ui", "lose_cause_array"};
+    std::set<std::string> expected = {"ui", "lose_cause_array", "message_array"};
     for (const auto& t : kTables) expected.insert(t.name);
     EXPECT_EQ(members, expected);
 }

@@ -301,6 +301,7 @@ SceneUnit scene_04_unit() {
         .sounds = {"BELL", "IRON_GATE", "WOOD_DOOR"},
         .texts = {.lose_causes = {"s4_lift_guard_saw_you", "s4_wall_guard_saw_you", "s4_lift_came_up",
                                   "s4_gate_left_open", "s4_seen_throwing"},
+                  .messages = {"s4_wrong_order", "s4_blades_remain", "s4_blade_remains"},
                   .dialogue = {"door_is_closed", "s4_stone_is_loose", "s4_danger_from_blades", "out_of_reach"},
                   .instructions = {"s4_blade_puzzle"},
                   .items = {"s4hammerchisel", "s4rope", "s4key1", "s4spear"},

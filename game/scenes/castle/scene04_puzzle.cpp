@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/interaction/lock.hpp"
+#include "game/interaction/message_lines.hpp"
 
 namespace hrx::game {
 
@@ -24,8 +25,8 @@ std::string lever_name(int n) { return "s4_lever" + std::to_string(n); }
 
 Ref lever(int n) { return part(lever_name(n)); }
 
-// The message line: a text field of the panel.
-Effect message(std::string text) { return set_text(part(kMessage), std::move(text)); }
+// The message line: a text field of the panel, in the player's language.
+Effect message(Value line) { return set_text(part(kMessage), std::move(line)); }
 
 // Every lever up, the count and the message line cleared.
 Effects all_up() {
@@ -36,14 +37,14 @@ Effects all_up() {
     return e;
 }
 
-std::string blades_remain(int left) { return std::to_string(left) + (left == 1 ? " blade remains" : " blades remain"); }
+Value blades_remain(int left) { return message_line(left == 1 ? "s4_blade_remains" : "s4_blades_remain", left); }
 
 // A pull: right when the lever's place is the new count; else the panel is
 // set up afresh and says so.
 Effects s4levershift(int n) {
     const int place = place_of(n);
     Effects wrong = all_up();
-    wrong.push_back(message("Wrong Order"));
+    wrong.push_back(message(message_line("s4_wrong_order")));
     return {to(self(), 2), add_number(kCount, 1),
             first_of({{number_is(kCount, place), {message(blades_remain(kLevers - place))}}}, wrong)};
 }

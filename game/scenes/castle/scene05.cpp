@@ -367,6 +367,7 @@ SceneUnit scene_05_unit() {
         .sounds = {"IRON_GATE", "WOOD_DOOR"},
         .texts = {.lose_causes = {"s5_heard_by_guard", "s5_guard_saw_you", "s5_guard_through_gate",
                                   "s5_guard_climbed_up", "s5_ladder_creaked"},
+                  .messages = {"s5_select_the_lock", "s5_wrong_pick", "s5_locks_remain", "s5_lock_remains"},
                   .dialogue = {"s3_not_ready_to_climb", "not_with_hands", "s5_guard_up_there", "out_of_reach",
                                "who_is_this_archer", "key_not_used", "crate_high", "s5_walls_not_thick"},
                   .instructions = {"s5_9lock_puzzle"},

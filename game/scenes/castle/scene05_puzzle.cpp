@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/interaction/lock.hpp"
+#include "game/interaction/message_lines.hpp"
 
 namespace hrx::game {
 
@@ -31,18 +32,21 @@ const std::array<Keyhole, 9> kKeyholes = {{
     {"s5_keyhole9", 7},
 }};
 
-// The message line has no key of the text tables: it is the door's own.
-Effect message(std::string text) { return set_text(part(kMessage), std::move(text)); }
+// The door's message line, in the player's language.
+Effect message(Value line) { return set_text(part(kMessage), std::move(line)); }
 
 // The number of locks still shut once a lock opens: key `shape` opened it,
 // so the keys from shape + 1 to 9 are still to come.
-Effect locks_remain(const Keyhole& opened) { return message(std::to_string(9 - opened.shape) + " locks remain"); }
+Effect locks_remain(const Keyhole& opened) {
+    const int left = 9 - opened.shape;
+    return message(message_line(left == 1 ? "s5_lock_remains" : "s5_locks_remain", left));
+}
 
 // Every lock shut and key 1 offered.
 Effects shut_all() {
     Effects e;
     for (const Keyhole& k : kKeyholes) e.push_back(to(part(k.name), k.shape));
-    e.push_back(message("Select the lock that can be opened by the key"));
+    e.push_back(message(message_line("s5_select_the_lock")));
     e.push_back(set_number(kKeyNo, 1));
     e.push_back(to(part(kKey), 1));
     return e;
@@ -53,7 +57,7 @@ Effects shut_all() {
 // the locks leaves each with this one handler, so the reset keeps it.)
 Effects select_lock(const Keyhole& keyhole) {
     Effects wrong = shut_all();
-    wrong.push_back(message("Wrong pick. All locks reset"));
+    wrong.push_back(message(message_line("s5_wrong_pick")));
     Effects right = {to(self(), kOpen), add_number(kKeyNo, 1), next_frame(part(kKey)), locks_remain(keyhole)};
     return {first_of({{at_frame(part(kKey), keyhole.shape), right}}, wrong)};
 }
