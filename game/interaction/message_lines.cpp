@@ -8,8 +8,7 @@ namespace hrx::game {
 namespace {
 
 std::string with_count(std::string text, const std::string& n) {
-    for (std::size_t at = 0; (at = text.find("{n}", at)) != std::string::npos; at += n.size())
-        text.replace(at, 3, n);
+    for (std::size_t at = 0; (at = text.find("{n}", at)) != std::string::npos; at += n.size()) text.replace(at, 3, n);
     return text;
 }
 
