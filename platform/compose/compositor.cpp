@@ -225,15 +225,31 @@ void filtered_row(Pixel* out, int n, const Picture& picture, std::int64_t u, std
     alignas(16) std::uint32_t wx[kChunk], wy[kChunk];
     for (int done = 0; done < n; done += kChunk) {
         const int m = std::min(kChunk, n - done);
-        for (int i = 0; i < m; ++i, u += du, v += dv) {
-            std::int32_t su = sample_position(u), sv = sample_position(v);
-            const Pixel* t = picture.texel(su >> 16, sv >> 16);
-            top_left[i] = t[0];
-            top_right[i] = t[1];
-            bottom_left[i] = t[stride];
-            bottom_right[i] = t[stride + 1];
-            wx[i] = (su >> 8) & 0xFF;
-            wy[i] = (sv >> 8) & 0xFF;
+        if (dv == 0) {
+            // Along a row of the picture: its two rows found once.
+            const std::int32_t sv = sample_position(v);
+            const Pixel* top = picture.texel(0, sv >> 16);
+            const Pixel* bottom = top + stride;
+            std::fill_n(wy, m, (std::uint32_t(sv) >> 8) & 0xFF);
+            for (int i = 0; i < m; ++i, u += du) {
+                const std::int32_t su = sample_position(u), x = su >> 16;
+                top_left[i] = top[x];
+                top_right[i] = top[x + 1];
+                bottom_left[i] = bottom[x];
+                bottom_right[i] = bottom[x + 1];
+                wx[i] = (su >> 8) & 0xFF;
+            }
+        } else {
+            for (int i = 0; i < m; ++i, u += du, v += dv) {
+                const std::int32_t su = sample_position(u), sv = sample_position(v);
+                const Pixel* t = picture.texel(su >> 16, sv >> 16);
+                top_left[i] = t[0];
+                top_right[i] = t[1];
+                bottom_left[i] = t[stride];
+                bottom_right[i] = t[stride + 1];
+                wx[i] = (su >> 8) & 0xFF;
+                wy[i] = (sv >> 8) & 0xFF;
+            }
         }
         blend_samples<kModulate>(out + done, m, top_left, top_right, bottom_left, bottom_right, EachWeight{wx},
                                  EachWeight{wy}, colour, alpha);
