@@ -55,7 +55,7 @@ TEST(SceneKit, AMisspeltNameInABranchNoPlayReachesIsReportedWithItsUnitAndRow) {
         SCOPED_TRACE(c.what);
         Strings faults = load_faults(scene_1_with_unreached({c.effect}));
         ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults[0]);
-        EXPECT_NE(faults[0].find("scene_01 rule 11 (bell, activate_interactive_item): "), std::string::npos)
+        EXPECT_NE(faults[0].find("scene_01 rule 12 (bell, activate_interactive_item): "), std::string::npos)
             << faults[0];
         EXPECT_NE(faults[0].find(c.reported), std::string::npos) << faults[0];
     }
@@ -64,7 +64,7 @@ TEST(SceneKit, AMisspeltNameInABranchNoPlayReachesIsReportedWithItsUnitAndRow) {
 struct ListedPlaces {
     const char* what;
     StateField list;
-    Strings reported;  // each after "scene_01 rule 11 (bell, activate_interactive_item) (list places): "
+    Strings reported;  // each after "scene_01 rule 12 (bell, activate_interactive_item) (list places): "
 };
 
 TEST(SceneKit, TheStartEntriesOfAListAClipIsSentToAreCheckedAsItsLabelsOrFrames) {
@@ -86,7 +86,7 @@ TEST(SceneKit, TheStartEntriesOfAListAClipIsSentToAreCheckedAsItsLabelsOrFrames)
         Strings faults = load_faults(options);
         ASSERT_EQ(faults.size(), c.reported.size()) << (faults.empty() ? "" : faults[0]);
         for (const std::string& f : faults)
-            EXPECT_NE(f.find("scene_01 rule 11 (bell, activate_interactive_item) (list places): "), std::string::npos)
+            EXPECT_NE(f.find("scene_01 rule 12 (bell, activate_interactive_item) (list places): "), std::string::npos)
                 << f;
         for (const std::string& r : c.reported)
             EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
@@ -116,7 +116,7 @@ TEST(SceneKit, ASecondRuleForOneObjectAndVerbIsReported) {
     unit.rules.push_back({"axe", pickup_item, always(), {}});
     Strings faults = load_faults({.parts = {"parts/scene01.json"}, .scenes = {unit}});
     ASSERT_EQ(faults.size(), 1u);
-    EXPECT_NE(faults[0].find("scene_01 rule 11 (axe, pickup_item): a second pickup_item rule for \"axe\""),
+    EXPECT_NE(faults[0].find("scene_01 rule 12 (axe, pickup_item): a second pickup_item rule for \"axe\""),
               std::string::npos)
         << faults[0];
 }

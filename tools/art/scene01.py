@@ -471,7 +471,8 @@ def scene_layers():
         placed("fire_woodcutter", "FIRE_WOODCUTTER", FIRE_X, FIRE_Y),
         placed("s1_hero_anim", "S1_HERO_ANIM", HERO_X, HERO_Y),
         zone("ha_bell", BELL_X - 55, BELL_Y - 30, 110, 120),
-        zone("ha_trees", 0, 120, 250, 260),
+        zone("ha_trees", 0, 120, 250, 350),  # the leaves and the trunks
+        zone("ha_s1_gateway", GATE_X - 72, GATE_TOP, 144, MOAT_TOP - GATE_TOP),  # the way in once the bridge is down
         zone("ha_axe", AXE_X - 45, AXE_Y - 120, 95, 125),
         zone("ha_bucket", BUCKET_X - 38, BUCKET_Y - 96, 76, 100),
         zone("ha_fire_woodcutter", FIRE_X - 48, FIRE_Y - 110, 96, 114),

@@ -11,10 +11,12 @@ const char* const kPortrait = "dialogue_panel.portrait";
 
 Handler scene_01_complete() { return handler("scene_01_complete", {plays_from("s1_hero_anim", "action2")}); }
 
+// The bridge down: it and the open gateway above it lead in.
 Handler guard_drawbridge_anim() {
-    return wait_for_label("guard_drawbridge_anim", "open_gate",
-                          {plays_from("castle_drawbridge", "opened"), play_sound("IRON_GATE"),
-                           bind(scene_01_complete(), "castle_drawbridge")});
+    return wait_for_label(
+        "guard_drawbridge_anim", "open_gate",
+        {plays_from("castle_drawbridge", "opened"), play_sound("IRON_GATE"),
+         bind(scene_01_complete(), "castle_drawbridge"), open_exit("ha_s1_gateway", scene_01_complete())});
 }
 
 // Waits for the ring to come back round to "normal"; the guard then looks
@@ -41,6 +43,7 @@ Effects start_state() {
         untick("bell_anim", "bell"),
         untick("guard_drawbridge_anim", "guard_drawbridge"),
         unbind("scene_01_complete", "castle_drawbridge"),
+        unbind("scene_01_complete", "ha_s1_gateway"),
         empty_inventory(),
         to("s1_hero_anim", "no_action"),
         to(kPortrait, "own"),
@@ -62,6 +65,7 @@ Effects start_state() {
         hit_zone("ha_axe", "axe"),
         hit_zone("ha_bucket", "bucket"),
         hit_zone("ha_fire_woodcutter", "fire_woodcutter"),
+        closed_exit("ha_s1_gateway"),
         bind(pickup_item, "axe"),
         bind(pickup_item, "bucket"),
         bind(use_inventory_item, "fire_woodcutter"),
@@ -71,6 +75,7 @@ Effects start_state() {
         bind(use_inventory_item, "s1_hero_anim"),
         bind(activate_interactive_item, "s1_donkey_anim"),
         bind(activate_interactive_item, "s1_woodcutter_anim"),
+        bind(activate_interactive_item, "castle_drawbridge"),
         bind(hint_tap(), "s1_hero_anim"),  // after use_inventory_item: the disguise first
     };
 }
@@ -83,6 +88,10 @@ RuleTable rules() {
          at("s1_donkey_anim", "end"),
          {plays_from("s1_woodcutter_anim", "action2")},
          {plays_from("s1_woodcutter_anim", "action1")}},
+        {"castle_drawbridge",
+         activate_interactive_item,
+         at("castle_drawbridge", "closed"),
+         {dialogue("s1_drawbridge_up")}},
         {"axe",
          pickup_item,
          shown("axe") && at("s1_woodcutter_anim", "end"),
@@ -165,7 +174,8 @@ SceneUnit scene_01_unit() {
                     {"ha_trees", "HP_ZONE"},
                     {"ha_axe", "HP_ZONE"},
                     {"ha_bucket", "HP_ZONE"},
-                    {"ha_fire_woodcutter", "HP_ZONE"}},
+                    {"ha_fire_woodcutter", "HP_ZONE"},
+                    {"ha_s1_gateway", "HP_ZONE"}},
         .children = {{"S1_HERO_ANIM", "hero", "HERO"},
                      {"S1_DONKEY_ANIM", "donkey", "DONKEY"},
                      {"S1_WOODCUTTER_ANIM", "woodcutter", "WOODCUTTER"}},
@@ -183,7 +193,7 @@ SceneUnit scene_01_unit() {
         .sounds = {"BELL", "IRON_GATE"},
         .texts = {.lose_causes = {"s1_guard_knew_you"},
                   .dialogue = {"branch_not_used", "axe_not_used", "bucket_not_used", "water_not_used",
-                               "bucket_not_available", "axe_not_available"},
+                               "bucket_not_available", "axe_not_available", "s1_drawbridge_up"},
                   .items = {"axe", "empty_bucket", "filled_bucket", "charcoal", "branch"},
                   .objective_lines = 2,
                   .hint_lines = 1},

@@ -194,6 +194,24 @@ TEST_F(InScene01, WrongItemsAnswerWithTheirMessageAndChangeNothingElse) {
     EXPECT_EQ(s.label("s1_hero_anim"), "no_action");
 }
 
+// The raised drawbridge answers; the trees take a tap on their trunks as on
+// their leaves; once the bridge is down, the open gateway leads in as the
+// bridge does.
+TEST_F(InScene01, TheDrawbridgeTheTrunksAndTheOpenGatewayAnswer) {
+    s.run("tap castle_drawbridge");
+    EXPECT_EQ(message(), says("s1_drawbridge_up"));
+    s.run("tap dialogue_panel.close_btn");
+    EXPECT_EQ(s.run("hit 200 430")["path"], "trees") << "a trunk";
+    EXPECT_EQ(s.run("hit 120 200")["path"], "trees") << "the leaves";
+    EXPECT_FALSE(s.get("ha_s1_gateway")["visible"]) << "shut while the bridge is up";
+    s.script(GameFixture::steps_of(kScripts / "win_path.txt", 1, 7));
+    EXPECT_TRUE(s.get("ha_s1_gateway")["visible"]);
+    s.run("tap ha_s1_gateway");
+    EXPECT_EQ(s.label("s1_hero_anim"), "action2");
+    s.script("advance 6000\n");
+    EXPECT_TRUE(shown("win_panel"));
+}
+
 TEST_F(InScene01, ThePutOutFireGivesItsCharcoalOnce) {
     s.run("tap fire_woodcutter");
     EXPECT_EQ(message(), says("water_not_used"));

@@ -252,6 +252,12 @@ TEST_F(Scene3, TheHallAndTheGalleryAnswerOutOfTurn) {
     EXPECT_EQ(answer_to("s3_crate_anim"), "(none)") << "dropped once";
 }
 
+TEST_F(Scene3, TheShieldWithTheAxeAnswersFromTheFloor) {
+    EXPECT_EQ(answer_to("s3_swordaxe"), says("s3_axe_up_on_the_gallery"));
+    EXPECT_EQ(frame("s3_swordaxe"), 1) << "the axe stays on it";
+    EXPECT_TRUE(s.game().inventory_items_array.empty());
+}
+
 TEST_F(Scene3, TheBrokenSwitchTakesTheLeverFirstThenOnlyTheOil) {
     play(1, 8);
     struct Case {

@@ -157,6 +157,16 @@ TEST_F(Scene6, EveryLossShowsItsAlarmAndThePanel1500MsLaterAndARetryStartsTheSce
     expect_won_with_the_key_used_before();
 }
 
+// What a player sees and taps answers: the locked crates always, the stone
+// before the hero has gone over to the tree for the key.
+TEST_F(Scene6, TheLockedCratesAndTheStoneBeforeTheKeyAnswer) {
+    for (const char* crate : {"s6_crate1", "s6_crate2", "s6_crate3"})
+        EXPECT_EQ(answer_to(crate), says("s6_crates_locked")) << crate;
+    EXPECT_EQ(answer_to("s6_stone"), says("s6_stone_not_yet"));
+    EXPECT_EQ(s.label("s6_stone"), "not_turned");
+    expect_won();
+}
+
 TEST_F(Scene6, TheHorseNoLongerAnswersOnceItHasLostTheScene) {
     s.run("tap s6_horse_anim");
     EXPECT_EQ(taps("s6_horse_anim"), Strings{});
