@@ -66,7 +66,8 @@ class Platform {
     virtual ~Platform() = default;
     virtual Audio& audio() = 0;
     virtual StoreBackend& stores() = 0;
-    virtual void open_url(const std::string& url) = 0;
+    // Hands the address to a web browser; false when none could take it.
+    virtual bool open_url(const std::string& url) = 0;
     virtual std::string architecture() const = 0;
     // The hit shape of a graphic at its nominal size; nullopt if unreadable.
     virtual std::optional<AlphaMask> decode_mask(const GraphicAsset& g) = 0;

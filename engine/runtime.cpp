@@ -454,7 +454,7 @@ KeyValueStore& Runtime::open_store(const std::string& name) {
     return *slot;
 }
 
-void Runtime::open_url(const std::string& url) { platform_.open_url(url); }
+bool Runtime::open_url(const std::string& url) { return platform_.open_url(url); }
 
 SoundChannel Runtime::play_sound(const std::string& movie_name, const std::string& sound, long long times) {
     const MovieInstance* inst = movie(movie_name);

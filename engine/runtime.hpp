@@ -139,7 +139,8 @@ class Runtime {
     // The next draws, for tests; the seeded sequence follows them.
     void script_random(const std::vector<double>& draws) { random_.script(draws); }
     KeyValueStore& open_store(const std::string& name);
-    void open_url(const std::string& url);
+    // False when no browser could take the address (the game then shows it).
+    bool open_url(const std::string& url);
     SoundChannel play_sound(const std::string& movie, const std::string& sound, long long times = 1);
     void stop_sound(SoundChannel channel);
     void set_volume(double v);

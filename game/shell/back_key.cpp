@@ -28,6 +28,7 @@ std::vector<Overlay> overlays(Game& g) {
         {&g.hint_screen, "ha_back_to_game"},
         {&g.scene_connection_screen, ""},
         {&g.instructions_screen, ""},
+        {&g.link_panel, "close_btn"},
     };
     for (const HostedEntry& h : g.hosted_clips)
         if (auto it = g.puzzles.find(h.field); it != g.puzzles.end()) out.push_back({&it->second, h.back_control});
@@ -85,13 +86,13 @@ void back_pressed(Game& g) {
     // Under the launcher its own exit may have come first.
     if (g.rt.exit_requested() || !g.timeline) return;
     const std::string label = g.timeline->current_label();
-    if (label == "main_screen") return g.rt.exit();
     // An overlay whose control takes no tap right now (a screen still
     // dropping) keeps Back from reaching what lies below it.
     if (auto control = topmost_control(g)) {
         if (*control) tap_handlers_of(g, **control);
         return;
     }
+    if (label == "main_screen") return g.rt.exit();
     if (g.is_scene_frame(label)) return open_hint_screen(g);
     if (label.rfind("intro", 0) == 0 || label == "how_to_play" || label == "credits") to_main_menu(g);
 }

@@ -11,6 +11,7 @@
 #include "game/shell/hero_signs.hpp"
 #include "game/shell/hotspots.hpp"
 #include "game/shell/language.hpp"
+#include "game/shell/link_panel.hpp"
 #include "game/shell/screens.hpp"
 #include "game/shell/sound_setting.hpp"
 
@@ -129,6 +130,7 @@ void start_up(Game& g, Clip& root) {
     restore_sound_setting(g);
     set_up_hotspots(g);
     set_up_hero_signs(g);
+    create_link_panel(g);
     if (g.rt.architecture() == "ARM") {
         g.rt.on_activate([&g] { handleActivate(g); });
         g.rt.on_deactivate([&g] { handleDeactivate(g); });
@@ -273,6 +275,7 @@ void declare_art(MovieCode& code) {
     code.need_label("HOTSPOT_ICON", "off");
     for (const char* cls : {"REVEAL_BTN", "HOTSPOT_MARK", "HOTSPOT_LAYER"}) code.need_class(cls);
     declare_hero_signs(code);
+    declare_link_panel(code);
     code.need_child(root, "intro_next_btn", "ARROW_BTN");
     code.need_child(root, "intro2_davrel", "intro2_davrel");
     code.need_child(root, "htp_next_btn", "ARROW_BTN");
@@ -317,7 +320,7 @@ void navigate(Game& g, DisplayObject& tapped) {
     } else if (name == "htp_btn") {
         g.goto_label("how_to_play");
     } else if (name == "more_btn") {
-        if (g.settings.store_page_url) g.rt.open_url(*g.settings.store_page_url);
+        if (g.settings.store_page_url) open_link(g, *g.settings.store_page_url);
     } else if (name == "htp_next_btn") {
         g.goto_label("main_screen");
     }

@@ -113,6 +113,7 @@ const ShellField kShellFields[] = {
     {"inside_movie", "", &Game::inside_movie},
     {"reveal_btn", "REVEAL_BTN", &Game::reveal_btn},
     {"hero_hm", "HERO_HM", &Game::hero_hm},
+    {"link_panel", "LINK_PANEL", &Game::link_panel},
     {"hero_busy", "HERO_BUSY", &Game::hero_busy_mark},
 };
 

@@ -90,6 +90,7 @@ class Game : public Inspector {
     // Shared objects, in the order frame 1 makes them.
     std::shared_ptr<Clip> inventory_panel, pick_up_panel, dialogue_panel;
     std::shared_ptr<Clip> lose_panel, win_panel;
+    std::shared_ptr<Clip> link_panel;  // the address of a link no browser opened
     std::shared_ptr<Clip> scene_connection_screen, hint_screen, last_message, instructions_screen;
     std::map<std::string, std::shared_ptr<Clip>> puzzles;  // hosted clips and overlays, by field name
     std::shared_ptr<Clip> inside_movie;                    // the ending, while shown

@@ -59,6 +59,7 @@ const Shown kShown[] = {
     {"ui", "inventory_title", "INVENTORY_PANEL", "inventory_title"},
     {"ui", "ok", "INVENTORY_PANEL", "use_btn.label"},
     {"ui", "pickup_title", "PICKUP_PANEL", "pickup_title"},
+    {"ui", "no_browser", "LINK_PANEL", "link_note"},
 };
 
 bool shows(const std::string& pattern, const std::string& key) {

@@ -64,7 +64,8 @@ const std::vector<std::string>& ui_keys() {
                                                   "ok",
                                                   "save_unreadable",
                                                   "save_failed",
-                                                  "language_name"};
+                                                  "language_name",
+                                                  "no_browser"};
     return keys;
 }
 

@@ -40,7 +40,10 @@ class HeadlessPlatform : public Platform {
 
     Audio& audio() override { return audio_; }
     StoreBackend& stores() override { return *stores_; }
-    void open_url(const std::string& url) override { urls.push_back(url); }
+    bool open_url(const std::string& url) override {
+        urls.push_back(url);
+        return browser;
+    }
     std::string architecture() const override { return arch_; }
     std::optional<AlphaMask> decode_mask(const GraphicAsset& g) override;
     void request_exit() override { exited = true; }
@@ -49,6 +52,8 @@ class HeadlessPlatform : public Platform {
 
     RecordingAudio audio_;
     std::vector<std::string> urls;
+    // Whether a browser takes the addresses opened; a test may take it away.
+    bool browser = true;
     bool exited = false;
     // None unless given: a test plays in the same language wherever it runs.
     std::vector<std::string> languages;

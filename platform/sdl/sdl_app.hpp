@@ -73,7 +73,7 @@ class SdlPlatform : public Platform {
     Audio& audio() override { return audio_; }
     StoreBackend& stores() override { return *stores_; }
     // Opens http and https addresses only; anything else is refused with a message.
-    void open_url(const std::string& url) override;
+    bool open_url(const std::string& url) override;
     std::string architecture() const override { return arch_; }
     // Through the picture cache when there is one.
     std::optional<AlphaMask> decode_mask(const GraphicAsset& g) override;

@@ -219,17 +219,21 @@ SdlPlatform::SdlPlatform(Options options)
 
 SdlPlatform::~SdlPlatform() = default;
 
-void SdlPlatform::open_url(const std::string& url) {
+bool SdlPlatform::open_url(const std::string& url) {
     urls_.push_back(url);
     if (!is_web_address(url)) {
         std::cerr << "hrx: not opening \"" << url << "\": only http and https addresses are opened\n";
-        return;
+        return false;
     }
     if (!has_browser_opener()) {
         std::cerr << "hrx: cannot open " << url << ": no web browser opener (xdg-open) is installed\n";
-        return;
+        return false;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "hrx: cannot open " << url << ": " << SDL_GetError() << '\n';
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        std::cerr << "hrx: cannot open " << url << ": " << SDL_GetError() << '\n';
+        return false;
+    }
+    return true;
 }
 
 std::optional<AlphaMask> SdlPlatform::decode_mask(const GraphicAsset& g) {

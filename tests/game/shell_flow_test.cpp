@@ -275,6 +275,38 @@ TEST(ShellFlow, MoreButtonOpensTheStorePageAndStaysOnTheMenu) {
     EXPECT_EQ(s.label(), "main_screen");
 }
 
+// Where no browser takes the address, a panel over the menu shows it until
+// its close button or Back takes it away; with a browser none comes up.
+TEST(ShellFlow, WithoutABrowserTheMoreButtonShowsTheAddressUntilClosed) {
+    struct Case {
+        const char* what;
+        bool browser;
+        const char* close;  // "" : nothing to close
+    } cases[] = {
+        {"a browser", true, ""},
+        {"no browser, closed by its button", false, "tap link_panel.close_btn\n"},
+        {"no browser, closed by Back", false, "key back\n"},
+    };
+    for (const Case& c : cases) {
+        GameFixture s({.stand_in_scenes = true,
+                       .settings = R"({"store_page_url": "https://example.org/our-games"})",
+                       .browser = c.browser});
+        to_main_menu(s);
+        s.run("tap more_btn");
+        EXPECT_EQ(s.run("urls")["urls"], nlohmann::json::array({"https://example.org/our-games"})) << c.what;
+        EXPECT_EQ(s.on_stage("link_panel"), !c.browser) << c.what;
+        if (c.browser) continue;
+        EXPECT_EQ(s.get("link_panel.link_address")["text"], "https://example.org/our-games") << c.what;
+        EXPECT_EQ(s.get("link_panel.link_note")["text"], s.game().ui("no_browser")) << c.what;
+        EXPECT_NE(s.failing("tap new_game_btn").find("is covered by"), std::string::npos)
+            << c.what << ": the menu waits";
+        s.script(c.close);
+        EXPECT_FALSE(s.on_stage("link_panel")) << c.what;
+        EXPECT_EQ(s.label(), "main_screen") << c.what << ": Back closes the panel, not the game";
+        EXPECT_FALSE(s.rt().exit_requested()) << c.what;
+    }
+}
+
 TEST(ShellFlow, IntroTwoHeroStepsSoundEveryFiveFramesAndStops) {
     GameFixture s{{.stand_in_scenes = true}};
     to_main_menu(s);

@@ -163,8 +163,8 @@ TEST(SdlPlatformServices, WebAddressesReachTheBrowserOpenerAndNothingElseDoes) {
     env.set("PATH", (bin.path.string() + ":" + std::getenv("PATH")).c_str());
     SdlPlatform platform(SdlPlatform::Options{bin.path, {}});
     testing::internal::CaptureStderr();
-    platform.open_url("file:///etc/passwd");
-    platform.open_url("https://example.org/walkthrough");
+    EXPECT_FALSE(platform.open_url("file:///etc/passwd"));
+    EXPECT_TRUE(platform.open_url("https://example.org/walkthrough"));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("file:///etc/passwd"), std::string::npos);
     EXPECT_EQ(platform.opened_urls(),
               (std::vector<std::string>{"file:///etc/passwd", "https://example.org/walkthrough"}));
@@ -183,7 +183,7 @@ TEST(SdlPlatformServices, WithoutABrowserOpenerTheAddressIsReported) {
     env.set("PATH", bin.path.c_str());
     SdlPlatform platform(SdlPlatform::Options{bin.path, {}});
     testing::internal::CaptureStderr();
-    platform.open_url("https://example.org/store");
+    EXPECT_FALSE(platform.open_url("https://example.org/store")) << "the game then shows the address";
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("cannot open https://example.org/store"), std::string::npos) << err;
     EXPECT_EQ(platform.opened_urls(), (std::vector<std::string>{"https://example.org/store"}));

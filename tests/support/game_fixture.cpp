@@ -122,6 +122,7 @@ GameFixture::GameFixture(GameFixtureOptions o) : options_(std::move(o)), dir_(fr
     fs::path store = options_.store_dir.empty() ? dir_ / "store" : options_.store_dir;
     platform_ = std::make_unique<HeadlessPlatform>(store, options_.arch);
     platform_->languages = options_.languages;
+    platform_->browser = options_.browser;
     if (!options_.save.empty()) platform_->stores().write("HRX", options_.save);
     host_ = std::make_unique<HeadlessHost>(*platform_, options_.screenshot);
     auto start = [this](std::uint64_t seed) {

@@ -47,6 +47,7 @@ struct GameFixtureOptions {
     fs::path store_dir;                       // "" : a fresh folder; set, runs share their stores
     ScreenshotFn screenshot;                  // unset: the driver's screenshot command fails
     std::vector<std::string> languages;       // the device's preferred languages, best first
+    bool browser = true;                      // false: no web browser takes an address
 };
 
 // Script lines: the inventory opened and its shown item taken for use.

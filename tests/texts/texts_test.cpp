@@ -192,7 +192,8 @@ const Keys kUiKeys = {"game_title",
                       "ok",
                       "save_unreadable",
                       "save_failed",
-                      "language_name"};
+                      "language_name",
+                      "no_browser"};
 
 struct TableExpectation {
     std::string name;

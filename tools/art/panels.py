@@ -7,7 +7,8 @@ CLOSE_BTN, OK_BTN, PLAIN_BTN with MUTE_ICON, HP_ZONE; panels: the inventory,
 pick-up and dialogue panels, and the inventory icon's button; what shows the
 player what can be tapped: REVEAL_BTN, HOTSPOT_MARK and the main menu's
 HOTSPOT_ICON (its setting on or off); the signs over the hero: HERO_HM (a
-tap heard that nothing answers) and HERO_BUSY (he is walking: taps wait).
+tap heard that nothing answers) and HERO_BUSY (he is walking: taps wait);
+LINK_PANEL, the address of a link no browser could open.
 
 Run from anywhere: python3 tools/art/panels.py
 """
@@ -184,6 +185,21 @@ def dialogue_panel(lib):
     ])
 
 
+def link_panel(lib):
+    # Where no browser opens a link: what happened, and the address to type.
+    w, h = 840, 200
+    lib.graphic("link_panel_bg", w, h, panel_body(w, h))
+    # Over the whole stage, so that the menu waits until the panel is closed.
+    lib.graphic("link_panel_dim", 960, 640, rect(0, 0, 960, 640, OUTLINE, stroke=None, opacity=0.35))
+    lib.clip("LINK_PANEL", layers=[
+        layer("dim", key(1, graphic="link_panel_dim")),
+        layer("panel", key(1, graphic="link_panel_bg", x=60, y=220)),
+        layer("note", text_key(1, "link_note", 90, 248, 740, 70, size=24, align="center")),
+        layer("address", text_key(1, "link_address", 90, 330, 780, 70, size=22, align="center", bold=True)),
+        layer("close", key(1, instance="close_btn", **{"class": "CLOSE_BTN"}, x=880, y=240)),
+    ])
+
+
 def hero_signs(lib):
     # Both sit on their bottom middle, just over the hero's head: a speech
     # bubble asking "?" and a round badge with an hourglass.
@@ -208,6 +224,7 @@ def main():
     inventory_icon_button(lib)
     hotspot_art(lib)
     hero_signs(lib)
+    link_panel(lib)
     inventory_panel(lib)
     pick_up_panel(lib)
     dialogue_panel(lib)
