@@ -11,6 +11,7 @@ namespace {
 constexpr const char* empty_clip_class = "EMPTY_CLIP";
 constexpr const char* mask_screen_class = "MASK_SCREEN";
 constexpr const char* load_error_class = "LOAD_ERROR_SCREEN";
+constexpr const char* link_note_class = "LINK_NOTE";
 constexpr const char* banner_size_name = "BANNER";
 constexpr const char* zone_banner_size = "320x50";
 constexpr const char* zone_banner_placement = "Bottom";
@@ -153,8 +154,22 @@ void LauncherTimeline::statusUpdate(const std::string& code) {
 }
 
 void LauncherTimeline::goto_free_game() { popup_client->open_ad_link(); }
-void LauncherTimeline::goto_wt() { rt_->open_url(settings_.walkthrough_video_url); }
-void LauncherTimeline::goto_store() { rt_->open_url(settings_.store_page_url); }
+void LauncherTimeline::goto_wt() { open_page(settings_.walkthrough_video_url); }
+void LauncherTimeline::goto_store() { open_page(settings_.store_page_url); }
+
+// Where no browser takes the address, the note over the game shows it.
+void LauncherTimeline::open_page(const std::string& url) {
+    if (rt_->open_url(url)) return;
+    if (!link_note) {
+        link_note = rt_->create_clip(root_->movie(), link_note_class);
+        link_note->set_name("link_note");
+        link_note->clip("close_btn")->bind_tap("close_link_note", [this](DisplayObject&) {
+            if (link_note->parent()) link_note->parent()->remove_child(*link_note);
+        });
+    }
+    link_note->text("address")->set_text(url);
+    root_->add_child(link_note);
+}
 
 void LauncherTimeline::exit_app(Key key) {
     if (key == Key::Back || key == Key::Home) rt_->exit();
@@ -195,6 +210,7 @@ std::optional<json> LauncherTimeline::field(const std::string& name) const {
 DisplayObject* LauncherTimeline::field_object(const std::string& name) const {
     if (name == "inside_movie") return inside_movie.get();
     if (name == "mask_screen") return mask_screen.get();
+    if (name == "link_note") return link_note.get();
     return nullptr;
 }
 
@@ -221,6 +237,8 @@ std::shared_ptr<MovieCode> make_launcher_code(LauncherTimeline& launcher) {
     code->need_label("WT_BTN", "free_games");
     code->need_class("QUORVEL_BTN_GP");
     code->need_class(load_error_class);
+    code->need_child(link_note_class, "close_btn", "AD_CLOSE_BTN");
+    code->need_text(link_note_class, "address");
     return code;
 }
 

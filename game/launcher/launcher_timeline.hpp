@@ -34,6 +34,7 @@ class LauncherTimeline : public Inspector {
     // Fields.
     std::shared_ptr<Clip> inside_movie;
     std::shared_ptr<Clip> mask_screen;
+    std::shared_ptr<Clip> link_note;  // made the first time a page cannot be opened
     std::unique_ptr<BannerNetworkClient> banner_client;
     std::unique_ptr<PopupNetworkClient> popup_client;
     std::optional<std::string> banner_status;
@@ -71,6 +72,7 @@ class LauncherTimeline : public Inspector {
   private:
     void hide_banner_ad();
     void show_load_error(const std::string& error);
+    void open_page(const std::string& url);
 
     LauncherSettings settings_;
     AdServices& ads_;

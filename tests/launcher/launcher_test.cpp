@@ -78,6 +78,7 @@ class Rig {
     void tap_centre_of(DisplayObject& obj, double w, double h) { rt.tap(obj.local_to_global({w / 2, h / 2})); }
     std::vector<std::string> urls() const { return platform_.urls; }
     bool exited() const { return platform_.exited; }
+    void take_the_browser_away() { platform_.browser = false; }
     double volume() const { return platform_.audio_.volume; }
 
   private:
@@ -393,6 +394,30 @@ TEST(Launcher, ThePlaceholderRecordsTheRequestsItIgnores) {
     EXPECT_EQ(rig.count("zone: banner removal requested (the banner on its way is called off)"), 1);
 }
 
+TEST(Launcher, WithoutABrowserTheLinkButtonsShowTheirAddressUntilClosed) {
+    Rig rig;
+    rig.load();
+    rig.take_the_browser_away();
+    Clip& mask = *rig.launcher().mask_screen;
+    struct Case {
+        const char* button;
+        double width;
+        const char* address;
+    } cases[] = {{"wt_btn", 186, "https://video.example.com/watch?v=hrx-walkthrough"},
+                 {"store_btn", 110, "https://play.example.com/store/apps/dev?id=4711"}};
+    for (const Case& c : cases) {
+        rig.tap_centre_of(*mask.clip(c.button), c.width, 64);
+        std::shared_ptr<Clip> note = rig.launcher().link_note;
+        ASSERT_TRUE(note) << c.button;
+        EXPECT_EQ(note->parent(), rig.root.get()) << c.button;
+        EXPECT_EQ(index_in(*rig.root, *note), rig.root->children().size() - 1) << c.button << ": over the game";
+        EXPECT_EQ(note->text("address")->text(), c.address) << c.button;
+        rig.tap_centre_of(*note->clip("close_btn"), 50, 50);
+        EXPECT_FALSE(note->parent()) << c.button;
+    }
+    EXPECT_EQ(rig.urls().size(), 2u);
+}
+
 TEST(Launcher, TheLinkButtonsOpenTheirPages) {
     Rig rig;
     rig.load();
@@ -401,6 +426,7 @@ TEST(Launcher, TheLinkButtonsOpenTheirPages) {
     rig.tap_centre_of(*mask.clip("store_btn"), 110, 64);
     EXPECT_EQ(rig.urls(), (std::vector<std::string>{"https://video.example.com/watch?v=hrx-walkthrough",
                                                     "https://play.example.com/store/apps/dev?id=4711"}));
+    EXPECT_FALSE(rig.launcher().link_note) << "a browser took both";
     rig.tap_centre_of(*mask.clip("free_game_btn"), 186, 64);
     EXPECT_EQ(rig.count("popup: ad link opened"), 1);
     Clip* offers = rig.ad("ad_overlays", "offers");

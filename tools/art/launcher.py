@@ -78,6 +78,7 @@ def draw_backdrop(lib):
     body += rect(GAME_X, 0, GAME_W, GAME_H, P["parchment"], stroke=None)
     lib.graphic("launcher_backdrop", STAGE_W, STAGE_H, body)
     lib.graphic("message_panel", 600, 160, panel_body(600, 160))
+    lib.graphic("link_note_panel", 840, 180, panel_body(840, 180))
 
 
 # The placeholder ads --------------------------------------------------------
@@ -161,6 +162,13 @@ def launcher_classes():
         "QUORVEL_BTN_GP": {"frames": 1, "layers": single(
             key(1, graphic="store_btn_bg"),
             text("caption", "Store", 40, 15, STORE_W - 50, 28, size=22, bold=True))},
+        # Where no browser opens a link button's page: its address, to type.
+        "LINK_NOTE": {"frames": 1, "layers": single(
+            key(1, graphic="ad_dim"),
+            key(1, graphic="link_note_panel", x=60, y=200),
+            text("message", "No web browser could be opened. The page is at:", 90, 230, 780, 36, size=24),
+            text("address", "", 90, 290, 780, 60, size=22, bold=True),
+            key(1, instance="close_btn", **{"class": "AD_CLOSE_BTN"}, x=840, y=180))},
         "LOAD_ERROR_SCREEN": {"frames": 1, "layers": single(
             key(1, graphic="message_panel", x=180, y=190),
             text("message", "The game could not be loaded.", 200, 225, 560, 40, size=28, bold=True),
