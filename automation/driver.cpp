@@ -91,13 +91,6 @@ Point point_of(const std::string& x, const std::string& y) { return {number(x, "
 
 json names(const std::vector<std::string>& v) { return json(v); }
 
-bool shown(const DisplayObject& obj) {
-    if (!obj.on_stage()) return false;
-    for (const DisplayObject* o = &obj; o; o = o->parent())
-        if (!o->visible()) return false;
-    return true;
-}
-
 const char* kind_name(ObjectKind k) {
     switch (k) {
         case ObjectKind::Clip: return "clip";
@@ -130,6 +123,13 @@ json bounds_json(const DisplayObject& obj) {
 }
 
 }  // namespace
+
+bool shown(const DisplayObject& obj) {
+    if (!obj.on_stage()) return false;
+    for (const DisplayObject* o = &obj; o; o = o->parent())
+        if (!o->visible()) return false;
+    return true;
+}
 
 Driver::Driver(DriverHost& host, StartGame start, std::uint64_t seed, std::ostream& out, std::ostream& err,
                DriverOptions options)

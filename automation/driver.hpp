@@ -31,6 +31,9 @@ struct DrivenGame {
 // command that needs the game.
 using StartGame = std::function<DrivenGame(std::uint64_t seed)>;
 
+// On the stage, it and every ancestor visible: what the driver's "shown" means.
+bool shown(const DisplayObject& obj);
+
 // Exit codes of a script run.
 enum DriverExit : int { exit_ok = 0, exit_script_error = 1 };
 

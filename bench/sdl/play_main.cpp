@@ -137,7 +137,7 @@ struct Measure {
         note(game_time, part, "", window.check_picture());
         bool win_panel = false;
         if (inspector)
-            if (hrx::DisplayObject* panel = inspector->field_object("win_panel")) win_panel = panel->on_stage();
+            if (hrx::DisplayObject* panel = inspector->field_object("win_panel")) win_panel = hrx::shown(*panel);
         bool new_panel = win_panel && !win_panel_shown;
         win_panel_shown = win_panel;
         if (!new_panel && std::uniform_int_distribution<int>(0, 7)(moments) != 0) return;

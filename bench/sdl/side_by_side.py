@@ -14,15 +14,17 @@ figures come from the game's own report; at rest, "after start-up" is
 in-process CPU from the screen's first picture on (the floor's from its one
 present on). Start-up is timed from the moment this script starts each
 process (passed to it in HRX_BENCH_LAUNCHED_NS). The game keeps its decoded
-pictures in a cache folder made fresh for the run (XDG_CACHE_HOME); a first
-start fills it before the rounds, so every measured run is a second start.
+pictures in a cache folder made fresh for the run (XDG_CACHE_HOME), or the
+one given with --cache; a start before the rounds fills it, so every
+measured run is a second start (a --cache folder already filled is used as
+it is).
 Ratios are taken pair by pair within a round; printed are the medians over
 the rounds.
 
 Usage (on a display; xvfb-run gives one):
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" \\
       python3 bench/sdl/side_by_side.py BUILD_DIR [ROUNDS] [REST_SECONDS] [--rest|--play]
-      [--floor-seconds S] [--paths surface,texture]
+      [--floor-seconds S] [--paths surface,texture] [--cache DIR]
 --rest runs only the screens at rest, --play only the win paths.
 """
 
@@ -216,14 +218,18 @@ def main():
     only.add_argument("--play", action="store_true", help="only the win paths")
     a.add_argument("--floor-seconds", type=float, default=0, help="how long each floor runs (default: as the play)")
     a.add_argument("--paths", default="surface,texture", help="surface, texture or both")
+    a.add_argument("--cache", help="the game's cache folder (XDG_CACHE_HOME) to use and keep; default: a fresh one; "
+                   "filled by a first start when empty")
     args = a.parse_args()
     paths = [p for p in args.paths.split(",") if p]
     if not paths or any(p not in PATH_FLAGS for p in paths):
         sys.exit(f"--paths takes surface and texture, not '{args.paths}'")
 
-    cache = tempfile.mkdtemp(prefix="hrx_side_by_side_")
+    cache = args.cache or tempfile.mkdtemp(prefix="hrx_side_by_side_")
     os.environ["XDG_CACHE_HOME"] = cache
-    first_start = fill_cache(args.build, args.rest)
+    os.makedirs(cache, exist_ok=True)
+    filled = args.cache and os.listdir(cache)
+    first_start = None if filled else fill_cache(args.build, args.rest)
     fig = Figures()
     part_rows = {}
     for _ in range(args.rounds):
@@ -232,13 +238,16 @@ def main():
         if not args.play:
             rest_round(args.build, fig, args.rest_seconds)
     print(f"{args.rounds} rounds, medians; whole processes unless said otherwise")
-    print(f"first start (not in the rounds, the cache filled): start-up {first_start[0]:.1f} ms, "
-          f"SVGs rasterised {first_start[1]}\n")
+    if first_start:
+        print(f"start before the rounds (the first with a fresh cache): start-up {first_start[0]:.1f} ms, "
+              f"SVGs rasterised {first_start[1]}")
+    print()
     if not args.rest:
         print_play(fig, paths, part_rows)
     if not args.play:
         print_rest(fig)
-    shutil.rmtree(cache, ignore_errors=True)
+    if not args.cache:
+        shutil.rmtree(cache, ignore_errors=True)
 
 
 if __name__ == "__main__":

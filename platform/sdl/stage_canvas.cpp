@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/sdl/damage.hpp"
 #include "platform/sdl/screen_readback.hpp"
@@ -34,6 +35,15 @@ std::string differences(const std::vector<compose::Pixel>& got, const std::vecto
     std::snprintf(text, sizeof text, "%zu pixels differ, the first at (%zu, %zu): %s has 0x%08x where %s has 0x%08x",
                   differ, first % width, first / width, got_name, got[first], want_name, want[first]);
     return text;
+}
+
+// Whether a surface keeps its pixels as the frame does (0xAARRGGBB, or
+// 0x..RRGGBB with the top byte unused, as X11's 24-bit visual): its rows are
+// then copied as they are, where SDL's blit would convert pixel by pixel.
+bool holds_frame_bytes(const SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    return !SDL_MUSTLOCK(s) && f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 &&
+           f->Bmask == 0x000000FF;
 }
 
 }  // namespace
@@ -206,15 +216,27 @@ void StageCanvas::upload(const SDL_Rect* r) {
         SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));  // the bands
         show_whole_ = true;
     }
+    SDL_Rect to{box_.x + area.x, box_.y + area.y, area.w, area.h};
+    unshown_.push_back(to);
+    if (holds_frame_bytes(surface_)) {
+        copy_rows(area, to);
+        return;
+    }
     if (!pixels_surface_) {
         pixels_surface_ =
             SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), width_, height_, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
         if (!pixels_surface_) return;
         SDL_SetSurfaceBlendMode(pixels_surface_, SDL_BLENDMODE_NONE);
     }
-    SDL_Rect to{box_.x + area.x, box_.y + area.y, area.w, area.h};
     SDL_BlitSurface(pixels_surface_, &area, surface_, &to);
-    unshown_.push_back({box_.x + area.x, box_.y + area.y, area.w, area.h});
+}
+
+void StageCanvas::copy_rows(const SDL_Rect& from, const SDL_Rect& to) {
+    const std::size_t bytes = static_cast<std::size_t>(from.w) * sizeof(compose::Pixel);
+    auto* out = static_cast<std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(to.y) * surface_->pitch +
+                static_cast<std::ptrdiff_t>(to.x) * 4;
+    const compose::Pixel* in = pixels_.data() + static_cast<std::size_t>(from.y) * width_ + from.x;
+    for (int y = 0; y < from.h; ++y, out += surface_->pitch, in += width_) std::memcpy(out, in, bytes);
 }
 
 void StageCanvas::present(bool whole) {

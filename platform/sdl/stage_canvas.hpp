@@ -79,6 +79,7 @@ class StageCanvas {
     std::int64_t find_regions(bool whole);
     compose::Target frame();
     void upload(const SDL_Rect* area);
+    void copy_rows(const SDL_Rect& from, const SDL_Rect& to);
     // The texture into the back buffer, black bands beside it (renderer path).
     void copy_to_back_buffer();
     std::vector<compose::Pixel> read_shown(std::string& error);
