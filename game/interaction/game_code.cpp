@@ -27,7 +27,9 @@ std::vector<std::string> check_texts(const Game& g, const Movie& movie) {
         const std::string file = text_file(g.rt.assets_dir(), language);
         GameTexts texts = read_game_texts(file, text_needs(g.scenes), faults);
         if (language == kEnglish) continue;
-        for (auto& f : check_art_texts(movie, file, texts.art_texts)) faults.push_back(std::move(f));
+        std::map<std::string, std::string> given;
+        for (const std::string& key : texts.art_texts.keys()) given[key] = texts.art_texts.get(key);
+        for (auto& f : check_art_texts(movie, file, given)) faults.push_back(std::move(f));
     }
     return faults;
 }

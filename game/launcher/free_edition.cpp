@@ -1,5 +1,11 @@
 #include "game/launcher/free_edition.hpp"
 
+#include <map>
+#include <memory>
+
+#include "engine/movie_code.hpp"
+#include "game/languages.hpp"
+
 namespace hrx {
 
 namespace {
@@ -21,6 +27,33 @@ PlaceholderAdServices::SettingNames setting_names(const LauncherSettings& s) {
     return names;
 }
 
+// The launcher's own words in the player's language, chosen once as it
+// starts (the game's shell tells a damaged setting); every other shipped
+// language is checked for them when the launcher loads.
+void give_art_words(MovieCode& code, Runtime& rt) {
+    const std::string language = game::chosen_language(rt).language;
+    const AssetFiles& files = rt.platform().asset_files();
+    if (language != game::kEnglish) {
+        auto words = std::make_shared<const std::map<std::string, std::string>>(
+            game::read_art_texts(game::text_file(rt.assets_dir(), language), files)
+                .value_or(std::map<std::string, std::string>{}));
+        code.art_text([words](const std::string& cls, const std::string& field) -> const std::string* {
+            auto it = words->find(cls + "." + field);
+            return it == words->end() ? nullptr : &it->second;
+        });
+    }
+    code.add_check([&rt, &files](const Movie& movie) {
+        std::vector<std::string> faults;
+        for (const std::string& other : game::shipped_languages()) {
+            if (other == game::kEnglish) continue;
+            const std::string file = game::text_file(rt.assets_dir(), other);
+            if (auto given = game::read_art_texts(file, files))
+                for (auto& f : game::check_art_texts(movie, file, *given)) faults.push_back(f);
+        }
+        return faults;
+    });
+}
+
 }  // namespace
 
 FreeEdition::FreeEdition(Runtime& rt, LauncherSettings settings)
@@ -30,6 +63,7 @@ FreeEdition::FreeEdition(Runtime& rt, LauncherSettings settings)
 void FreeEdition::register_launcher_code(Runtime& rt) {
     auto code = make_launcher_code(launcher_);
     declare_placeholder_art(*code);
+    give_art_words(*code, rt);
     rt.register_code(code);
 }
 

@@ -9,26 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/movie.hpp"
-#include "game/shell/text_tables.hpp"
+#include "game/languages.hpp"
 
 namespace hrx::game {
 
 class Game;
-
-struct ArtWords {
-    std::string text;  // the art's own text
-    TextStyle style;   // of the field that shows it
-};
-
-// Every text field of the movie whose first text holds a letter, by
-// "CLASS.field" (numbers and signs are left as drawn).
-std::map<std::string, ArtWords> art_words(const Movie& movie);
-
-// A language's art_texts table against the art: every word of the art
-// given, every entry of a class the art has naming one of its text fields
-// with words; one line per fault, naming the file.
-std::vector<std::string> check_art_texts(const Movie& movie, const std::string& file, const TextTable& given);
 
 // The current language's text for a field of the art, nullptr for the art's own.
 const std::string* art_text(const Game& g, const std::string& cls, const std::string& field);

@@ -1,28 +1,12 @@
 #include "game/shell/language.hpp"
 
-#include <algorithm>
-
 #include "game/shell/art_texts.hpp"
 #include "game/shell/game.hpp"
 #include "game/shell/sound_setting.hpp"
 
 namespace hrx::game {
 
-const std::vector<std::string>& shipped_languages() {
-    static const std::vector<std::string> languages = {kEnglish, "fr"};
-    return languages;
-}
-
-std::string text_file(const std::string& assets_dir, const std::string& language) {
-    return assets_dir + "/text/" + language + ".json";
-}
-
 namespace {
-
-bool is_shipped(const std::string& language) {
-    const auto& all = shipped_languages();
-    return std::find(all.begin(), all.end(), language) != all.end();
-}
 
 void remember_language(Game& g) {
     KeyValueStore& store = g.rt.open_store(kSettingsStore);
@@ -37,31 +21,10 @@ void overlay_table(TextTable& base, const TextTable& over) {
 
 }  // namespace
 
-std::string system_choice(const std::vector<std::string>& preferred) {
-    for (const std::string& language : preferred)
-        if (is_shipped(language)) return language;
-    return kEnglish;
-}
-
-std::string next_language(const std::string& language) {
-    const auto& all = shipped_languages();
-    auto at = std::find(all.begin(), all.end(), language);
-    if (at == all.end() || ++at == all.end()) return all.front();
-    return *at;
-}
-
 void choose_language(Game& g) {
-    g.language = system_choice(g.rt.platform().preferred_languages());
-    auto stored = g.rt.open_store(kSettingsStore).get(kLanguageKey);
-    if (!stored) return;
-    if (is_shipped(*stored)) {
-        g.language = *stored;
-        return;
-    }
-    // Told by its size, not quoted: the value may be long or unprintable.
-    g.rt.report_fault(std::string("the store ") + kSettingsStore + " holds a value of " +
-                      std::to_string(stored->size()) + " bytes under \"" + kLanguageKey +
-                      "\", not a language the game ships; the system's language (" + g.language + ") is used");
+    LanguageChoice choice = chosen_language(g.rt);
+    g.language = choice.language;
+    if (choice.fault) g.rt.report_fault(*choice.fault);
 }
 
 void overlay_texts(GameTexts& base, const GameTexts& over) {

@@ -10,23 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "game/languages.hpp"
 #include "game/shell/text_tables.hpp"
 
 namespace hrx::game {
 
 class Game;
-
-inline constexpr const char* kLanguageKey = "language";
-inline constexpr const char* kEnglish = "en";
-
-// The languages the game has a text table for, English first.
-const std::vector<std::string>& shipped_languages();
-// The text table of a shipped language.
-std::string text_file(const std::string& assets_dir, const std::string& language);
-// The first preferred language the game ships, else English.
-std::string system_choice(const std::vector<std::string>& preferred);
-// The language after `language` in the shipped list, round to the first.
-std::string next_language(const std::string& language);
 
 // Start-up: the stored choice, else the device's; a stored value that is no
 // shipped language is reported and the device's is taken.

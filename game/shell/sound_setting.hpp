@@ -3,11 +3,12 @@
 // The player's sound on or off, kept across launches in a small store of its
 // own, apart from the saved game's store.
 
+#include "game/languages.hpp"
+
 namespace hrx::game {
 
 class Game;
 
-inline constexpr const char* kSettingsStore = "HRX_settings";
 inline constexpr const char* kSoundKey = "sound";
 
 // Start-up: a sound the player turned off stays off.

@@ -164,8 +164,8 @@ TEST(Language, EveryWordOfTheArtHasItsEntryAndEveryEntryItsField) {
         cls.layers.push_back({.name = field, .keys = {key}});
     }
     auto table = [](std::vector<std::string> keys) {
-        TextTable t;
-        for (auto& k : keys) t.add(k, "Avis");
+        std::map<std::string, std::string> t;
+        for (auto& k : keys) t[k] = "Avis";
         return t;
     };
     EXPECT_EQ(check_art_texts(movie, "fr.json", table({"NOTICE.title"})), std::vector<std::string>{});
@@ -173,8 +173,8 @@ TEST(Language, EveryWordOfTheArtHasItsEntryAndEveryEntryItsField) {
               std::vector<std::string>{"fr.json: art_texts \"NOTICE.title\" is missing (the art says \"Notice\")"});
     EXPECT_EQ(
         check_art_texts(movie, "fr.json", table({"NOTICE.title", "NOTICE.number", "NOTICE.gone", "OTHER.title"})),
-        (std::vector<std::string>{"fr.json: art_texts \"NOTICE.number\" names no text field of the art with words",
-                                  "fr.json: art_texts \"NOTICE.gone\" names no text field of the art with words"}))
+        (std::vector<std::string>{"fr.json: art_texts \"NOTICE.gone\" names no text field of the art with words",
+                                  "fr.json: art_texts \"NOTICE.number\" names no text field of the art with words"}))
         << "a class of another movie is not this one's to check";
 }
 

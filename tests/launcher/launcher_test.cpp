@@ -35,6 +35,7 @@ fs::path make_assets(bool with_game) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::create_directory_symlink(fs::path(HRX_ASSETS) / "launcher", dir / "launcher");
+    fs::create_directory_symlink(fs::path(HRX_ASSETS) / "text", dir / "text");
     if (with_game) fs::create_directory_symlink(fs::path(HRX_LAUNCHER_TEST_DATA) / "HRX_Android", dir / "HRX_Android");
     return dir;
 }
@@ -44,6 +45,7 @@ struct Options {
     std::string arch = "ARM";
     std::uint64_t seed = 1;
     bool with_game = true;
+    std::vector<std::string> languages;  // the device's
 };
 
 class Rig {
@@ -53,6 +55,7 @@ class Rig {
           platform_({}, o.arch),
           rt(platform_, assets_.string(), o.seed),
           free(rt, test_settings(o.behaviour)) {
+        platform_.languages = o.languages;
         free.register_launcher_code(rt);
         rt.register_code(make_fixture_game_code(game));
         root = rt.start_movie(launcher_movie_name);
@@ -521,6 +524,19 @@ TEST(Launcher, TheRegistrationPutsTheLauncherOverTheGameAndReadsBoth) {
     EXPECT_FALSE(fields.field("GameTimeline.banner_status"));
     holder.reset();
     fs::remove_all(assets);
+}
+
+// The launcher's own words come in the player's language, like the game's.
+TEST(Launcher, ItsOwnWordsAreInThePlayersLanguage) {
+    const struct {
+        std::vector<std::string> languages;
+        const char* loading;
+    } cases[] = {{{"fr"}, "Chargement du jeu…"}, {{}, "Loading the game..."}, {{"de"}, "Loading the game..."}};
+    for (const auto& c : cases) {
+        Rig rig({.languages = c.languages});
+        ASSERT_TRUE(rig.root->text("loading_text"));
+        EXPECT_EQ(rig.root->text("loading_text")->text(), c.loading);
+    }
 }
 
 }  // namespace
