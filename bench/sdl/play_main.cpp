@@ -135,15 +135,22 @@ struct Measure {
     void check_picture(hrx::Nanos game_time, hrx::SdlWindow& window, const std::string& part) {
         ++checked;
         note(game_time, part, "", window.check_picture());
-        bool win_panel = false;
-        if (inspector)
-            if (hrx::DisplayObject* panel = inspector->field_object("win_panel")) win_panel = hrx::shown(*panel);
-        bool new_panel = win_panel && !win_panel_shown;
-        win_panel_shown = win_panel;
-        if (!new_panel && std::uniform_int_distribution<int>(0, 7)(moments) != 0) return;
+        if (std::uniform_int_distribution<int>(0, 7)(moments) != 0) return;
         ++screens_checked;
-        win_panels_checked += new_panel;
-        note(game_time, part, new_panel ? "the win panel on the screen: " : "the screen: ", window.check_screen());
+        note(game_time, part, "the screen: ", window.check_screen());
+    }
+    // After each step of a script: a win panel that appeared is put on the
+    // screen at once (the script may leave it before a frame tick shows it)
+    // and the screen read back.
+    void check_win_panel(hrx::Nanos game_time, hrx::SdlWindow& window) {
+        hrx::DisplayObject* panel = inspector ? inspector->field_object("win_panel") : nullptr;
+        bool shown = panel && hrx::shown(*panel);
+        bool appeared = shown && !win_panel_shown;
+        win_panel_shown = shown;
+        if (!check || !appeared) return;
+        ++screens_checked;
+        ++win_panels_checked;
+        note(game_time, "a win panel", "the win panel on the screen: ", window.show_and_check_screen());
     }
     void note(hrx::Nanos game_time, const std::string& part, const char* what, const std::string& diff) {
         if (!diff.empty() && mismatch.empty())
@@ -160,7 +167,13 @@ struct Measure {
 // The driver's host, made once the driver starts the game.
 struct DeferredHost : hrx::DriverHost {
     std::unique_ptr<hrx::SdlWindowHost> inner;
-    bool advance_to(hrx::Runtime& r, hrx::Nanos t) override { return inner->advance_to(r, t); }
+    hrx::SdlWindow* window = nullptr;
+    Measure* measure = nullptr;
+    bool advance_to(hrx::Runtime& r, hrx::Nanos t) override {
+        bool ok = inner->advance_to(r, t);
+        measure->check_win_panel(r.now(), *window);
+        return ok;
+    }
     bool screenshot(hrx::Runtime& r, const std::string& path, std::string& error) override {
         return inner->screenshot(r, path, error);
     }
@@ -191,6 +204,8 @@ int play(const hrx::test::WinPathRun& run, const hrx::WindowOptions& options, Me
         if (!window) throw std::runtime_error(error);
         window->observe_frames([&](const hrx::SdlWindow::FrameWork& f) { m.frame(f, *window, root->current_label()); });
         host.inner = std::make_unique<hrx::SdlWindowHost>(*window, platform);
+        host.window = window.get();
+        host.measure = &m;
         return hrx::DrivenGame{rt.get(), root, &inspector};
     };
     std::ostringstream answers;

@@ -174,6 +174,9 @@ class SdlWindow {
     // the same stage drawn whole: "" when every pixel is the same, else what
     // differs or why the screen cannot be read.
     std::string check_screen();
+    // The same after putting the stage as it is now on the screen at once,
+    // not at the next frame tick.
+    std::string show_and_check_screen();
     bool can_read_screen() const;
 
     struct Impl;

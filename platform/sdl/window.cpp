@@ -402,6 +402,14 @@ bool SdlWindow::closed() const { return impl_->closed; }
 void SdlWindow::observe_frames(FrameObserver observer) { impl_->frame_observer = std::move(observer); }
 std::string SdlWindow::check_picture() { return impl_->canvas->compare_with_full_redraw(); }
 std::string SdlWindow::check_screen() { return impl_->canvas->compare_screen_with_full_redraw(); }
+
+std::string SdlWindow::show_and_check_screen() {
+    Impl& w = *impl_;
+    if (w.canvas->update(w.rt, true) != StageCanvas::Result::Pending) w.stale = false;
+    w.canvas->present(false);
+    ++w.frames_presented;
+    return w.canvas->compare_screen_with_full_redraw();
+}
 bool SdlWindow::can_read_screen() const { return impl_->canvas->can_read_screen(); }
 void SdlWindow::set_player_input(bool on) { impl_->player_input = on; }
 std::int64_t SdlWindow::frames_presented() const { return impl_->frames_presented; }

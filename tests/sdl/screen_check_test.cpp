@@ -1,7 +1,8 @@
 // The pixel check reads what the screen shows back from the X server: on
 // the window's own surface and through a renderer's texture, every picture
-// of a drag, a tween and a fade equals the stage drawn whole; and what it
-// reads is the server's, not SDL's copy of what it sent.
+// of a drag, a tween and a fade equals the stage drawn whole, and so does a
+// change put on the screen between frame ticks; and what it reads is the
+// server's, not SDL's copy of what it sent.
 
 #include "tests/sdl/sdl_fixture.hpp"
 
@@ -60,6 +61,9 @@ TEST(ScreenCheck, EveryPictureOnTheScreenEqualsAWholeRedrawOnBothPaths) {
         ASSERT_TRUE(window->run_until(movie.rt.now() + ms(600)));
         EXPECT_EQ(first, "");
         EXPECT_GE(checked, 6) << "the drag, the fade and the tween were drawn picture by picture";
+        // Between frame ticks: shown at once, then read back.
+        movie.root->clip("ghost")->set_alpha(0.5);
+        EXPECT_EQ(window->show_and_check_screen(), "");
     }
 }
 
