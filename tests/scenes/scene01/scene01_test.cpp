@@ -195,7 +195,7 @@ TEST_F(InScene01, WrongItemsAnswerWithTheirMessageAndChangeNothingElse) {
 }
 
 // The raised drawbridge answers; the trees take a tap on their trunks as on
-// their leaves; once the bridge is down, the open gateway leads in as the
+// their leaves, the woodcutter on his body as on his head; once the bridge is down, the open gateway leads in as the
 // bridge does.
 TEST_F(InScene01, TheDrawbridgeTheTrunksAndTheOpenGatewayAnswer) {
     s.run("tap castle_drawbridge");
@@ -203,6 +203,8 @@ TEST_F(InScene01, TheDrawbridgeTheTrunksAndTheOpenGatewayAnswer) {
     s.run("tap dialogue_panel.close_btn");
     EXPECT_EQ(s.run("hit 200 430")["path"], "trees") << "a trunk";
     EXPECT_EQ(s.run("hit 120 200")["path"], "trees") << "the leaves";
+    for (const char* body : {"hit 230 585", "hit 320 585"})
+        EXPECT_EQ(s.run(body)["path"], "s1_woodcutter_anim.woodcutter") << "the sleeping woodcutter's body: " << body;
     EXPECT_FALSE(s.get("ha_s1_gateway")["visible"]) << "shut while the bridge is up";
     s.script(GameFixture::steps_of(kScripts / "win_path.txt", 1, 7));
     EXPECT_TRUE(s.get("ha_s1_gateway")["visible"]);
