@@ -15,7 +15,8 @@ wizard's picture.
 The hero's moves are drawn to the frames the code relies on: he rests on
 1, 19, 51 and 89; walks out from 90 to the exit at 115; climbs up from 116 to
 floor 1 at 140. The lamp falls from 2 onto the guard at 10, the cage from 2
-to the floor, where it opens at 25, and the princess walks out to 26.
+to the floor, where it opens at 25, and the princess walks out to 26; from
+"follow" (27 to 50) she goes after the hero through the exit.
 
 Clues: with the mirrors right (frames 1, 4, 2, 3, 4, 2, 1, 3, 2) the rays run
 from the guns through them into the cage; a mirror's frame k turns its
@@ -545,12 +546,18 @@ def characters(lib):
              actions={1: "stop", 2: "stop", 3: "stop"},
              layers=[layer("guard", key(1, graphic="s12_guard_stand", scale=HERO_SCALE),
                            key(3, graphic="s12_guard_out", x=-28, y=-20, scale=0.56)),
-                     layer("alarm", key(1), key(2, graphic="s12_alarm", x=0, y=-150), key(3))])
+                     # beside his helmet: over it the hanging light would hide it
+                     layer("alarm", key(1), key(2, graphic="s12_alarm", x=52, y=-84), key(3))])
     walk = [inst(1, "princess", "PRINCESS", scale=HERO_SCALE), inst(4, "princess", "PRINCESS", scale=HERO_SCALE,
                                                                      tween=True),
             inst(25, "princess", "PRINCESS", x=PRINCESS_END - CAGE_X, scale=HERO_SCALE),
-            inst(26, "princess", "PRINCESS", x=PRINCESS_END - CAGE_X, scale=HERO_SCALE)]
-    lib.clip("S12_PRINCESS_ANIM", frames=26, labels={"no_action": 1, "action1": 2}, layers=[layer("princess", *walk)])
+            inst(26, "princess", "PRINCESS", x=PRINCESS_END - CAGE_X, scale=HERO_SCALE),
+            # "follow": as the hero walks out she goes after him through the exit, from 27 to 50
+            inst(27, "princess", "PRINCESS", x=PRINCESS_END - CAGE_X, scale=HERO_SCALE, tween=True),
+            inst(48, "princess", "PRINCESS", x=EXIT_X + 30 - CAGE_X, scale=HERO_SCALE, tween=True),
+            inst(50, "princess", "PRINCESS", x=EXIT_X + 30 - CAGE_X, scale=HERO_SCALE, alpha=0.35)]
+    lib.clip("S12_PRINCESS_ANIM", frames=50, labels={"no_action": 1, "action1": 2, "follow": 27},
+             layers=[layer("princess", *walk)])
 
 
 def props(lib):

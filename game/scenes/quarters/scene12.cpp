@@ -190,7 +190,8 @@ std::vector<FrameRow> frame_scripts() {
         {hero, 70, {plays_from(own("hero"), "climb")}},
         {hero, 78, {walk()}},
         {hero, 89, {stop(), stand()}},
-        {hero, 90, {walk()}},
+        // The freed princess goes out with him.
+        {hero, 90, {walk(), plays_from(kPrincess, "follow")}},
         {hero, 115, {stop(), stand(), win_after(200)}},
         {hero, 116, {walk()}},
         {hero, 125, {plays_from(own("hero"), "climb")}},
@@ -207,6 +208,8 @@ std::vector<FrameRow> frame_scripts() {
         {"S12_PRINCESS_ANIM", 1, {stop()}},
         {"S12_PRINCESS_ANIM", 4, {plays_from(own("princess"), "walk")}},
         {"S12_PRINCESS_ANIM", 26, {stop(), to(own("princess"), "love")}},
+        {"S12_PRINCESS_ANIM", 27, {plays_from(own("princess"), "walk")}},
+        {"S12_PRINCESS_ANIM", 50, {stop()}},
     };
 }
 

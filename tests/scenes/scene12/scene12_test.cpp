@@ -144,6 +144,8 @@ TEST(Scene12WinPath, FromTheStartScreenToTheWinPanelAndScene13WithEveryPuzzleSol
     EXPECT_TRUE(p.s.on_stage("win_panel"));
     EXPECT_EQ(p.s.label("s12_exit"), "open");
     EXPECT_EQ(p.taps("s12_exit"), Strings{"open_puzzle"}) << "the walk out comes once";
+    EXPECT_EQ(p.s.label("s12_princess_anim"), "follow") << "she goes out with him";
+    EXPECT_EQ(p.s.label("s12_princess_anim.princess"), "walk");
     expect_next_scene(p.s, 13);
 }
 
