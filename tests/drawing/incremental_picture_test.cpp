@@ -27,6 +27,7 @@
 #include "platform/sdl/damage.hpp"
 #include "platform/sdl/stage_canvas.hpp"
 #include "platform/sdl/stage_renderer.hpp"
+#include "tests/support/host_made_later.hpp"
 #include "tests/support/win_paths.hpp"
 #include "tests/testbed/testbed.hpp"
 
@@ -121,15 +122,7 @@ std::string check_run(const WinPathRun& run, int& checks) {
     std::unique_ptr<Runtime> rt;
     std::unique_ptr<Canvas> canvas;
     std::unique_ptr<CheckingHost> host;
-    struct Deferred : DriverHost {
-        std::unique_ptr<CheckingHost>* inner;
-        bool advance_to(Runtime& r, Nanos t) override { return (*inner)->advance_to(r, t); }
-        bool screenshot(Runtime& r, const std::string& p, std::string& e) override {
-            return (*inner)->screenshot(r, p, e);
-        }
-        std::vector<std::string> opened_urls() const override { return {}; }
-    } deferred;
-    deferred.inner = &host;
+    HostMadeLater<CheckingHost> deferred(host);
     auto start = [&](std::uint64_t seed) {
         rt = std::make_unique<Runtime>(platform, HRX_ASSETS, seed);
         Inspector& inspector = game::register_game(*rt, game, scene_units());

@@ -20,6 +20,7 @@
 #include "platform/imaging/image_decoder.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/stage_renderer.hpp"
+#include "tests/support/host_made_later.hpp"
 
 namespace hrx::test {
 namespace {
@@ -79,15 +80,7 @@ Start play_a_start(const fs::path& cache_dir) {
         std::unique_ptr<Runtime> rt;
         std::unique_ptr<StageRenderer> stage;
         std::unique_ptr<DrawingHost> host;
-        struct Deferred : DriverHost {
-            std::unique_ptr<DrawingHost>* inner;
-            bool advance_to(Runtime& r, Nanos t) override { return (*inner)->advance_to(r, t); }
-            bool screenshot(Runtime& r, const std::string& p, std::string& e) override {
-                return (*inner)->screenshot(r, p, e);
-            }
-            std::vector<std::string> opened_urls() const override { return {}; }
-        } deferred;
-        deferred.inner = &host;
+        HostMadeLater<DrawingHost> deferred(host);
         const std::uint64_t before = svg_pictures_rasterised();
         auto start = [&](std::uint64_t seed) {
             rt = std::make_unique<Runtime>(platform, HRX_ASSETS, seed);
