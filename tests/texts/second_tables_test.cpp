@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "lines_of.hpp"
+
 namespace {
 
+using hrx::texts_test::lines_of;
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
@@ -25,15 +28,6 @@ std::vector<std::string> keys_of(const ordered_json& object) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : object.items()) keys.push_back(key);
     return keys;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 // "1. " or "1) " where a line starts with its number.

@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "lines_of.hpp"
+
 namespace {
 
+using hrx::texts_test::lines_of;
 using nlohmann::ordered_json;
 using Keys = std::vector<std::string>;
 
@@ -32,15 +35,6 @@ const ordered_json& texts() {
 }
 
 const ordered_json& table(const std::string& name) { return texts().at(name); }
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
 
 // Characters as a reader counts them: UTF-8 continuation bytes are not counted.
 std::size_t char_count(const std::string& text) {
