@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/compose/compositor.hpp"
+#include "tests/support/picture_from.hpp"
 
 namespace {
 
@@ -23,18 +24,7 @@ constexpr int kStageW = 960, kStageH = 640;
 // About what a walking figure or a sliding panel changes in a frame.
 constexpr Rect kRegion{300, 200, 240, 160};
 
-// Straight RGBA bytes from a function of the texel.
-template <class F>
-Picture picture(int w, int h, F rgba) {
-    std::vector<std::uint8_t> bytes(std::size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::uint32_t c = rgba(x, y);
-            std::uint8_t* b = &bytes[(std::size_t(y) * w + x) * 4];
-            b[0] = c >> 24, b[1] = c >> 16, b[2] = c >> 8, b[3] = c;
-        }
-    return Picture::from_rgba(bytes.data(), w, h, w * 4);
-}
+using hrx::test::picture_from;
 
 std::uint32_t colour_at(int x, int y) {
     return std::uint32_t(x * 7) << 24 | std::uint32_t(y * 11) << 16 | std::uint32_t((x ^ y) & 0xFF) << 8;
@@ -42,13 +32,13 @@ std::uint32_t colour_at(int x, int y) {
 
 // A backdrop: opaque everywhere.
 Picture backdrop(int w, int h) {
-    return picture(w, h, [](int x, int y) { return colour_at(x, y) | 0xFF; });
+    return picture_from(w, h, [](int x, int y) { return colour_at(x, y) | 0xFF; });
 }
 
 // A figure: opaque inside an ellipse, a soft edge two texels wide,
 // transparent around it, as the art's shapes are.
 Picture figure(int w, int h) {
-    return picture(w, h, [w, h](int x, int y) {
+    return picture_from(w, h, [w, h](int x, int y) {
         double dx = (x + 0.5) / w * 2 - 1, dy = (y + 0.5) / h * 2 - 1;
         double inside = (1 - std::sqrt(dx * dx + dy * dy)) * std::min(w, h) / 4;
         auto a = static_cast<std::uint32_t>(std::clamp(inside, 0.0, 1.0) * 255);

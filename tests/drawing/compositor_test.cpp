@@ -4,6 +4,7 @@
 // opacity and shade scale what they should; broken input draws nothing.
 
 #include "platform/compose/compositor.hpp"
+#include "tests/support/picture_from.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,23 +27,12 @@ struct Frame {
 
 int channel(Pixel p, int shift) { return (p >> shift) & 0xFF; }
 
-// Straight RGBA bytes from a function of the texel.
-template <class F>
-Picture picture(int w, int h, F rgba) {
-    std::vector<std::uint8_t> bytes(std::size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::uint32_t c = rgba(x, y);
-            std::uint8_t* b = &bytes[(std::size_t(y) * w + x) * 4];
-            b[0] = c >> 24, b[1] = c >> 16, b[2] = c >> 8, b[3] = c;
-        }
-    return Picture::from_rgba(bytes.data(), w, h, w * 4);
-}
+using hrx::test::picture_from;
 
 // Colours and opacity that vary texel by texel, a transparent border, a
 // half transparent band.
 Picture art() {
-    return picture(37, 23, [](int x, int y) -> std::uint32_t {
+    return picture_from(37, 23, [](int x, int y) -> std::uint32_t {
         if (x == 0 || y == 0 || x == 36) return 0;
         std::uint32_t a = y > 15 ? 128 : 255;
         return std::uint32_t(x * 7) << 24 | std::uint32_t(y * 11) << 16 | std::uint32_t((x * y) & 0xFF) << 8 | a;
@@ -51,7 +41,7 @@ Picture art() {
 
 // The same, opaque throughout.
 Picture opaque_art() {
-    return picture(37, 23, [](int x, int y) -> std::uint32_t {
+    return picture_from(37, 23, [](int x, int y) -> std::uint32_t {
         return std::uint32_t(x * 7) << 24 | std::uint32_t(y * 11) << 16 | std::uint32_t((x * y) & 0xFF) << 8 | 0xFF;
     });
 }
@@ -59,7 +49,7 @@ Picture opaque_art() {
 // Rows of clear, opaque and mixed runs longer than a few texels, a row
 // without any, and one clear texel inside an opaque run.
 Picture runs() {
-    return picture(70, 24, [](int x, int y) -> std::uint32_t {
+    return picture_from(70, 24, [](int x, int y) -> std::uint32_t {
         std::uint32_t colour = std::uint32_t(x * 3 + 20) << 24 | std::uint32_t(y * 9) << 16 | 0x4000;
         if (y == 7) return colour | std::uint32_t(x * 3 + 40);
         if (y == 11 && x == 33) return 0;
@@ -154,7 +144,7 @@ TEST(Compositor, SamplingCopiesAlignedTexelsAndFiltersWithoutFringes) {
 
     // Red beside clear, stretched over white: in between, red fades into the
     // white, never through a darker colour.
-    const Picture edge = picture(2, 1, [](int x, int) { return x == 0 ? 0xFF0000FFu : 0u; });
+    const Picture edge = picture_from(2, 1, [](int x, int) { return x == 0 ? 0xFF0000FFu : 0u; });
     Frame white(64, 8, 0xFFFFFFFF);
     draw(white.target(), {0, 0, 64, 8}, edge, placed(0, 0, 64, 8, 0, edge));
     int blended = 0;
@@ -167,7 +157,7 @@ TEST(Compositor, SamplingCopiesAlignedTexelsAndFiltersWithoutFringes) {
     EXPECT_GT(blended, 10) << "a soft edge, filtered";
 
     // Opacity scales the whole pixel, the pressed shade only its colours.
-    const Picture grey = picture(4, 4, [](int, int) { return 0xC8C8C8FFu; });
+    const Picture grey = picture_from(4, 4, [](int, int) { return 0xC8C8C8FFu; });
     struct Look {
         std::uint8_t alpha, shade;
         int over_black;
@@ -249,8 +239,8 @@ TEST(Compositor, RunsAreSkippedCopiedOrBlendedAndFractionsFiltered) {
         }
     EXPECT_GT(kept, 300) << "clear stretches";
 
-    const Picture ramp =
-        picture(40, 12, [](int x, int y) { return std::uint32_t(x * 6) << 24 | std::uint32_t(y * 20) << 16 | 0xFF; });
+    const Picture ramp = picture_from(
+        40, 12, [](int x, int y) { return std::uint32_t(x * 6) << 24 | std::uint32_t(y * 20) << 16 | 0xFF; });
     struct Case {
         double x, y, scale;
     };
