@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "lines_of.hpp"
+#include "game/shell/text_tables.hpp"
 
 namespace {
 
-using hrx::texts_test::lines_of;
+using hrx::game::split_lines;
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
@@ -62,8 +62,8 @@ TEST(SecondTables, HoldEveryEnglishKeyInOrderWithItsLinesAndNumbering) {
                 SCOPED_TRACE(name + "." + key);
                 if (!other[name].contains(key)) continue;
                 ASSERT_TRUE(other[name][key].is_string());
-                const auto theirs = lines_of(other[name][key].get<std::string>());
-                const auto ours = lines_of(text.get<std::string>());
+                const auto theirs = split_lines(other[name][key].get<std::string>());
+                const auto ours = split_lines(text.get<std::string>());
                 ASSERT_EQ(theirs.size(), ours.size());
                 for (std::size_t i = 0; i < ours.size(); ++i) {
                     EXPECT_EQ(theirs[i].empty(), ours[i].empty()) << theirs[i];

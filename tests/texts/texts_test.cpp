@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "lines_of.hpp"
+#include "game/shell/text_tables.hpp"
 
 namespace {
 
-using hrx::texts_test::lines_of;
+using hrx::game::split_lines;
 using nlohmann::ordered_json;
 using Keys = std::vector<std::string>;
 
@@ -254,7 +254,7 @@ TEST(TextFile, EveryTextIsOneNonEmptyTrimmedString) {
             ASSERT_FALSE(text.empty());
             EXPECT_FALSE(std::isspace(static_cast<unsigned char>(text.front())));
             EXPECT_FALSE(std::isspace(static_cast<unsigned char>(text.back())));
-            for (const auto& line : lines_of(text)) {
+            for (const auto& line : split_lines(text)) {
                 if (line.empty()) continue;
                 EXPECT_NE(line.back(), ' ') << "trailing blank in: " << line;
             }
@@ -278,7 +278,7 @@ TEST(SceneTitles, AreShownExactly) {
 
 // Each line starts with its number and the given mark, then says something.
 void expect_numbered_lines(const std::string& text, std::size_t count, const std::string& mark) {
-    const auto lines = lines_of(text);
+    const auto lines = split_lines(text);
     ASSERT_EQ(lines.size(), count);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto prefix = std::to_string(i + 1) + mark;
@@ -307,7 +307,7 @@ TEST(Hints, AreNumberedOneForTheFirstSceneTwoForTheRest) {
 
 TEST(Instructions, HaveTheirFixedLineCounts) {
     for_each_text("instructions_array", [](const std::string& key, const std::string& text) {
-        const auto lines = lines_of(text);
+        const auto lines = split_lines(text);
         if (key == "hero_defeated") {
             ASSERT_EQ(lines.size(), 3u);
             EXPECT_FALSE(lines[0].empty());
@@ -323,7 +323,7 @@ TEST(Instructions, HaveTheirFixedLineCounts) {
 TEST(Instructions, TheDiscsAreDraggedEveryOtherPuzzleIsTapped) {
     for_each_text("instructions_array", [](const std::string& key, const std::string& text) {
         if (key == "hero_defeated" || key == "s13_battle_how_to") return;
-        const auto how = lines_of(text).front();
+        const auto how = split_lines(text).front();
         const std::string verb = key == "s10_discs_puzzle" ? "Drag" : "Tap";
         EXPECT_NE(how.find(verb), std::string::npos) << how;
     });
@@ -332,7 +332,7 @@ TEST(Instructions, TheDiscsAreDraggedEveryOtherPuzzleIsTapped) {
 TEST(Dialogue, RemarksAreShortAndSixOfThemTakeTwoLines) {
     std::size_t two_line_remarks = 0;
     for_each_text("dialogue_array", [&](const std::string&, const std::string& text) {
-        const auto lines = lines_of(text);
+        const auto lines = split_lines(text);
         EXPECT_LE(lines.size(), 2u);
         if (lines.size() == 2) ++two_line_remarks;
         for (const auto& line : lines) EXPECT_FALSE(line.empty());
@@ -374,7 +374,7 @@ TEST(ScreenTexts, CaptionsAndEndingPagesFitTheirPanels) {
     for (int n = 1; n <= 8; ++n) ranges.push_back({"intro" + std::to_string(n), 1, 3});
     for (const auto& range : ranges) {
         SCOPED_TRACE(range.key);
-        const auto lines = lines_of(table("ui").at(range.key).get<std::string>());
+        const auto lines = split_lines(table("ui").at(range.key).get<std::string>());
         EXPECT_GE(lines.size(), range.fewest);
         EXPECT_LE(lines.size(), range.most);
         for (const auto& line : lines) EXPECT_FALSE(line.empty());
