@@ -28,16 +28,7 @@ void choose_language(Game& g) {
 }
 
 void overlay_texts(GameTexts& base, const GameTexts& over) {
-    overlay_table(base.dialogue_array, over.dialogue_array);
-    overlay_table(base.inventory_item_info, over.inventory_item_info);
-    overlay_table(base.scene_title_array, over.scene_title_array);
-    overlay_table(base.scene_objectives_array, over.scene_objectives_array);
-    overlay_table(base.hints_array, over.hints_array);
-    overlay_table(base.instructions_array, over.instructions_array);
-    overlay_table(base.lose_cause_array, over.lose_cause_array);
-    overlay_table(base.message_array, over.message_array);
-    overlay_table(base.ui, over.ui);
-    overlay_table(base.art_texts, over.art_texts);
+    for (const auto& [name, table] : kTextTables) overlay_table(base.*table, over.*table);
 }
 
 void load_texts(Game& g) {

@@ -69,19 +69,8 @@ bool shows(const std::string& pattern, const std::string& key) {
 }
 
 const TextTable* table_named(const GameTexts& t, const std::string& name) {
-    const std::pair<const char*, const TextTable*> tables[] = {
-        {"dialogue_array", &t.dialogue_array},
-        {"inventory_item_info", &t.inventory_item_info},
-        {"scene_title_array", &t.scene_title_array},
-        {"scene_objectives_array", &t.scene_objectives_array},
-        {"hints_array", &t.hints_array},
-        {"instructions_array", &t.instructions_array},
-        {"lose_cause_array", &t.lose_cause_array},
-        {"message_array", &t.message_array},
-        {"ui", &t.ui},
-    };
-    for (auto& [n, table] : tables)
-        if (name == n) return table;
+    for (const auto& [n, table] : kTextTables)
+        if (name == n) return &(t.*table);
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/asset_files.hpp"
@@ -41,6 +42,20 @@ struct GameTexts {
     // The words the art draws in its text fields ("S9_CRATE_PUZZLE.s9p_title"),
     // in a language other than the art's own English.
     TextTable art_texts;
+};
+
+// Every table of GameTexts by its name in the text files.
+inline constexpr std::pair<const char*, TextTable GameTexts::*> kTextTables[] = {
+    {"dialogue_array", &GameTexts::dialogue_array},
+    {"inventory_item_info", &GameTexts::inventory_item_info},
+    {"scene_title_array", &GameTexts::scene_title_array},
+    {"scene_objectives_array", &GameTexts::scene_objectives_array},
+    {"hints_array", &GameTexts::hints_array},
+    {"instructions_array", &GameTexts::instructions_array},
+    {"lose_cause_array", &GameTexts::lose_cause_array},
+    {"message_array", &GameTexts::message_array},
+    {"ui", &GameTexts::ui},
+    {"art_texts", &GameTexts::art_texts},
 };
 
 // No shipped text comes near this; a longer one is refused at load, so that
