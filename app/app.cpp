@@ -211,6 +211,7 @@ void start_window_game(WindowGame& g, SdlPlatform& platform, const AppOptions& o
 }
 
 int run_window(const AppOptions& o, const AppSetup& setup, const std::string& assets) {
+    if (setup.start_early) setup.start_early();
     // Before the sound device opens, so that nothing else is said first.
     std::string no_window;
     if (!start_video(setup.program, no_window)) {

@@ -21,6 +21,10 @@ struct AppSetup {
     // Registers the code of every movie the program may load and returns the
     // Inspector through which the driver reads the game's fields.
     std::function<Inspector&(Runtime&)> register_code;
+    // Started before a window's display system, which takes a while to
+    // connect: work register_code will need, done meanwhile on a thread of
+    // its own. Empty for none.
+    std::function<void()> start_early;
     // What the monkey knows of the game; a program without it has no monkey.
     std::optional<MonkeyHooks> monkey;
 };

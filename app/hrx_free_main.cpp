@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
             return hrx::exit_usage;
         }
     }
+    setup.start_early = hrx::start_making_scene_units;
     std::unique_ptr<hrx::FreeEdition> free_edition;
     setup.register_code = hrx::free_edition_registration(
         settings,

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     setup.register_code = [&game](hrx::Runtime& rt) -> hrx::Inspector& {
         return hrx::game::register_game(rt, game, hrx::scene_units());
     };
+    setup.start_early = hrx::start_making_scene_units;
     setup.monkey = hrx::MonkeyHooks{
         .menu_label = "main_screen",
         .enter_scene =

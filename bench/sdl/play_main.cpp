@@ -9,11 +9,14 @@
 // picture was shown and how many passes of the window loop ran a frame tick
 // or presented; then start-up to the first frame and peak memory.
 //
-// Usage: bench_sdl_play play [--check] [--texture]     the win paths
-//        bench_sdl_play rest menu|scene SECONDS [SCENE] [--texture]
+// Usage: bench_sdl_play play [--check] [--texture] [--startup-timeline]
+//                                          the win paths
+//        bench_sdl_play rest menu|scene SECONDS [SCENE] [--texture] [--startup-timeline]
 //                                          SCENE: scene_01 unless named
 // --texture shows the picture through a renderer's texture, as on a phone,
-// where the window would otherwise use its own surface. --check compares
+// where the window would otherwise use its own surface. --startup-timeline
+// prints when each step of the start-up ended, in ms from the process's
+// start, up to the first presented frame. --check compares
 // every presented picture with a whole redraw as well, and what the screen
 // shows, read back from the display server (X11), at seeded random moments
 // and at each win panel (slower; its timings then mean little).
@@ -42,6 +45,7 @@
 #include "game/interaction/game_code.hpp"
 #include "game/shell/game.hpp"
 #include "platform/imaging/image_decoder.hpp"
+#include "platform/sdl/display_probe.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "tests/support/win_paths.hpp"
 
@@ -76,6 +80,31 @@ long peak_kib() {
     return u.ru_maxrss;
 }
 
+// Steps of the start-up, each stamped as it ends.
+struct Timeline {
+    bool shown = false;
+    bool done = false;      // at the first presented frame
+    double origin_ms = -1;  // since the process started, at the first stamp
+    Clock::time_point origin;
+    std::vector<std::pair<std::string, double>> steps;
+
+    void stamp(const char* step) {
+        if (!shown || done) return;
+        if (origin_ms < 0) {
+            origin_ms = hrx::bench::ms_since_process_start();
+            origin = Clock::now();
+        }
+        steps.emplace_back(step, origin_ms + std::chrono::duration<double, std::milli>(Clock::now() - origin).count());
+    }
+    void print() const {
+        double before = 0;
+        for (const auto& [step, at] : steps) {
+            std::printf("  %-34s %7.1f ms  (+%.1f)\n", step.c_str(), at, at - before);
+            before = at;
+        }
+    }
+};
+
 struct Part {
     std::string name;
     hrx::Nanos game_start = 0, game_end = 0;
@@ -98,6 +127,7 @@ double percentile(std::vector<double> v, double p) {
 // Everything measured over the runs of one program.
 struct Measure {
     hrx::bench::Report report;
+    Timeline timeline;
     bool check = false;
     bool first = true;
     std::vector<Part> parts;
@@ -112,6 +142,8 @@ struct Measure {
 
     void frame(const hrx::SdlWindow::FrameWork& f, hrx::SdlWindow& window, const std::string& label) {
         if (f.presented && first) {
+            timeline.stamp("first frame presented");
+            timeline.done = true;
             report.first_frame();
             first = false;
         }
@@ -189,6 +221,7 @@ int play(const hrx::test::WinPathRun& run, const hrx::WindowOptions& options, Me
         std::ofstream(store / "HRX.store.json")
             << R"({"save_game_state":"saved","save_scene_name":")" << run.saved_scene << "\"}";
     hrx::SdlPlatform platform(hrx::SdlPlatform::Options{store, {}, hrx::picture_cache_folder()});
+    m.timeline.stamp("platform (audio device) opened");
     std::unique_ptr<hrx::game::Game> game;
     std::unique_ptr<hrx::Runtime> rt;
     std::unique_ptr<hrx::SdlWindow> window;
@@ -196,12 +229,17 @@ int play(const hrx::test::WinPathRun& run, const hrx::WindowOptions& options, Me
     DeferredHost host;
     auto start = [&](std::uint64_t seed) {
         rt = std::make_unique<hrx::Runtime>(platform, HRX_SOURCE_DIR "/assets", seed);
-        hrx::Inspector& inspector = hrx::game::register_game(*rt, game, hrx::scene_units());
+        const auto& units = hrx::scene_units();
+        m.timeline.stamp("scene units made (waited for)");
+        hrx::Inspector& inspector = hrx::game::register_game(*rt, game, units);
         m.inspector = &inspector;
+        m.timeline.stamp("game code declared");
         root = rt->start_movie("HRX_Android");
+        m.timeline.stamp("movie loaded, first frame run");
         std::string error;
         window = hrx::SdlWindow::open(*rt, options, error);
         if (!window) throw std::runtime_error(error);
+        m.timeline.stamp("window opened");
         window->observe_frames([&](const hrx::SdlWindow::FrameWork& f) { m.frame(f, *window, root->current_label()); });
         host.inner = std::make_unique<hrx::SdlWindowHost>(*window, platform);
         host.window = window.get();
@@ -233,10 +271,13 @@ int main(int argc, char** argv) {
         return true;
     };
     m.check = take_flag("--check");
+    m.timeline.shown = take_flag("--startup-timeline");
     hrx::WindowOptions options;
     options.texture = take_flag("--texture");
     if (args.empty() || (rest && args.size() < 3)) {
-        std::cerr << "usage: bench_sdl_play play [--check] [--texture] | rest menu|scene SECONDS [SCENE] [--texture]\n";
+        std::cerr
+            << "usage: bench_sdl_play play [--check] [--texture] [--startup-timeline] | rest menu|scene SECONDS [SCENE] "
+               "[--texture] [--startup-timeline]\n";
         return 2;
     }
     std::vector<hrx::test::WinPathRun> runs;
@@ -244,6 +285,16 @@ int main(int argc, char** argv) {
         std::string scene = args.size() > 3 ? args[3] : "scene_01";
         runs.push_back({args[1] == "scene" ? scene : "", rest_script(args[1], std::atof(args[2].c_str()))});
     } else runs = hrx::test::win_path_runs(HRX_SOURCE_DIR "/tests/scenes");
+    // As the game starts: its scene units made meanwhile, then the display
+    // system, then the sound device.
+    m.timeline.stamp("main entered");
+    hrx::start_making_scene_units();
+    std::string no_window;
+    if (!hrx::start_video("bench_sdl_play", no_window)) {
+        std::cerr << no_window << '\n';
+        return 2;
+    }
+    m.timeline.stamp("display system started");
     auto began = Clock::now();
     for (const auto& run : runs)
         if (int code = play(run, options, m)) return code;
@@ -272,6 +323,10 @@ int main(int argc, char** argv) {
     std::printf("startup %.1f ms to the first frame; run %.1f s wall; peak memory %.1f MiB\n", m.report.startup_ms,
                 wall, peak_kib() / 1024.0);
     std::printf("SVGs rasterised %llu\n", static_cast<unsigned long long>(hrx::svg_pictures_rasterised()));
+    if (m.timeline.shown) {
+        std::printf("start-up timeline (ms from the process's start):\n");
+        m.timeline.print();
+    }
     if (m.check) {
         if (!m.mismatch.empty()) {
             std::printf("pixel check FAILED %s\n", m.mismatch.c_str());

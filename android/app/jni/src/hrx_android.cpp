@@ -63,6 +63,7 @@ int main(int argc, char* argv[]) {
     setup.register_code = [&game](hrx::Runtime& rt) -> hrx::Inspector& {
         return hrx::game::register_game(rt, game, hrx::scene_units());
     };
+    setup.start_early = hrx::start_making_scene_units;
     int status = hrx::run_app(argc, argv, setup);
 #ifdef __ANDROID__
     std::cerr.rdbuf(desktop_stream);
