@@ -167,7 +167,7 @@ TEST(Launcher, TheFullScreenAdShowsAfterTheLoadAndClosesOnItsCross) {
     // It lies over the game: a tap on the game's button does not reach it.
     rig.tap_centre_of(*rig.game.root->clip("win_btn"), 180, 64);
     EXPECT_FALSE(rig.game.win_panel->parent());
-    rig.tap_centre_of(*fullscreen->clip("close_btn"), 50, 50);
+    rig.tap_centre_of(*fullscreen->clip("close_btn"), 70, 70);
     EXPECT_FALSE(rig.ad("ad_overlays", "fullscreen_ad"));
     EXPECT_EQ(rig.count("zone: status FULLSCREEN_SHOWN"), 1);
     EXPECT_EQ(rig.count("zone: status FULLSCREEN_CLOSED"), 1);
@@ -331,7 +331,7 @@ TEST(Launcher, FullScreenErrorFallsBackToThePopup) {
     EXPECT_FALSE(rig.ad("ad_overlays", "fullscreen_ad"));
     Clip* popup = rig.ad("ad_overlays", "popup_ad");
     ASSERT_TRUE(popup);
-    rig.tap_centre_of(*popup->clip("close_btn"), 50, 50);
+    rig.tap_centre_of(*popup->clip("close_btn"), 70, 70);
     EXPECT_FALSE(rig.ad("ad_overlays", "popup_ad"));
 }
 
@@ -357,11 +357,11 @@ TEST(Launcher, AZoneBannerClosedByThePlayerIsNotRemovedAgain) {
     Rig rig;
     rig.load();
     rig.advance_s(1);
-    rig.tap_centre_of(*rig.ad("ad_overlays", "fullscreen_ad")->clip("close_btn"), 50, 50);
+    rig.tap_centre_of(*rig.ad("ad_overlays", "fullscreen_ad")->clip("close_btn"), 70, 70);
     rig.advance_s(39.5);
     Clip* zone = rig.ad("ad_banners", "zone_banner");
     ASSERT_TRUE(zone);
-    rig.tap_centre_of(*zone->clip("close_btn"), 50, 50);
+    rig.tap_centre_of(*zone->clip("close_btn"), 70, 70);
     EXPECT_EQ(status(rig.launcher().zone_banner_status), "off");
     EXPECT_FALSE(rig.zone_banner_shown());
     rig.advance_s(20);
@@ -415,7 +415,7 @@ TEST(Launcher, WithoutABrowserTheLinkButtonsShowTheirAddressUntilClosed) {
         EXPECT_EQ(note->parent(), rig.root.get()) << c.button;
         EXPECT_EQ(index_in(*rig.root, *note), rig.root->children().size() - 1) << c.button << ": over the game";
         EXPECT_EQ(note->text("address")->text(), c.address) << c.button;
-        rig.tap_centre_of(*note->clip("close_btn"), 50, 50);
+        rig.tap_centre_of(*note->clip("close_btn"), 70, 70);
         EXPECT_FALSE(note->parent()) << c.button;
     }
     EXPECT_EQ(rig.urls().size(), 2u);
@@ -434,10 +434,38 @@ TEST(Launcher, TheLinkButtonsOpenTheirPages) {
     EXPECT_EQ(rig.count("popup: ad link opened"), 1);
     Clip* offers = rig.ad("ad_overlays", "offers");
     ASSERT_TRUE(offers);
-    rig.tap_centre_of(*offers->clip("close_btn"), 50, 50);
+    rig.tap_centre_of(*offers->clip("close_btn"), 70, 70);
     EXPECT_FALSE(rig.ad("ad_overlays", "offers"));
     EXPECT_EQ(mask.clip("free_game_btn")->current_label(), "free_games");
     EXPECT_EQ(mask.clip("wt_btn")->current_label(), "walkthrough");
+}
+
+// The longest run of pixels a tap reaches along the middle row (`across`)
+// or the middle column of a graphic, in stage pixels.
+double reach_through_middle(Runtime& rt, const GraphicAsset& g, bool across) {
+    const auto& mask = rt.mask_of(g);
+    if (!mask) return across ? g.width : g.height;
+    const int n = across ? mask->width() : mask->height();
+    int run = 0, longest = 0;
+    for (int i = 0; i < n; ++i) {
+        const bool covered =
+            across ? mask->covers(i + 0.5, mask->height() / 2.0) : mask->covers(mask->width() / 2.0, i + 0.5);
+        run = covered ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest * (across ? g.width / mask->width() : g.height / mask->height());
+}
+
+// What the launcher asks a finger to tap is a finger wide both ways.
+TEST(Launcher, ItsButtonsAreAFingerAcross) {
+    Rig rig;
+    const Movie& movie = rig.rt.movie(launcher_movie_name)->movie();
+    for (const char* name : {"ad_close", "wt_btn_bg", "store_btn_bg"}) {
+        const auto g = movie.graphics.find(name);
+        ASSERT_NE(g, movie.graphics.end()) << name;
+        EXPECT_GE(reach_through_middle(rig.rt, g->second, true), 56) << name;
+        EXPECT_GE(reach_through_middle(rig.rt, g->second, false), 56) << name;
+    }
 }
 
 TEST(Launcher, AMissingGameMovieIsShownAndStartsNoAds) {

@@ -26,7 +26,7 @@ BUTTON_W, BUTTON_H = 186, 64
 STORE_W = 110            # the store's caption beside its bag, inside the button's round ends
 STORE_X = 12 + BUTTON_W + 8
 BUTTON_Y = BAND_TOP + (STAGE_H - BAND_TOP - BUTTON_H) // 2
-CLOSE = 50
+CLOSE = 70              # the game's own close button, 56 across, with room for its shadow
 
 
 def text(name, value, x, y, w, h, size=24, align="center", bold=False, frame=1):
@@ -125,13 +125,14 @@ def ad_classes():
         "AD_ZONE_BANNER": {"frames": 1, "layers": single(
             key(1, graphic="ad_zone_banner_bg"),
             text("caption", "AD  zone network", 0, 10, BANNER_W - CLOSE, 30, size=22, bold=True),
-            key(1, instance="close_btn", **{"class": "AD_CLOSE_BTN"}, x=BANNER_W - CLOSE, y=0))},
+            # Taller than the banner: it stands up over the banner's top, the stage's foot below.
+            key(1, instance="close_btn", **{"class": "AD_CLOSE_BTN"}, x=BANNER_W - CLOSE, y=BANNER_H - CLOSE))},
         "AD_FULLSCREEN": {"frames": 1, "layers": single(
             key(1, graphic="ad_fullscreen_bg"),
             text("title", "Full-screen ad", 100, 220, STAGE_W - 200, 60, size=48, bold=True),
             text("line1", "The zone network's full-screen ad appears here.", 100, 320, STAGE_W - 200, 36),
             text("line2", "Tap the cross to close it.", 100, 370, STAGE_W - 200, 36),
-            key(1, instance="close_btn", **{"class": "AD_CLOSE_BTN"}, x=STAGE_W - 130, y=80, scale=1.2))},
+            key(1, instance="close_btn", **{"class": "AD_CLOSE_BTN"}, x=STAGE_W - 130, y=80))},
         "AD_ALERT": boxed_ad("ad_alert_box", 520, 240, "Alert ad", ["The zone network's alert", "appears here."]),
         "AD_POPUP": boxed_ad("ad_popup_box", 560, 240, "Pop-up ad", ["The pop-up network's ad", "appears here."]),
         "AD_OFFERS": boxed_ad("ad_offers_box", 640, 300, "Free games",
