@@ -1,5 +1,7 @@
 #include "engine/movie_code.hpp"
 
+#include <unordered_map>
+
 #include "engine/movie.hpp"
 
 namespace hrx {
@@ -49,19 +51,30 @@ const FrameScript* MovieCode::script(const std::string& cls, int frame) const {
 
 namespace {
 
-// Kind and class of the named child anywhere on the class's timeline.
-const Placement* find_named(const ClipClass& cls, const std::string& name) {
-    for (auto& layer : cls.layers)
-        for (auto& key : layer.keys)
-            if (key.placement.name == name &&
-                (key.placement.kind == Placement::Kind::Instance || key.placement.kind == Placement::Kind::Text))
-                return &key.placement;
-    return nullptr;
-}
+// The named children anywhere on each class's timeline, the first placement
+// of each name, indexed as a class is first asked about: the code's needs
+// ask of the same few classes thousands of times.
+class NamedChildren {
+  public:
+    const Placement* find(const ClipClass& cls, const std::string& name) {
+        auto [at, made] = by_class_.try_emplace(&cls);
+        if (made)
+            for (auto& layer : cls.layers)
+                for (auto& key : layer.keys)
+                    if (key.placement.kind == Placement::Kind::Instance || key.placement.kind == Placement::Kind::Text)
+                        at->second.try_emplace(key.placement.name, &key.placement);
+        auto found = at->second.find(name);
+        return found == at->second.end() ? nullptr : found->second;
+    }
+
+  private:
+    std::unordered_map<const ClipClass*, std::unordered_map<std::string, const Placement*>> by_class_;
+};
 
 // The class of the object at `path` below `root`, or a reason it has none;
 // a path that ends in a text field has no class and no reason.
-const ClipClass* walk_path(const Movie& movie, const std::string& root, const std::string& path, std::string& why) {
+const ClipClass* walk_path(const Movie& movie, NamedChildren& named, const std::string& root, const std::string& path,
+                           std::string& why) {
     const ClipClass* at = movie.find_class(root);
     if (!at) {
         why = "no class " + root;
@@ -71,7 +84,7 @@ const ClipClass* walk_path(const Movie& movie, const std::string& root, const st
     while (start <= path.size() && !path.empty()) {
         std::size_t dot = path.find('.', start);
         std::string name = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        const Placement* p = find_named(*at, name);
+        const Placement* p = named.find(*at, name);
         if (p && p->kind == Placement::Kind::Text && dot == std::string::npos) return nullptr;
         if (!p || p->kind != Placement::Kind::Instance) {
             why = "class " + at->name + " has no child clip \"" + name + "\"";
@@ -88,9 +101,9 @@ const ClipClass* walk_path(const Movie& movie, const std::string& root, const st
     return at;
 }
 
-std::string path_fault(const Movie& movie, const MovieCode::PathNeed& need) {
+std::string path_fault(const Movie& movie, NamedChildren& named, const MovieCode::PathNeed& need) {
     std::string why;
-    const ClipClass* cls = walk_path(movie, need.root_cls, need.path, why);
+    const ClipClass* cls = walk_path(movie, named, need.root_cls, need.path, why);
     const std::string what = need.path.empty() ? need.root_cls : "\"" + need.path + "\"";
     if (!cls && why.empty() && (!need.label.empty() || need.frame)) return what + " is a text field";
     if (!cls) return why;
@@ -107,6 +120,7 @@ std::string path_fault(const Movie& movie, const MovieCode::PathNeed& need) {
 std::vector<std::string> MovieCode::check(const Movie& movie) const {
     std::vector<std::string> out;
     const std::string file = movie.dir + "/library.json";
+    NamedChildren named;
     for (auto& [cls_name, needs] : needs_) {
         const ClipClass* cls = movie.find_class(cls_name);
         const std::string& cls_file = cls && !cls->file.empty() ? cls->file : file;
@@ -131,7 +145,7 @@ std::vector<std::string> MovieCode::check(const Movie& movie) const {
                 fault("has " + std::to_string(cls->frames) + " frames; the code scripts frame " +
                       std::to_string(frame));
         for (auto& [child, child_class] : needs.children) {
-            const Placement* p = find_named(*cls, child);
+            const Placement* p = named.find(*cls, child);
             if (!p)
                 fault("no child \"" + child + "\"" +
                       (child_class.empty() ? " (a text field)" : " of class " + child_class));
@@ -146,7 +160,8 @@ std::vector<std::string> MovieCode::check(const Movie& movie) const {
         if (!movie.sounds.count(sound))
             out.push_back(file + ": " + (who.empty() ? "" : who + ": ") + "sound " + sound + ": missing");
     for (auto& need : paths_)
-        if (std::string why = path_fault(movie, need); !why.empty()) out.push_back(file + ": " + need.who + ": " + why);
+        if (std::string why = path_fault(movie, named, need); !why.empty())
+            out.push_back(file + ": " + need.who + ": " + why);
     for (auto& line : faults_) out.push_back(line);
     for (auto& extra : extra_checks_)
         for (auto& line : extra(movie)) out.push_back(line);

@@ -1,6 +1,10 @@
 #include "platform/sdl/sdl_asset_files.hpp"
 
 #include <SDL.h>
+#if defined(__unix__) && !defined(__ANDROID__)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <filesystem>
 
@@ -44,11 +48,19 @@ FileRead SdlAssetFiles::read(const std::string& path, std::string& text, std::st
 }
 
 bool SdlAssetFiles::exists(const std::string& path) const {
+#if defined(__unix__) && !defined(__ANDROID__)
+    // SDL opens a desktop's files with the C library: a regular file it may
+    // read opens. Asked of every picture at load, so without opening it.
+    const std::string opened = sdl_asset_path(path);
+    struct stat st {};
+    return ::stat(opened.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(opened.c_str(), R_OK) == 0;
+#else
     if (!not_a_file(path).empty()) return false;
     SDL_RWops* rw = SDL_RWFromFile(sdl_asset_path(path).c_str(), "rb");
     if (!rw) return false;
     SDL_RWclose(rw);
     return true;
+#endif
 }
 
 }  // namespace hrx
