@@ -1,8 +1,9 @@
 // The markers shown while the reveal control is held mark exactly what a
 // finger can tap: a tap at each marker reaches the object it marks, every
 // object a finger reaches anywhere on the screen has one, and under a panel,
-// screen or close-up only that overlay's own controls do. Played through the
-// win path of every built scene in the whole game.
+// screen or close-up only that overlay's own controls do, and each marked
+// thing is a finger wide. Played through the win path of every built scene in
+// the whole game.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,6 +28,11 @@ namespace {
 const fs::path kScenes = HRX_SOURCE_DIR "/tests/scenes";
 
 using Strings = std::vector<std::string>;
+
+// Stage pixels across the smallest thing a finger is asked to tap; the one
+// thing left narrower is the dagger the horse guard drops, lying flat.
+constexpr double kFinger = 56;
+const Strings kNarrower = {"s6_horseguard_anim"};
 
 bool under(const std::string& path, const std::string& ancestor) {
     return path == ancestor || path.rfind(ancestor + ".", 0) == 0;
@@ -94,6 +100,10 @@ void expect_marks_are_the_reach(GameFixture& s, const std::string& overlay, cons
         EXPECT_TRUE(reached.is_string() && under(reached.get<std::string>(), path))
             << path << " is marked where a tap reaches " << reached;
         EXPECT_FALSE(always_at_hand(path)) << path;
+        const nlohmann::json box = s.get(path)["bounds"];
+        const bool narrower = std::find(kNarrower.begin(), kNarrower.end(), path) != kNarrower.end();
+        EXPECT_TRUE(narrower || (box[2].get<double>() >= kFinger && box[3].get<double>() >= kFinger))
+            << path << " is " << box[2] << " by " << box[3] << ", smaller than a finger";
         if (!overlay.empty()) {
             EXPECT_TRUE(under(path, overlay)) << path << " is marked under " << overlay;
         }

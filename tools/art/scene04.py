@@ -72,7 +72,7 @@ HERO_BEYOND = 612     # clear of the bell rope's handle, so that the handle can 
 PULL_X = 573          # the hanging end of the bell rope, between the last two blades
 ROPE_RUN = 132        # the height the bell rope runs across at, under the inventory icon
 CRATES = (664, 716, 766)
-CRATE_SCALE = 0.66
+CRATE_SCALE = [0.66, 0.76]  # three abreast before the exit, each still a finger tall
 EXIT = (662, 150, 92, GALLERY - 150)
 EXIT_WALK = 706
 
@@ -270,8 +270,8 @@ def blade_art(lib):
 # The lever panel's close-up ------------------------------------------------------
 
 PANEL = (110, 90, 740, 470)
-LEVER_W, LEVER_H = 52, 150
-LEVER_STEP, LEVER_GAP = 52, 22
+LEVER_W, LEVER_H = 56, 150
+LEVER_STEP, LEVER_GAP = 56, 12
 LEVERS_Y = PANEL[1] + 220
 NUMBERS_Y = PANEL[1] + 312  # the lever's number, under the rail
 

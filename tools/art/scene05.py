@@ -593,7 +593,7 @@ def scene(lib):
         placed("s5_cupboard", "S5_CUPBOARD", cx, cy),
         placed("s5_bowarrow", "S5_BOWARROW", cx + 4, cy + 20),
         placed("s5_key2", "S5_KEY2", KEY2_X, FLOOR + 8),
-        placed("s5_crate", "CRATE", CRATE2[0], CRATE2[1], scale=0.72),
+        placed("s5_crate", "CRATE", CRATE2[0], CRATE2[1], scale=0.76),
         placed("s5_noose", "S5_NOOSE", NOOSE_X, 26),
         placed("s5_loose_stone", "S5_LOOSE_STONE", LOOSE_X, UP),
         placed("s5_jail_door", "S5_JAIL_DOOR", DOOR_X, UP),

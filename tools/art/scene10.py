@@ -375,7 +375,8 @@ def chart_cu(lib):
                                                         value=COLOUR_NAMES[i])))
         layers.append(layer(f"number {i + 1}", text_key(1, f"s10_chart_number{i + 1}", x0 + 270, y, 200, 46,
                                                         size=40, align="center", bold=True, value=number)))
-    layers.append(close_button(x0 + 520, y0 + 40))
+    # On the sheet's corner, clear of a title that runs longer in other languages.
+    layers.append(close_button(x0 + 548, y0 + 12))
     lib.clip("S10_CHART_CU", actions={1: "stop"}, layers=layers)
 
 
@@ -495,6 +496,7 @@ def scene(lib):
         placed("s10_key1", "KEY1", *KEY1, scale=0.92),
         placed("s10_telescope", "S10_TELESCOPE", *TEL_PIVOT),
         placed("s10_cheese", "S10_CHEESE", CHEESE_X, UP - 44),
+        frame.zone("ha_s10_cheese", CHEESE_X - 40, UP - 104, 80, 62),
         placed("s10_ladder", "LADDER", LADDER_X, FLOOR + 2, scale=[1, round((FLOOR - UP + 40) / 334, 3)]),
         placed("s10_mouse_trap", "S10_MOUSE_TRAP", TRAP_X, FLOOR),
         frame.zone("ha_s10_mouse_trap", TRAP_X - 60, FLOOR - 70, 120, 76),

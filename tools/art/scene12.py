@@ -724,7 +724,7 @@ def scene(lib):
               placed("s12_door1", "S12_DOOR", *DOOR1), placed("s12_door2", "S12_DOOR", *DOOR2),
               placed("s12_door3", "S12_DOOR", *DOOR3), placed("s12_door4", "S12_DOOR", *DOOR4),
               placed("s12_exit", "S12_EXIT", EXIT_X, GROUND),
-              placed("s12_ladder", "LADDER", lx, ly, scale=[0.8, round((GROUND - FL1 + 34) / 334, 3)]),
+              placed("s12_ladder", "LADDER", lx, ly, scale=[0.84, round((GROUND - FL1 + 34) / 334, 3)]),
               placed("s12_crate_anim", "S12_CRATE_ANIM", STACK_X, FL2),
               placed("s12_green_gun", "S12_GREEN_GUN", GREEN_GUN_X, GROUND),
               placed("s12_red_gun", "S12_RED_GUN", RED_GUN_X, GROUND)]

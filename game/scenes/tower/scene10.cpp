@@ -68,6 +68,7 @@ Effects start_state() {
         to(kCheese, "cheese"),
         to("s10_ladder", 2),
         hit_zone("ha_s10_mouse_trap", kTrap),
+        hit_zone("ha_s10_cheese", kCheese),
 
         bind(pickup_item, kCheese),
         bind(pickup_item, kCrate),
@@ -210,7 +211,8 @@ SceneUnit scene_10_unit() {
                     {"s10_ladder", "LADDER"},
                     {kTrap, "S10_MOUSE_TRAP"},
                     {"s10_chart", "S10_CHART"},
-                    {"ha_s10_mouse_trap", "HP_ZONE"}},
+                    {"ha_s10_mouse_trap", "HP_ZONE"},
+                    {"ha_s10_cheese", "HP_ZONE"}},
         .children = {{"S10_HERO_ANIM", "hero", "HERO"},
                      {"S10_RED_GUARD_ANIM", "red_guard", "RED_GUARD"},
                      {"S10_CRATE_ANIM", "s10_crate", "CRATE"}},
