@@ -380,7 +380,8 @@ def symbol(name):
     if name == "star":
         return star(0, 0, 22, 9, GOLD, sw=3)
     if name == "moon":
-        return path("M6 -22 A22 22 0 1 0 6 22 A16 16 0 1 1 6 -22 Z", "#f3e6c4", sw=3)
+        # A crescent: the outer circle's left, then the inner circle's, back to the horns.
+        return path("M13.4 -17.5 A22 22 0 1 0 13.4 17.5 A18 18 0 1 1 13.4 -17.5 Z", "#f3e6c4", sw=3)
     if name == "sun":
         rays = "".join(line(round(14 * math.cos(math.radians(a)), 1), round(14 * math.sin(math.radians(a)), 1),
                             round(22 * math.cos(math.radians(a)), 1), round(22 * math.sin(math.radians(a)), 1),
