@@ -216,8 +216,11 @@ def paper():
 
 
 def cutters():
-    return (line(30, 100, 70, 40, OUTLINE, 9) + line(90, 100, 50, 40, OUTLINE, 9) + path("M58 44 L60 8 L70 40 Z", P["iron"])
-            + path("M62 44 L60 8 L50 40 Z", P["iron"]) + circle(60, 52, 6, P["gold"], sw=2.5))
+    """Short iron jaws over a pivot, and two thick red grips spread apart."""
+    grips = "".join(line(x1, 60, x2, 106, OUTLINE, 17) + line(x1, 60, x2, 106, P["stop"], 10)
+                    for x1, x2 in ((54, 30), (66, 90)))
+    jaws = path("M48 62 Q42 34 60 12 Q78 34 72 62 Z", P["iron"]) + line(60, 18, 60, 56, OUTLINE, 3)
+    return grips + jaws + circle(60, 60, 8, P["gold"], sw=2.5)
 
 
 def gem(color):
