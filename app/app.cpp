@@ -195,8 +195,9 @@ struct WindowGame {
 
 // Starts the movie and opens its window; throws on failure.
 void start_window_game(WindowGame& g, SdlPlatform& platform, const AppOptions& o, const AppSetup& setup,
-                       const std::string& assets, std::uint64_t seed) {
+                       const std::string& assets, MovieReadAhead& movie_read, std::uint64_t seed) {
     g.rt = std::make_unique<Runtime>(platform, assets, seed);
+    movie_read.give_to(*g.rt);
     g.inspector = &setup.register_code(*g.rt);
     g.root = g.rt->start_movie(setup.movie);
     WindowOptions w;
@@ -211,7 +212,10 @@ void start_window_game(WindowGame& g, SdlPlatform& platform, const AppOptions& o
 }
 
 int run_window(const AppOptions& o, const AppSetup& setup, const std::string& assets) {
+    // The display system takes a while to connect: meanwhile the movie is
+    // read and what else the setup starts early is done.
     if (setup.start_early) setup.start_early();
+    MovieReadAhead movie_read(assets, setup.movie);
     // Before the sound device opens, so that nothing else is said first.
     std::string no_window;
     if (!start_video(setup.program, no_window)) {
@@ -222,7 +226,7 @@ int run_window(const AppOptions& o, const AppSetup& setup, const std::string& as
     WindowGame g;
     if (!o.script) {
         try {
-            start_window_game(g, platform, o, setup, assets, o.seed);
+            start_window_game(g, platform, o, setup, assets, movie_read, o.seed);
         } catch (const MovieError& e) {
             print_faults(e);
             return exit_usage;
@@ -235,7 +239,7 @@ int run_window(const AppOptions& o, const AppSetup& setup, const std::string& as
     }
     DeferredHost host;
     auto start = [&](std::uint64_t seed) {
-        start_window_game(g, platform, o, setup, assets, seed);
+        start_window_game(g, platform, o, setup, assets, movie_read, seed);
         host.set(std::make_unique<SdlWindowHost>(*g.window, platform));
         return DrivenGame{g.rt.get(), g.root, g.inspector};
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,19 @@ class SdlWindowHost : public DriverHost {
   private:
     SdlWindow& window_;
     const SdlPlatform& platform_;
+};
+
+// A movie's files read on a thread of their own from now on, while the
+// window's start waits on the display system: the first runtime of the same
+// assets folder given it takes the movie read.
+class MovieReadAhead {
+  public:
+    MovieReadAhead(std::string assets_dir, std::string movie);
+    void give_to(Runtime& rt);
+
+  private:
+    std::string assets_dir_, movie_;
+    std::future<Movie> reading_;
 };
 
 }  // namespace hrx

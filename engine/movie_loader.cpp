@@ -651,6 +651,21 @@ void read_content(Reader& r, const std::string& file, const json& doc, Movie& m,
 }  // namespace
 
 Movie load_movie(const fs::path& dir, const MovieCode* code, const AssetFiles& files) {
+    Movie m = read_movie(dir, files);
+    if (code) check_code(m, *code);
+    return m;
+}
+
+void check_code(const Movie& movie, const MovieCode& code) {
+    std::vector<std::string> faults = code.check(movie);
+    if (!faults.empty()) throw MovieError(faults);
+}
+
+fs::path movie_folder(const std::string& assets_dir, const std::string& name) {
+    return (fs::path(assets_dir) / name).lexically_normal();
+}
+
+Movie read_movie(const fs::path& dir, const AssetFiles& files) {
     const fs::path file = dir / "library.json";
     std::vector<std::string> faults;
     auto doc = parse_file(file, files, faults);
@@ -716,8 +731,6 @@ Movie load_movie(const fs::path& dir, const MovieCode* code, const AssetFiles& f
         !refused.count("class " + m.root_class))
         r.fault("", "root class \"" + m.root_class + "\" is not in the library");
     check_references(r, m, refused);
-    if (code && r.faults.empty())
-        for (auto& f : code->check(m)) r.faults.push_back(f);
     if (!r.faults.empty()) throw MovieError(r.faults);
     return m;
 }

@@ -25,6 +25,14 @@ class MovieError : public std::runtime_error {
 // With `code`, also checks the art against what the code declares. Throws
 // MovieError listing every fault at once.
 Movie load_movie(const std::filesystem::path& dir, const MovieCode* code, const AssetFiles& files = local_files());
+// The two steps of load_movie: the files read and checked against each
+// other, then the art against the code. Each throws MovieError.
+Movie read_movie(const std::filesystem::path& dir, const AssetFiles& files = local_files());
+void check_code(const Movie& movie, const MovieCode& code);
+
+// The folder of movie `name` under an assets folder, in normal form: an app
+// package knows "HRX_Android/library.json", not "./HRX_Android/library.json".
+std::filesystem::path movie_folder(const std::string& assets_dir, const std::string& name);
 
 // A movie name as used for relative loading: a plain folder name.
 bool is_plain_movie_name(const std::string& name);

@@ -67,9 +67,15 @@ std::shared_ptr<MovieInstance> Runtime::load_instance(const std::string& name) {
     if (found != movies_.end()) return found->second;
     auto code_it = code_.find(name);
     std::shared_ptr<const MovieCode> code = code_it == code_.end() ? nullptr : code_it->second;
-    // Normal form: an app package knows "HRX_Android/library.json", not "./HRX_Android/library.json".
-    auto dir = (std::filesystem::path(assets_dir_) / name).lexically_normal();
-    auto inst = std::make_shared<MovieInstance>(hrx::load_movie(dir, code.get(), platform_.asset_files()), code);
+    std::shared_ptr<MovieInstance> inst;
+    if (auto read = movies_read_.extract(name)) {
+        Movie m = read.mapped()();
+        if (code) check_code(m, *code);
+        inst = std::make_shared<MovieInstance>(std::move(m), code);
+    } else {
+        inst = std::make_shared<MovieInstance>(
+            hrx::load_movie(movie_folder(assets_dir_, name), code.get(), platform_.asset_files()), code);
+    }
     movies_[name] = inst;
     return inst;
 }
@@ -77,6 +83,10 @@ std::shared_ptr<MovieInstance> Runtime::load_instance(const std::string& name) {
 const MovieInstance* Runtime::movie(const std::string& name) const {
     auto it = movies_.find(name);
     return it == movies_.end() ? nullptr : it->second.get();
+}
+
+void Runtime::take_movie_read(const std::string& name, std::function<Movie()> read) {
+    movies_read_[name] = std::move(read);
 }
 
 std::shared_ptr<Clip> Runtime::start_movie(const std::string& name) {

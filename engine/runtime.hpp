@@ -65,6 +65,11 @@ class Runtime {
     // would, at once and without showing it (the art check). Throws
     // MovieError.
     const MovieInstance& load_movie_now(const std::string& name) { return *load_instance(name); }
+    // Movie `name` read beforehand (read_movie, on a thread of its own while
+    // the program waits on something else): its first load takes the movie
+    // from `read`, which may throw MovieError, and checks the code
+    // registered by then against it instead of reading the files again.
+    void take_movie_read(const std::string& name, std::function<Movie()> read);
 
     std::shared_ptr<Clip> create_clip(const MovieInstance& movie, const std::string& cls);
     std::shared_ptr<TextField> create_text(TextStyle style);
@@ -194,6 +199,7 @@ class Runtime {
     Random random_;
     std::map<std::string, std::shared_ptr<const MovieCode>> code_;
     std::map<std::string, std::shared_ptr<MovieInstance>> movies_;
+    std::map<std::string, std::function<Movie()>> movies_read_;
     std::shared_ptr<MovieInstance> stage_movie_;
     std::shared_ptr<Clip> stage_;
     double stage_width_ = 960, stage_height_ = 640;

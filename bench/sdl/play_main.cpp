@@ -213,7 +213,8 @@ struct DeferredHost : hrx::DriverHost {
 };
 
 // One run in a game of its own, from a save naming `saved_scene` if set.
-int play(const hrx::test::WinPathRun& run, const hrx::WindowOptions& options, Measure& m) {
+int play(const hrx::test::WinPathRun& run, const hrx::WindowOptions& options, hrx::MovieReadAhead& movie_read,
+         Measure& m) {
     fs::path store = fs::temp_directory_path() / ("hrx_bench_play_" + std::to_string(getpid()));
     fs::remove_all(store);
     fs::create_directories(store);
@@ -229,13 +230,14 @@ int play(const hrx::test::WinPathRun& run, const hrx::WindowOptions& options, Me
     DeferredHost host;
     auto start = [&](std::uint64_t seed) {
         rt = std::make_unique<hrx::Runtime>(platform, HRX_SOURCE_DIR "/assets", seed);
+        movie_read.give_to(*rt);
         const auto& units = hrx::scene_units();
         m.timeline.stamp("scene units made (waited for)");
         hrx::Inspector& inspector = hrx::game::register_game(*rt, game, units);
         m.inspector = &inspector;
         m.timeline.stamp("game code declared");
-        root = rt->start_movie("HRX_Android");
-        m.timeline.stamp("movie loaded, first frame run");
+        root = rt->start_movie(hrx::game::kMovie);
+        m.timeline.stamp("movie checked, frame 1 run");
         std::string error;
         window = hrx::SdlWindow::open(*rt, options, error);
         if (!window) throw std::runtime_error(error);
@@ -285,10 +287,11 @@ int main(int argc, char** argv) {
         std::string scene = args.size() > 3 ? args[3] : "scene_01";
         runs.push_back({args[1] == "scene" ? scene : "", rest_script(args[1], std::atof(args[2].c_str()))});
     } else runs = hrx::test::win_path_runs(HRX_SOURCE_DIR "/tests/scenes");
-    // As the game starts: its scene units made meanwhile, then the display
-    // system, then the sound device.
+    // As the game starts: its scene units made and its movie read meanwhile,
+    // then the display system, then the sound device.
     m.timeline.stamp("main entered");
     hrx::start_making_scene_units();
+    hrx::MovieReadAhead movie_read(HRX_SOURCE_DIR "/assets", hrx::game::kMovie);
     std::string no_window;
     if (!hrx::start_video("bench_sdl_play", no_window)) {
         std::cerr << no_window << '\n';
@@ -297,7 +300,7 @@ int main(int argc, char** argv) {
     m.timeline.stamp("display system started");
     auto began = Clock::now();
     for (const auto& run : runs)
-        if (int code = play(run, options, m)) return code;
+        if (int code = play(run, options, movie_read, m)) return code;
     double wall = std::chrono::duration<double>(Clock::now() - began).count();
 
     std::printf("%-10s %8s %10s %9s %9s %9s %9s %9s %10s %9s %8s %7s\n", "part", "play s", "CPU ms/s", "median", "p99",

@@ -607,5 +607,50 @@ TEST(BrokenMovies, TheRuntimeReportsThemWithoutStartingAnything) {
     EXPECT_NE(error.find("root class \"NOPE\""), std::string::npos) << error;
 }
 
+// A movie read beforehand (on another thread while a program waits) is
+// checked against the code registered when it loads, as a movie read then
+// would be; its faults come as they would; a later runtime reads the files.
+TEST(BrokenMovies, AMovieReadBeforehandIsCheckedAgainstItsCodeAtLoad) {
+    MovieFolder folder("beforehand");
+    folder.write(base_files(base_library()));
+    const std::string assets = folder.dir().parent_path().string(), name = folder.dir().filename().string();
+    HeadlessPlatform platform;
+    struct Case {
+        const char* what;
+        std::function<Movie()> read;
+        std::string wanted_label;
+        const char* fault;  // "" when it starts
+    };
+    const Case cases[] = {
+        {"read whole", [&] { return read_movie(movie_folder(assets, name)); }, "go", ""},
+        {"the code needs a label the art lacks", [&] { return read_movie(movie_folder(assets, name)); }, "gone",
+         "no label \"gone\""},
+        {"the read failed", []() -> Movie { throw MovieError({"library.json: not valid JSON"}); }, "go",
+         "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        Runtime rt(platform, assets, 1);
+        auto code = std::make_shared<MovieCode>(name);
+        code->need_label("ROOT", c.wanted_label);
+        rt.register_code(code);
+        int reads = 0;
+        rt.take_movie_read(name, [&] {
+            ++reads;
+            return c.read();
+        });
+        std::string fault;
+        try {
+            rt.start_movie(name);
+        } catch (const MovieError& e) {
+            fault = e.faults().front();
+        }
+        EXPECT_EQ(reads, 1) << c.what;
+        if (*c.fault) EXPECT_NE(fault.find(c.fault), std::string::npos) << c.what << ": " << fault;
+        else EXPECT_EQ(fault, "") << c.what;
+    }
+    Runtime later(platform, assets, 1);
+    EXPECT_NO_THROW(later.start_movie(name)) << "reads its files itself";
+}
+
 }  // namespace
 }  // namespace hrx::test
