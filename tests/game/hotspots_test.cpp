@@ -29,10 +29,8 @@ const fs::path kScenes = HRX_SOURCE_DIR "/tests/scenes";
 
 using Strings = std::vector<std::string>;
 
-// Stage pixels across the smallest thing a finger is asked to tap; the one
-// thing left narrower is the dagger the horse guard drops, lying flat.
+// Stage pixels across the smallest thing a finger is asked to tap.
 constexpr double kFinger = 56;
-const Strings kNarrower = {"s6_horseguard_anim"};
 
 bool under(const std::string& path, const std::string& ancestor) {
     return path == ancestor || path.rfind(ancestor + ".", 0) == 0;
@@ -101,8 +99,7 @@ void expect_marks_are_the_reach(GameFixture& s, const std::string& overlay, cons
             << path << " is marked where a tap reaches " << reached;
         EXPECT_FALSE(always_at_hand(path)) << path;
         const nlohmann::json box = s.get(path)["bounds"];
-        const bool narrower = std::find(kNarrower.begin(), kNarrower.end(), path) != kNarrower.end();
-        EXPECT_TRUE(narrower || (box[2].get<double>() >= kFinger && box[3].get<double>() >= kFinger))
+        EXPECT_TRUE(box[2].get<double>() >= kFinger && box[3].get<double>() >= kFinger)
             << path << " is " << box[2] << " by " << box[3] << ", smaller than a finger";
         if (!overlay.empty()) {
             EXPECT_TRUE(under(path, overlay)) << path << " is marked under " << overlay;

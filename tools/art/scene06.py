@@ -678,6 +678,9 @@ def scene(lib):
         zone("ha_s6_crab", STONE_AT[0] - 6, STONE_AT[1] - 22, 80, 60),
         zone("ha_s6_key1_anim", KEY_LANDS[0], KEY_LANDS[1] - 6, 80, 60),
         zone("ha_s6_arrow_anim", ROPE_TOP[0], (ROPE_TOP[1] + GROUND_Y) / 2, 70, GROUND_Y - ROPE_TOP[1] + 20),
+        # The horse guard dozing, clear of the horse's head; then the dagger he drops.
+        zone("ha_s6_horseguard_anim", HORSEGUARD_AT[0] + 10, GROUND_Y - 95, 80, 200),
+        zone("ha_s6_dagger", HORSEGUARD_AT[0] - 9, GROUND_Y - 25, 96, 64),
     ]
     lib.extend["GameTimeline"] = {"layers": layers}
 

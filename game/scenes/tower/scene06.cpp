@@ -23,11 +23,9 @@ const char* const kBell = "s6_bell";
 const char* const kGuardTimer = "s6_guard_timer";
 const char* const kTicks = "s6_guard_ticks";
 
-const char* const kZones[][2] = {{"ha_s6_arrow_anim", kArrow},
-                                 {"ha_s6_worm", "s6_worm"},
-                                 {"ha_s6_bird", kBird},
-                                 {"ha_s6_crab", "s6_crab"},
-                                 {"ha_s6_key1_anim", kKey}};
+const char* const kZones[][2] = {{"ha_s6_arrow_anim", kArrow}, {"ha_s6_worm", "s6_worm"},
+                                 {"ha_s6_bird", kBird},        {"ha_s6_crab", "s6_crab"},
+                                 {"ha_s6_key1_anim", kKey},    {"ha_s6_horseguard_anim", kHorseGuard}};
 
 // The horse guard's place once his dagger is taken: still his "end".
 constexpr int kDaggerTaken = 24;
@@ -86,6 +84,7 @@ Effects start_state() {
         to(kHero, "no_action"),
         to(kWindow, "guard"),
         to(kHorseGuard, "no_action"),
+        tappable(kHorseGuard),
         show(kHorse),
         to(kHorse, "no_action"),
         to(kDoor, "locked"),
@@ -182,7 +181,7 @@ RuleTable rules() {
         {kHorseGuard,
          pickup_item,
          at_tower && at(kHorseGuard, "end"),
-         {pick_up_panel("s6dagger"), to(kHorseGuard, kDaggerTaken), unbind()}},
+         {pick_up_panel("s6dagger"), to(kHorseGuard, kDaggerTaken), not_tappable(kHorseGuard), unbind()}},
         // use
         {kBird,
          use_inventory_item,
@@ -193,7 +192,9 @@ RuleTable rules() {
         {kHorse,
          use_inventory_item,
          item("s6crab") && hero_at("action2"),
-         {remove_item("s6crab"), plays_from(kHorse, "action1"), plays_from(kHorseGuard, "action1"), unbind()},
+         // Once he runs, only the dagger he drops is left to tap.
+         {remove_item("s6crab"), plays_from(kHorse, "action1"), plays_from(kHorseGuard, "action1"),
+          hit_zone("ha_s6_dagger", kHorseGuard), unbind()},
          {unbind(), lose_after(1500, "s6_horse_startled")}},
         {"s6_vines",
          use_inventory_item,
@@ -244,7 +245,9 @@ SceneUnit scene_06_unit() {
                     {"ha_s6_worm", "HP_ZONE"},
                     {"ha_s6_bird", "HP_ZONE"},
                     {"ha_s6_crab", "HP_ZONE"},
-                    {"ha_s6_key1_anim", "HP_ZONE"}},
+                    {"ha_s6_key1_anim", "HP_ZONE"},
+                    {"ha_s6_horseguard_anim", "HP_ZONE"},
+                    {"ha_s6_dagger", "HP_ZONE"}},
         .children = {{"S6_HERO_ANIM", "hero", "HERO"},
                      {"S6_HORSE_ANIM", "s6_horse", "S6_HORSE"},
                      {"S6_PUZZLE_DOOR", "s6_switch1", "S6_SWITCH"}},

@@ -190,7 +190,8 @@ TEST_F(Scene6, TheHorseGuardRunsToHisEndAndLeavesHisDaggerThereForTheHeroAtTheTo
     s.run("until s6_hero_anim label action4 within 3000");
     play(3, 3);  // the dagger taken, the vine cut and shot up
     EXPECT_EQ(s.label("s6_horseguard_anim"), "end") << "his place, the dagger taken";
-    EXPECT_EQ(s.get("s6_horseguard_anim")["bounds"], nullptr) << "nothing left lying there";
+    EXPECT_FALSE(s.get("s6_horseguard_anim")["tappable"]) << "nothing left lying there";
+    EXPECT_NE(s.run("hit 791 560")["path"], "s6_horseguard_anim") << "where the dagger lay";
     play(4, 7);
     EXPECT_TRUE(s.on_stage("win_panel"));
 }
