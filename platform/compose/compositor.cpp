@@ -500,4 +500,23 @@ void draw(const Target& target, const Rect& clip, const Picture& picture, const 
     }
 }
 
+bool hides(const Picture& picture, const Quad& quad, const Rect& area) {
+    Prepared p;
+    if (area.empty() || !picture.opaque() || !prepare(picture, quad, p)) return false;
+    // Opaque samples put over anything give themselves, bit for bit.
+    if (p.colour != 256 || p.alpha != 256 || p.u.c != 0 || p.v.b != 0) return false;
+    // Unturned, u follows x alone and v follows y alone: the pixels covered
+    // are a rectangle, and v's rows run in one stretch.
+    const int right = area.x + area.w, bottom = area.y + area.h - 1;
+    int first = area.x, last = right;
+    p.u.span(area.y, area.x, right, first, last);
+    if (first != area.x || last != right) return false;
+    for (int y : {area.y, bottom}) {
+        int row_first = area.x, row_last = right;
+        p.v.span(y, area.x, right, row_first, row_last);
+        if (row_first != area.x || row_last != right) return false;
+    }
+    return true;
+}
+
 }  // namespace hrx::compose

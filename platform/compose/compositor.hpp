@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <span>
 #include <utility>
 #include <vector>
@@ -43,8 +45,8 @@ class Picture {
     // for a zero or too large size.
     static Picture from_rgba(const std::uint8_t* bytes, int width, int height, int pitch);
     // A picture whose texels, border included (stride() a row, height() + 2
-    // rows), `fill` writes in place, as when read from a file; empty for a
-    // zero or too large size or when `fill` returns false.
+    // rows), `fill` writes in place, every one of them, as when read from a
+    // file; empty for a zero or too large size or when `fill` returns false.
     static Picture from_texels(int width, int height, bool opaque, const std::function<bool(std::span<Pixel>)>& fill);
 
     int width() const { return width_; }
@@ -79,9 +81,26 @@ class Picture {
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(stride()) + static_cast<std::size_t>(x + 1);
     }
+    // Every texel is written before it is read: new buffers are not cleared
+    // first, which for a picture read from a file would touch its pages twice.
+    template <class T>
+    struct Unset : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = Unset<U>;
+        };
+        template <class U>
+        void construct(U* p) noexcept {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
     int width_ = 0, height_ = 0;
     bool opaque_ = false;
-    std::vector<Pixel> texels_;
+    std::vector<Pixel, Unset<Pixel>> texels_;
     // Row y's runs are runs_[row_runs_[y]] up to runs_[row_runs_[y + 1]],
     // each its end << 2 | its kind; none for an opaque picture.
     std::vector<std::uint32_t> runs_;
@@ -117,5 +136,9 @@ struct Target {
 void fill(const Target& target, const Rect& area, Pixel colour);
 // Draws the quad over what the target holds, only inside `clip`.
 void draw(const Target& target, const Rect& clip, const Picture& picture, const Quad& quad);
+// Whether drawing the quad gives every pixel of `area` a value of its own,
+// whatever was beneath: an opaque picture, neither faded nor shaded nor
+// turned, covering the whole area.
+bool hides(const Picture& picture, const Quad& quad, const Rect& area);
 
 }  // namespace hrx::compose

@@ -19,7 +19,7 @@ std::int64_t area(const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r
 
 // A window surface or screen without alpha leaves its top byte as it likes:
 // what is read back is made opaque.
-constexpr compose::Pixel kBlack = 0xFF000000;
+constexpr compose::Pixel kBlack = kOpaqueBlack;
 
 // "" when `got` and `want` hold the same pixels, else the count and the first.
 std::string differences(const std::vector<compose::Pixel>& got, const std::vector<compose::Pixel>& want, int width,
@@ -167,13 +167,10 @@ StageCanvas::Result StageCanvas::update(Runtime& rt, bool wait) {
     const SDL_Rect all{0, 0, width_, height_};
     const bool whole = compose_whole_ || pixels > kWholeShare * area(all);
     if (whole) {
-        compose_whole(pixels_, width_, height_, drawn_);
+        compose_anew(frame(), drawn_, all);
         last_ = {true, 0, 1, true};
     } else {
-        for (const SDL_Rect& r : regions_) {
-            compose::fill(frame(), {r.x, r.y, r.w, r.h}, kBlack);
-            compose_items(frame(), drawn_, &r);
-        }
+        for (const SDL_Rect& r : regions_) compose_anew(frame(), drawn_, r);
         last_ = {false, static_cast<int>(regions_.size()), static_cast<double>(pixels) / area(all), upload_whole_};
     }
     if (whole || upload_whole_) {

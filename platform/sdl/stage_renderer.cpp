@@ -10,6 +10,7 @@
 #include <iostream>
 #include <mutex>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "platform/imaging/image_decoder.hpp"
@@ -92,13 +93,39 @@ void StageRenderer::forget_pictures() {
 
 bool same_look(const DrawItem& a, const DrawItem& b) { return a.picture_id == b.picture_id && a.quad == b.quad; }
 
-void compose_items(const compose::Target& target, const std::vector<DrawItem>& items, const SDL_Rect* clip) {
-    const compose::Rect all{0, 0, target.width, target.height};
-    const compose::Rect area = clip ? compose::intersect({clip->x, clip->y, clip->w, clip->h}, all) : all;
+namespace {
+
+void draw_items(const compose::Target& target, std::span<const DrawItem> items, const compose::Rect& area) {
     for (const DrawItem& item : items) {
         const compose::Rect b{item.bounds.x, item.bounds.y, item.bounds.w, item.bounds.h};
         if (!compose::intersect(b, area).empty()) compose::draw(target, area, *item.picture, item.quad);
     }
+}
+
+bool contains(const SDL_Rect& outer, const compose::Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+}  // namespace
+
+void compose_items(const compose::Target& target, const std::vector<DrawItem>& items, const SDL_Rect* clip) {
+    const compose::Rect all{0, 0, target.width, target.height};
+    draw_items(target, items, clip ? compose::intersect({clip->x, clip->y, clip->w, clip->h}, all) : all);
+}
+
+void compose_anew(const compose::Target& target, const std::vector<DrawItem>& items, const SDL_Rect& area) {
+    const compose::Rect cut = compose::intersect({area.x, area.y, area.w, area.h}, {0, 0, target.width, target.height});
+    if (cut.empty()) return;
+    std::size_t first = items.size();
+    while (first > 0) {
+        const DrawItem& item = items[first - 1];
+        if (contains(item.bounds, cut) && compose::hides(*item.picture, item.quad, cut)) break;
+        --first;
+    }
+    if (first == 0) compose::fill(target, cut, kOpaqueBlack);
+    else --first;
+    draw_items(target, std::span(items).subspan(first), cut);
 }
 
 void StageRenderer::collect(Runtime& rt, double pixels_per_unit, DrawList& list) {

@@ -40,8 +40,14 @@ struct DrawItem {
 
 bool same_look(const DrawItem& a, const DrawItem& b);
 
+// What the stage is composed over: opaque black.
+inline constexpr compose::Pixel kOpaqueBlack = 0xFF000000;
+
 // Draws the items that touch `clip` (all of them for nullptr), clipped to it.
 void compose_items(const compose::Target& target, const std::vector<DrawItem>& items, const SDL_Rect* clip);
+// Composes `area` anew, as over black: from the topmost item that hides all
+// beneath it there, so neither the black nor what it hides is drawn.
+void compose_anew(const compose::Target& target, const std::vector<DrawItem>& items, const SDL_Rect& area);
 
 // The stage's items bottom to top; `complete` is false while a picture they
 // need is still being rasterised (an item is then missing).

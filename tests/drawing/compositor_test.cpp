@@ -1,7 +1,8 @@
 // The CPU compositor: a quad drawn through many small clips gives the very
 // pixels it gives drawn whole, and only inside its bounds; aligned pictures
 // are copied exactly, filtering premultiplied pixels leaves no dark fringe,
-// opacity and shade scale what they should; broken input draws nothing.
+// opacity and shade scale what they should; broken input draws nothing; an
+// opaque unturned quad tells where it hides all beneath it.
 
 #include "platform/compose/compositor.hpp"
 #include "tests/support/picture_from.hpp"
@@ -256,6 +257,57 @@ TEST(Compositor, RunsAreSkippedCopiedOrBlendedAndFractionsFiltered) {
                 EXPECT_NEAR(channel(f.at(px, py), 8), 20 * ty, 1)
                     << c.x << "," << c.y << " x" << c.scale << " at " << py;
             }
+    }
+}
+
+TEST(Compositor, AnOpaqueUnturnedQuadHidesExactlyTheAreaItCovers) {
+    const Picture opaque = opaque_art(), pic = art();
+    auto with = [](Quad q, auto change) {
+        change(q);
+        return q;
+    };
+    const Quad one_to_one = placed(10, 12, 37, 23, 0, opaque);  // covers x 10 to 46, y 12 to 34
+    struct Case {
+        const char* what;
+        Quad quad;
+        Rect area;
+        bool hides;
+        const Picture* picture = nullptr;  // opaque_art() unless given
+    };
+    const Case cases[] = {
+        {"one to one, its whole rectangle", one_to_one, {10, 12, 37, 23}, true},
+        {"one to one, inside", one_to_one, {20, 20, 5, 5}, true},
+        {"a column short on the left", one_to_one, {9, 12, 38, 23}, false},
+        {"a column short on the right", one_to_one, {10, 12, 38, 23}, false},
+        {"a row short at the top", one_to_one, {10, 11, 37, 24}, false},
+        {"a row short at the bottom", one_to_one, {10, 12, 37, 24}, false},
+        {"scaled up at a fraction", placed(5.5, 4.25, 111, 69, 0, opaque), {6, 5, 109, 67}, true},
+        {"scaled up, a column past its edge", placed(5.5, 4.25, 111, 69, 0, opaque), {5, 4, 112, 69}, false},
+        {"mirrored",
+         with(one_to_one, [](Quad& q) { q.top_left.x = q.bottom_left.x = 47, q.top_right.x = 10; }),
+         {10, 12, 37, 23},
+         true},
+        {"a part of the picture", with(one_to_one, [](Quad& q) { q.u0 = 5, q.u1 = 20; }), {12, 14, 20, 10}, true},
+        {"faded", with(one_to_one, [](Quad& q) { q.alpha = 254; }), {20, 20, 5, 5}, false},
+        {"shaded", with(one_to_one, [](Quad& q) { q.shade = 170; }), {20, 20, 5, 5}, false},
+        {"turned however little", placed(10, 12, 37, 23, 0.01, opaque), {20, 20, 5, 5}, false},
+        {"sheared", with(one_to_one, [](Quad& q) { q.bottom_left.x += 0.5; }), {20, 20, 5, 5}, false},
+        {"a picture with clear and mixed texels", placed(10, 12, 37, 23, 0, pic), {20, 5, 5, 5}, false, &pic},
+        {"an empty area", one_to_one, {20, 20, 0, 5}, false},
+    };
+    for (const Case& c : cases) {
+        const Picture& drawn = c.picture ? *c.picture : opaque;
+        EXPECT_EQ(hides(drawn, c.quad, c.area), c.hides) << c.what;
+        if (!c.hides) continue;
+        // What it hides makes no difference to a single pixel of the area.
+        Frame black(150, 90), noise(150, 90);
+        for (std::size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = std::uint32_t(i * 2654435761u);
+        draw(black.target(), c.area, drawn, c.quad);
+        draw(noise.target(), c.area, drawn, c.quad);
+        int differ = 0;
+        for (int y = c.area.y; y < c.area.y + c.area.h; ++y)
+            for (int x = c.area.x; x < c.area.x + c.area.w; ++x) differ += black.at(x, y) != noise.at(x, y);
+        EXPECT_EQ(differ, 0) << c.what << ": pixels that show what is beneath";
     }
 }
 
