@@ -161,7 +161,7 @@ std::vector<std::string> MovieCode::check(const Movie& movie) const {
             out.push_back(file + ": " + (who.empty() ? "" : who + ": ") + "sound " + sound + ": missing");
     for (auto& need : paths_)
         if (std::string why = path_fault(movie, named, need); !why.empty())
-            out.push_back(file + ": " + need.who + ": " + why);
+            out.push_back(file + ": " + (need.who ? *need.who : "") + ": " + why);
     for (auto& line : faults_) out.push_back(line);
     for (auto& extra : extra_checks_)
         for (auto& line : extra(movie)) out.push_back(line);

@@ -4,6 +4,7 @@
 // frame, and the declarations of what it relies on, checked against the art
 // when the movie loads.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,9 +39,9 @@ class MovieCode {
     struct PathNeed {
         std::string root_cls;
         std::string path;
-        std::string label;  // "" for none
-        int frame = 0;      // 0 for none
-        std::string who;
+        std::string label;                       // "" for none
+        int frame = 0;                           // 0 for none
+        std::shared_ptr<const std::string> who;  // shared by the needs of one row
     };
     void need_path(PathNeed need);
     // A check of files beside the art (texts, say), run with the art's checks.
@@ -76,7 +77,7 @@ class MovieCode {
     std::map<std::string, Needs> needs_;
     std::map<std::pair<std::string, int>, FrameScript> scripts_;
     std::map<std::string, std::string> sounds_;  // sound -> who needs it
-    std::vector<PathNeed> paths_;
+    std::deque<PathNeed> paths_;                 // tens of thousands, kept where they are made
     std::vector<ExtraCheck> extra_checks_;
     std::vector<std::string> faults_;
     ArtText art_text_;

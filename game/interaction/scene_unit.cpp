@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <set>
 
 #include "engine/clip.hpp"
@@ -19,9 +20,13 @@ using Kind = Name::Kind;
 struct Scope {
     std::string root_cls;
     std::string path;
-    std::string who;         // the unit and the row, for the report
+    // The unit and the row, for the report: shared by the row's names, of
+    // which a unit has thousands.
+    std::shared_ptr<const std::string> who;
     std::string puzzle_cls;  // what part() names: the puzzle of the row, if any
 };
+
+std::shared_ptr<const std::string> said(std::string who) { return std::make_shared<const std::string>(std::move(who)); }
 
 std::string joined(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
@@ -52,10 +57,23 @@ class NameCheck {
     void check(const Names& names, const Scope& scope) {
         for (const Name& n : names) check(n, scope);
     }
+    // The names of each effect in turn, as names_of() lists them, without
+    // copying them into one list first: a unit has thousands.
+    void check(const Effects& effects, const Scope& scope) {
+        for (const Effect& e : effects) check(e.names(), scope);
+    }
+    // As Rule::names() lists them.
+    void check(const Rule& rule, const Scope& scope) {
+        check(rule.otherwise, scope);
+        for (const Branch& b : rule.branches) {
+            check(b.when.names(), scope);
+            check(b.then, scope);
+        }
+    }
 
     // Where a rule's names are said: its object's path, which may start at a
     // field holding a puzzle clip ("s10_discs_puzzle.s10_key").
-    Scope rule_scope(const std::string& object, const std::string& who) const {
+    Scope rule_scope(const std::string& object, const std::shared_ptr<const std::string>& who) const {
         std::string first = object.substr(0, object.find('.'));
         auto p = puzzles_.find(first);
         if (first == object || p == puzzles_.end()) return {kRootClass, object, who};
@@ -86,7 +104,7 @@ class NameCheck {
             case Kind::lose_cause: return declared(listed(unit_.texts.lose_causes, n.value), "lose cause", n, scope);
             case Kind::message: return declared(listed(unit_.texts.messages, n.value), "message line", n, scope);
             case Kind::places_in_list: return need_places(n, scope);
-            case Kind::sound: return code_.need_sound(n.value, scope.who);
+            case Kind::sound: return code_.need_sound(n.value, *scope.who);
         }
     }
 
@@ -104,13 +122,13 @@ class NameCheck {
         auto start = starts_.find(n.value);
         if (start == starts_.end()) return;
         const StateField& f = *start->second;
-        const Scope in_list{scope.root_cls, scope.path, scope.who + " (list " + f.name + ")", scope.puzzle_cls};
+        const Scope in_list{scope.root_cls, scope.path, said(*scope.who + " (list " + f.name + ")"), scope.puzzle_cls};
         for (const std::string& label : std::set<std::string>(f.list.begin(), f.list.end()))
             if (!label.empty()) need(n, in_list, label, 0);
         for (long long frame : std::set<long long>(f.numbers.begin(), f.numbers.end())) {
             if (frame == 0) continue;
             if (frame >= 1 && frame <= std::numeric_limits<int>::max()) need(n, in_list, "", static_cast<int>(frame));
-            else code_.fault(in_list.who + ": " + std::to_string(frame) + " is no frame");
+            else code_.fault(*in_list.who + ": " + std::to_string(frame) + " is no frame");
         }
     }
 
@@ -121,7 +139,7 @@ class NameCheck {
     }
 
     void declared(bool ok, const char* what, const Name& n, const Scope& scope) {
-        if (!ok) code_.fault(scope.who + ": " + what + " \"" + n.value + "\" is not declared by the unit");
+        if (!ok) code_.fault(*scope.who + ": " + what + " \"" + n.value + "\" is not declared by the unit");
     }
 
     // The object a name means: below the scope's self, below GameTimeline,
@@ -134,7 +152,7 @@ class NameCheck {
         std::string root = scope.root_cls, path = joined(scope.path, n.ref.path);
         if (n.ref.base == Ref::Base::puzzle) {
             if (scope.puzzle_cls.empty())
-                return code_.fault(scope.who + ": part \"" + n.ref.path + "\" outside a puzzle");
+                return code_.fault(*scope.who + ": part \"" + n.ref.path + "\" outside a puzzle");
             root = scope.puzzle_cls;
             path = n.ref.path;
         }
@@ -203,21 +221,20 @@ void declare_art(MovieCode& code, const std::vector<Object>& objects, const std:
 void declare_frames(MovieCode& code, Game& g, const std::vector<FrameRow>& rows, NameCheck& names,
                     const std::string& unit, const std::string& puzzle_cls = "") {
     for (const FrameRow& row : rows) {
-        names.check(names_of(row.effects), {row.cls, "", frame_who(unit, row), puzzle_cls});
-        Effects effects = row.effects;
-        code.frame_script(row.cls, row.frame, [&g, effects](Clip& c) { apply(g, c, effects); });
+        names.check(row.effects, {row.cls, "", said(frame_who(unit, row)), puzzle_cls});
+        code.frame_script(row.cls, row.frame, [&g, effects = row.effects](Clip& c) { apply(g, c, effects); });
     }
 }
 
 void declare_rule_table(MovieCode& code, Game& g, const SceneUnit& unit, NameCheck& names) {
     for (std::size_t i = 0; i < unit.rules.size(); ++i) {
         const Rule& r = unit.rules[i];
-        std::string who = rule_who(unit.id, i, r);
+        auto who = said(rule_who(unit.id, i, r));
         names.check({{Kind::object, r.object}}, {kRootClass, "", who});
-        names.check(r.names(), names.rule_scope(r.object, who));
+        names.check(r, names.rule_scope(r.object, who));
         for (std::size_t j = 0; j < i; ++j)
             if (unit.rules[j].object == r.object && std::string(unit.rules[j].verb.name) == r.verb.name)
-                code.fault(who + ": a second " + r.verb.name + " rule for \"" + r.object + "\"");
+                code.fault(*who + ": a second " + r.verb.name + " rule for \"" + r.object + "\"");
     }
     declare_rules(g, unit.id, unit.rules);
 }
@@ -233,8 +250,8 @@ void declare_puzzle(MovieCode& code, Game& g, const PuzzleUnit& p, NameCheck& na
     declare_frames(code, g, rows, names, unit, p.host.cls);
     // A clip that closes itself applies its solve's consequences as itself.
     std::string solved_by = p.host.kind == PuzzleKind::closes_itself ? "" : "solved_puzzle_btn";
-    names.check(names_of(p.host.solved), {p.host.cls, solved_by, who + " solved", p.host.cls});
-    names.check(names_of(p.host.closed), {p.host.cls, "close_btn", who + " closed", p.host.cls});
+    names.check(p.host.solved, {p.host.cls, solved_by, said(who + " solved"), p.host.cls});
+    names.check(p.host.closed, {p.host.cls, "close_btn", said(who + " closed"), p.host.cls});
     host_puzzle(code, g, p.host);
     g.hosted_clips.push_back({p.host.field, p.host.cls});
 }
@@ -294,7 +311,7 @@ void declare_unit(MovieCode& code, Game& g, const SceneUnit& unit) {
                                                             {"on_enter", &unit.on_enter},
                                                             {"after_enter", &unit.after_enter},
                                                             {"instructions_closed", &unit.instructions_closed}};
-    for (auto& [step, effects] : steps) names.check(names_of(*effects), {kRootClass, "", unit.id + " " + step});
+    for (auto& [step, effects] : steps) names.check(*effects, {kRootClass, "", said(unit.id + " " + step)});
     for (const StateField& f : unit.state)
         if (f.reset == StateField::Reset::game_start) set_start(g, f);
     g.scenes.push_back(entry_of(unit));
