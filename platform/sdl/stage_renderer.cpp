@@ -25,10 +25,10 @@ namespace {
 // every frame (a counter) would otherwise pile up. Pictures of a movie's
 // timeline go once it leaves the frame that drew them (a scene that was
 // left); pictures of what code put over the timeline (panels) stay for this
-// many draws unused; all unused ones go once the pixels pass the budget.
+// many draws unused; past the budget (StageRenderer::kPictureBudget), the
+// unused ones used longest ago go first.
 constexpr std::int64_t kKeepUnusedGraphicDraws = 240;
 constexpr std::int64_t kKeepUnusedTextDraws = 24;
-constexpr std::int64_t kGraphicPixelBudget = 8 * 1024 * 1024;
 // A pressed object's colours are scaled by this, out of 255. An invisible
 // tap target (a hit zone over drawn art) shows its press as a shadow instead.
 constexpr std::uint8_t kPressedShade = 170;
@@ -84,6 +84,14 @@ StageRenderer::StageRenderer(std::string font_path, int worker_threads, std::fun
 StageRenderer::~StageRenderer() {
     workers_.reset();
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+void StageRenderer::keep_pictures_up_to(std::int64_t pixels) { picture_budget_ = pixels; }
+
+std::int64_t StageRenderer::pixels_kept() const {
+    std::int64_t pixels = 0;
+    for (auto& [key, t] : graphics_) pixels += static_cast<std::int64_t>(t.width) * t.height;
+    return pixels;
 }
 
 void StageRenderer::forget_pictures() {
@@ -367,15 +375,23 @@ void StageRenderer::evict_unused() {
     };
     auto unused = [this](const Stored& t) { return t.last_used < draw_count_; };
     drop(texts_, [this](const Stored& t) { return draw_count_ - t.last_used > kKeepUnusedTextDraws; });
-    std::int64_t pixels = 0;
-    for (auto& [key, t] : graphics_) pixels += static_cast<std::int64_t>(t.width) * t.height;
-    if (pixels > kGraphicPixelBudget) return drop(graphics_, unused);
     drop(graphics_, [&](const Stored& t) {
         if (!unused(t)) return false;
         if (t.shell) return draw_count_ - t.last_used > kKeepUnusedGraphicDraws;
         auto root = t.page.lock();
         return !root || root->current_frame() != t.page_frame || !root->on_stage();
     });
+    std::int64_t pixels = pixels_kept();
+    if (pixels <= picture_budget_) return;
+    oldest_.clear();
+    for (auto it = graphics_.begin(); it != graphics_.end(); ++it)
+        if (unused(it->second)) oldest_.push_back(it);
+    std::sort(oldest_.begin(), oldest_.end(), [](auto a, auto b) { return a->second.last_used < b->second.last_used; });
+    for (auto it : oldest_) {
+        if (pixels <= picture_budget_) break;
+        pixels -= static_cast<std::int64_t>(it->second.width) * it->second.height;
+        graphics_.erase(it);
+    }
 }
 
 }  // namespace hrx

@@ -79,8 +79,16 @@ class StageRenderer {
     // Lets go of every kept picture (the system is short of memory); they
     // come back as they are drawn.
     void forget_pictures();
-    // Rasterised graphics held in the cache now.
+    // Rasterised graphics held in the cache now, and their pixels.
     std::size_t pictures_kept() const { return graphics_.size(); }
+    std::int64_t pixels_kept() const;
+
+    // Pictures not drawn now are kept while all kept pictures hold at most
+    // this many pixels (a 960 by 640 stage is 0.6 million). Pictures met
+    // again come back from the disk cache at memory speed, so a small
+    // working set is enough.
+    static constexpr std::int64_t kPictureBudget = 2 * 1024 * 1024;
+    void keep_pictures_up_to(std::int64_t pixels);
 
   private:
     struct Stored {
@@ -126,6 +134,8 @@ class StageRenderer {
     std::int64_t draw_count_ = 0;
     std::uint64_t next_picture_ = 1;
     std::map<GraphicKey, Stored> graphics_;
+    std::int64_t picture_budget_ = kPictureBudget;
+    std::vector<std::map<GraphicKey, Stored>::iterator> oldest_;  // kept so that evicting allocates nothing
     std::map<std::string, Stored> texts_;
     std::string text_key_;  // kept so that looking a text up allocates nothing
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;

@@ -302,6 +302,50 @@ TEST(PictureCache, KeepsWhatTheShellDrewAndLetsGoOfAFrameTheTimelineLeft) {
         << "the button's and the bell's pictures go, the panel's stays";
 }
 
+TEST(PictureCache, PastTheBudgetTheUnusedPicturesUsedLongestAgoGoFirst) {
+    HeadlessPlatform platform({}, "x86_64");
+    TestbedState state;
+    Runtime rt(platform, HRX_TEST_DATA, 3);
+    rt.register_code(make_testbed_code(state));
+    auto root = rt.start_movie("test_movie");
+    root->goto_and_stop(2);
+    Canvas canvas(rt);
+    ASSERT_TRUE(canvas.check(rt, "at start"));
+    const std::size_t timeline = canvas.stage->pictures_kept();
+    const std::int64_t drawn = canvas.stage->pixels_kept();
+
+    // Three panels, each a picture of its own size.
+    std::vector<std::shared_ptr<Clip>> panels;
+    std::vector<std::int64_t> pixels;
+    for (auto [sx, sy] : {std::pair{2.5, 1.5}, {2.0, 2.0}, {3.0, 1.0}}) {
+        const std::int64_t before = canvas.stage->pixels_kept();
+        panels.push_back(rt.create_clip(*rt.movie("test_movie"), "BUTTON"));
+        panels.back()->set_scale(sx, sy);
+        root->add_child(panels.back());
+        ASSERT_TRUE(canvas.check(rt, "a panel added"));
+        pixels.push_back(canvas.stage->pixels_kept() - before);
+        ASSERT_GT(pixels.back(), 0);
+    }
+    ASSERT_NE(pixels[0], pixels[2]);
+    canvas.stage->keep_pictures_up_to(drawn + pixels[1] + pixels[2]);
+    for (auto& panel : panels) {  // taken away in turn: the first is unused longest
+        root->remove_child(*panel);
+        ASSERT_TRUE(canvas.check(rt, "a panel taken away"));
+    }
+    EXPECT_EQ(canvas.stage->pictures_kept(), timeline + 2);
+    EXPECT_EQ(canvas.stage->pixels_kept(), drawn + pixels[1] + pixels[2]) << "the first panel's picture went";
+
+    root->clip("button")->set_visible(false);  // unused now, but the newest of the unused
+    canvas.stage->keep_pictures_up_to(drawn);
+    ASSERT_TRUE(canvas.check(rt, "the button hidden, a budget of what the timeline drew"));
+    EXPECT_EQ(canvas.stage->pictures_kept(), timeline) << "both panels went, the button's picture stays";
+
+    canvas.stage->keep_pictures_up_to(0);
+    ASSERT_TRUE(canvas.check(rt, "no budget"));
+    EXPECT_EQ(canvas.stage->pictures_kept(), timeline - 1) << "the pictures drawn stay, whatever the budget";
+    EXPECT_EQ(canvas.first_difference, "");
+}
+
 TEST(DamageRegions, MergeOverlappingAndNearbyKeepFarApartCutToTheStage) {
     const SDL_Rect stage{0, 0, 960, 640};
     struct Case {
