@@ -101,16 +101,44 @@ const ClipClass* walk_path(const Movie& movie, NamedChildren& named, const std::
     return at;
 }
 
-std::string path_fault(const Movie& movie, NamedChildren& named, const MovieCode::PathNeed& need) {
+// Where each path leads, walked once: the rows of a scene name the same
+// objects again and again.
+class WalkedPaths {
+  public:
+    WalkedPaths(const Movie& movie, NamedChildren& named) : movie_(movie), named_(named) {}
+    const ClipClass* walk(const std::string& root, const std::string& path, std::string& why) {
+        key_.assign(root).append(1, '\n').append(path);
+        auto found = walked_.find(key_);
+        if (found == walked_.end()) {
+            Walked w;
+            w.cls = walk_path(movie_, named_, root, path, w.why);
+            found = walked_.emplace(key_, std::move(w)).first;
+        }
+        why = found->second.why;
+        return found->second.cls;
+    }
+
+  private:
+    struct Walked {
+        const ClipClass* cls = nullptr;
+        std::string why;
+    };
+    const Movie& movie_;
+    NamedChildren& named_;
+    std::string key_;
+    std::unordered_map<std::string, Walked> walked_;
+};
+
+std::string path_fault(WalkedPaths& paths, const MovieCode::PathNeed& need) {
     std::string why;
-    const ClipClass* cls = walk_path(movie, named, need.root_cls, need.path, why);
-    const std::string what = need.path.empty() ? need.root_cls : "\"" + need.path + "\"";
-    if (!cls && why.empty() && (!need.label.empty() || need.frame)) return what + " is a text field";
+    const ClipClass* cls = paths.walk(need.root_cls, need.path, why);
+    auto what = [&] { return need.path.empty() ? need.root_cls : "\"" + need.path + "\""; };
+    if (!cls && why.empty() && (!need.label.empty() || need.frame)) return what() + " is a text field";
     if (!cls) return why;
     if (!need.label.empty() && !cls->frame_of(need.label))
-        return what + " (" + cls->name + ") has no label \"" + need.label + "\"";
+        return what() + " (" + cls->name + ") has no label \"" + need.label + "\"";
     if (need.frame > cls->frames)
-        return what + " (" + cls->name + ") has " + std::to_string(cls->frames) + " frames, not frame " +
+        return what() + " (" + cls->name + ") has " + std::to_string(cls->frames) + " frames, not frame " +
                std::to_string(need.frame);
     return "";
 }
@@ -159,8 +187,9 @@ std::vector<std::string> MovieCode::check(const Movie& movie) const {
     for (auto& [sound, who] : sounds_)
         if (!movie.sounds.count(sound))
             out.push_back(file + ": " + (who.empty() ? "" : who + ": ") + "sound " + sound + ": missing");
+    WalkedPaths walked(movie, named);
     for (auto& need : paths_)
-        if (std::string why = path_fault(movie, named, need); !why.empty())
+        if (std::string why = path_fault(walked, need); !why.empty())
             out.push_back(file + ": " + (need.who ? *need.who : "") + ": " + why);
     for (auto& line : faults_) out.push_back(line);
     for (auto& extra : extra_checks_)
