@@ -21,15 +21,17 @@ namespace {
 
 // The text table of every shipped language holds every key the scenes need,
 // and, but for English, the art's words.
-std::vector<std::string> check_texts(const Game& g, const Movie& movie) {
+std::vector<std::string> check_texts(Game& g, const Movie& movie) {
     std::vector<std::string> faults;
     for (const std::string& language : shipped_languages()) {
         const std::string file = text_file(g.rt.assets_dir(), language);
         GameTexts texts = read_game_texts(file, text_needs(g.scenes), faults);
-        if (language == kEnglish) continue;
-        std::map<std::string, std::string> given;
-        for (const std::string& key : texts.art_texts.keys()) given[key] = texts.art_texts.get(key);
-        for (auto& f : check_art_texts(movie, file, given)) faults.push_back(std::move(f));
+        if (language != kEnglish) {
+            std::map<std::string, std::string> given;
+            for (const std::string& key : texts.art_texts.keys()) given[key] = texts.art_texts.get(key);
+            for (auto& f : check_art_texts(movie, file, given)) faults.push_back(std::move(f));
+        }
+        g.texts_read_at_load[language] = std::move(texts);
     }
     return faults;
 }

@@ -78,6 +78,9 @@ class Game : public Inspector {
     // (game/shell/language.hpp).
     std::string language = "en";
     GameTexts texts;
+    // The tables of each shipped language as the load's check read them,
+    // taken by the first load of the texts instead of reading them again.
+    std::map<std::string, GameTexts> texts_read_at_load;
     TextTable& dialogue_array = texts.dialogue_array;
     TextTable& inventory_item_info = texts.inventory_item_info;
     TextTable& scene_title_array = texts.scene_title_array;

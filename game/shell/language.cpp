@@ -35,9 +35,14 @@ void load_texts(Game& g) {
     std::vector<std::string> faults;
     const TextNeeds needs = text_needs(g.scenes);
     const AssetFiles& files = g.rt.platform().asset_files();
-    GameTexts texts = read_game_texts(text_file(g.rt.assets_dir(), kEnglish), needs, faults, files);
-    if (g.language != kEnglish)
-        overlay_texts(texts, read_game_texts(text_file(g.rt.assets_dir(), g.language), needs, faults, files));
+    auto read = [&](const std::string& language) {
+        auto checked = g.texts_read_at_load.find(language);
+        if (checked != g.texts_read_at_load.end()) return std::move(checked->second);
+        return read_game_texts(text_file(g.rt.assets_dir(), language), needs, faults, files);
+    };
+    GameTexts texts = read(kEnglish);
+    if (g.language != kEnglish) overlay_texts(texts, read(g.language));
+    g.texts_read_at_load.clear();
     g.texts = std::move(texts);
     for (auto& f : faults) g.rt.report_fault(f);
     retitle_art(g);
