@@ -1,6 +1,5 @@
 #include "game/shell/text_fit.hpp"
 
-#include <cstdio>
 #include <optional>
 
 #include "engine/platform.hpp"
@@ -8,6 +7,7 @@
 #include "game/shell/flow.hpp"
 #include "game/shell/game.hpp"
 #include "game/shell/language.hpp"
+#include "game/text_measure.hpp"
 
 namespace hrx::game {
 
@@ -90,18 +90,12 @@ std::optional<TextStyle> field_style(const Movie& movie, const std::string& cls,
     return std::nullopt;
 }
 
-std::string code_point(char32_t c) {
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-    return name;
-}
-
 struct Fitter {
     const Movie& movie;
     TextMeter& meter;
     std::vector<std::string> faults;
 
-    // `where` names the text ("fr.json: ui \"retry\""), `field` the field.
+    // `where` names the text ("fr.json: ui \"retry\""), `path` the field under `cls`.
     void fit(const std::string& where, const std::string& text, const std::string& cls, const std::string& path) {
         const std::string field = cls + "." + path;
         std::optional<TextStyle> style = field_style(movie, cls, path);
@@ -109,19 +103,7 @@ struct Fitter {
             faults.push_back(where + ": no text field " + field + " in the art to measure it in");
             return;
         }
-        std::optional<TextExtent> e = meter.measure(*style, text);
-        if (!e) {
-            faults.push_back(where + ": cannot be measured: the font cannot be read");
-            return;
-        }
-        for (char32_t c : e->missing) faults.push_back(where + ": the font has no glyph for " + code_point(c));
-        if (e->widest_word > style->width)
-            faults.push_back(where + " is wider than " + field + ": a word of " +
-                             std::to_string(static_cast<int>(e->widest_word)) + " px in a field of " +
-                             std::to_string(static_cast<int>(style->width)));
-        if (e->height > style->height)
-            faults.push_back(where + " has more lines than " + field + " holds: " + std::to_string(e->lines) +
-                             " lines, it holds " + std::to_string(e->lines_held));
+        for (auto& f : fit_faults(meter, where, text, field, *style)) faults.push_back(std::move(f));
     }
 
     void fit_language(const std::string& language, const std::string& file, const GameTexts& texts) {
@@ -139,14 +121,10 @@ struct Fitter {
                 fit(in + "ui \"" + key + "\" line " + std::to_string(i + 1), lines[i], captions[page],
                     "line" + std::to_string(i + 1));
         }
-        for (const auto& [key, words] : art_words(movie)) {
-            const std::size_t dot = key.find('.');
-            const std::string cls = key.substr(0, dot), path = key.substr(dot + 1);
-            if (language == kEnglish)
-                fit(movie.find_class(cls)->file + ": (en) \"" + key + "\"", words.text, cls, path);
-            else if (texts.art_texts.has(key))
-                fit(in + "art_texts \"" + key + "\"", texts.art_texts.get(key), cls, path);
-        }
+        std::map<std::string, std::string> given;
+        for (const std::string& key : texts.art_texts.keys()) given[key] = texts.art_texts.get(key);
+        for (auto& f : art_words_that_overflow(meter, movie, language, file, language == kEnglish ? nullptr : &given))
+            faults.push_back(std::move(f));
     }
 };
 

@@ -406,8 +406,8 @@ TEST(Launcher, WithoutABrowserTheLinkButtonsShowTheirAddressUntilClosed) {
         const char* button;
         double width;
         const char* address;
-    } cases[] = {{"wt_btn", 186, "https://video.example.com/watch?v=hrx-walkthrough"},
-                 {"store_btn", 110, "https://play.example.com/store/apps/dev?id=4711"}};
+    } cases[] = {{"wt_btn", 164, "https://video.example.com/watch?v=hrx-walkthrough"},
+                 {"store_btn", 136, "https://play.example.com/store/apps/dev?id=4711"}};
     for (const Case& c : cases) {
         rig.tap_centre_of(*mask.clip(c.button), c.width, 64);
         std::shared_ptr<Clip> note = rig.launcher().link_note;
@@ -425,12 +425,12 @@ TEST(Launcher, TheLinkButtonsOpenTheirPages) {
     Rig rig;
     rig.load();
     Clip& mask = *rig.launcher().mask_screen;
-    rig.tap_centre_of(*mask.clip("wt_btn"), 186, 64);
-    rig.tap_centre_of(*mask.clip("store_btn"), 110, 64);
+    rig.tap_centre_of(*mask.clip("wt_btn"), 164, 64);
+    rig.tap_centre_of(*mask.clip("store_btn"), 136, 64);
     EXPECT_EQ(rig.urls(), (std::vector<std::string>{"https://video.example.com/watch?v=hrx-walkthrough",
                                                     "https://play.example.com/store/apps/dev?id=4711"}));
     EXPECT_FALSE(rig.launcher().link_note) << "a browser took both";
-    rig.tap_centre_of(*mask.clip("free_game_btn"), 186, 64);
+    rig.tap_centre_of(*mask.clip("free_game_btn"), 164, 64);
     EXPECT_EQ(rig.count("popup: ad link opened"), 1);
     Clip* offers = rig.ad("ad_overlays", "offers");
     ASSERT_TRUE(offers);

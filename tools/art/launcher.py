@@ -22,9 +22,11 @@ GAME_X, GAME_W, GAME_H = 75, 810, 540
 BAND_TOP = GAME_H
 
 BANNER_W, BANNER_H = 320, 50
-BUTTON_W, BUTTON_H = 186, 64
-STORE_W = 110            # the store's caption beside its bag, inside the button's round ends
-STORE_X = 12 + BUTTON_W + 8
+BUTTON_W, BUTTON_H = 164, 64
+CAPTION_INSET = 8        # a caption's field stays inside its button's round ends
+EDGE = 10                # from the stage's sides to the outer buttons
+STORE_X = EDGE + BUTTON_W + 6
+STORE_W = (STAGE_W - BANNER_W) // 2 - 4 - STORE_X   # up to the banner: the caption under its bag
 BUTTON_Y = BAND_TOP + (STAGE_H - BAND_TOP - BUTTON_H) // 2
 CLOSE = 70              # the game's own close button, 56 across, with room for its shadow
 
@@ -57,7 +59,7 @@ def draw_frame(lib):
         for i in range(5):
             body += circle(side_x, 60 + i * 105, 9, P["quarters_gold"], sw=2.5)
     # A crest balancing the store button on the other side of the banner.
-    cx, cy = 691, BAND_TOP + 50
+    cx, cy = STAGE_W - (STORE_X + STORE_W // 2), BAND_TOP + 50
     body += path(f"M{cx - 26} {cy - 28} L{cx + 26} {cy - 28} L{cx + 26} {cy + 2} Q{cx + 26} {cy + 22} {cx} {cy + 32} "
                  f"Q{cx - 26} {cy + 22} {cx - 26} {cy + 2} Z", P["quarters_gold"], sw=3)
     body += circle(cx, cy, 10, P["night"], sw=2.5)
@@ -67,9 +69,10 @@ def draw_frame(lib):
 def draw_buttons(lib):
     lib.graphic("wt_btn_bg", BUTTON_W, BUTTON_H, button_body(BUTTON_W, BUTTON_H))
     body = button_body(STORE_W, BUTTON_H, "#b5e3b0", P["go_dark"])
-    # A small shopping bag before the caption.
-    body += path("M16 22 L34 22 L37 40 L13 40 Z", P["white"], sw=2.5)
-    body += path("M20 22 Q25 11 30 22", "none", sw=2.5)
+    # A small shopping bag over the caption.
+    cx = STORE_W / 2
+    body += path(f"M{cx - 8} 11 L{cx + 8} 11 L{cx + 10} 26 L{cx - 10} 26 Z", P["white"], sw=2.5)
+    body += path(f"M{cx - 4.5} 11 Q{cx} 2 {cx + 4.5} 11", "none", sw=2.5)
     lib.graphic("store_btn_bg", STORE_W, BUTTON_H, body)
 
 
@@ -143,7 +146,7 @@ def ad_classes():
 # The launcher's own classes -------------------------------------------------
 
 def launcher_classes():
-    caption = dict(x=0, y=15, w=BUTTON_W, h=30, size=24, bold=True)
+    caption = dict(x=CAPTION_INSET, y=16, w=BUTTON_W - 2 * CAPTION_INSET, h=30, size=22, bold=True)
     return {
         "LauncherTimeline": {"frames": 1, "layers": single(
             key(1, graphic="launcher_backdrop"),
@@ -151,9 +154,9 @@ def launcher_classes():
         "EMPTY_CLIP": {"frames": 1},
         "MASK_SCREEN": {"frames": 1, "layers": single(
             key(1, graphic="mask_frame"),
-            key(1, instance="wt_btn", **{"class": "WT_BTN"}, x=12, y=BUTTON_Y),
+            key(1, instance="wt_btn", **{"class": "WT_BTN"}, x=EDGE, y=BUTTON_Y),
             key(1, instance="store_btn", **{"class": "QUORVEL_BTN_GP"}, x=STORE_X, y=BUTTON_Y),
-            key(1, instance="free_game_btn", **{"class": "WT_BTN"}, x=STAGE_W - 12 - BUTTON_W, y=BUTTON_Y))},
+            key(1, instance="free_game_btn", **{"class": "WT_BTN"}, x=STAGE_W - EDGE - BUTTON_W, y=BUTTON_Y))},
         # One class for both link buttons: a frame per caption.
         "WT_BTN": {"frames": 2, "labels": {"walkthrough": 1, "free_games": 2}, "actions": {"1": "stop", "2": "stop"},
                    "layers": [
@@ -162,7 +165,7 @@ def launcher_classes():
                              text("free_games_caption", "Free games", **caption, frame=2))]},
         "QUORVEL_BTN_GP": {"frames": 1, "layers": single(
             key(1, graphic="store_btn_bg"),
-            text("caption", "Store", 40, 15, STORE_W - 50, 28, size=22, bold=True))},
+            text("caption", "Store", CAPTION_INSET, 28, STORE_W - 2 * CAPTION_INSET, 28, size=22, bold=True))},
         # Where no browser opens a link button's page: its address, to type.
         "LINK_NOTE": {"frames": 1, "layers": single(
             key(1, graphic="ad_dim"),
