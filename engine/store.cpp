@@ -149,7 +149,18 @@ std::optional<std::string> KeyValueStore::get(const std::string& key) const {
     return it->second;
 }
 
-void KeyValueStore::set(const std::string& key, std::string value) { values_[key] = std::move(value); }
+void KeyValueStore::set(const std::string& key, std::string value) {
+    auto found = values_.find(key);
+    if (found != values_.end() && found->second == value) return;
+    std::string& held = values_[key];
+    held = std::move(value);
+    auto [first, last] = watchers_.equal_range(key);
+    for (auto it = first; it != last; ++it) it->second(held);
+}
+
+void KeyValueStore::watch(const std::string& key, std::function<void(const std::string& value)> on_change) {
+    watchers_.emplace(key, std::move(on_change));
+}
 
 bool KeyValueStore::flush() {
     if (!backend_.write(name_, values_)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,7 +16,11 @@ class KeyValueStore {
   public:
     KeyValueStore(StoreBackend& backend, std::string name);
     std::optional<std::string> get(const std::string& key) const;
+    // Calls each watcher of the key with the new value, when it changes.
     void set(const std::string& key, std::string value);
+    // Another part of the program that must follow a setting the moment it
+    // is changed, without asking for it every frame.
+    void watch(const std::string& key, std::function<void(const std::string& value)> on_change);
     bool flush();
     const std::string& name() const { return name_; }
     // Why the saved data could not be read whole when the store was opened;
@@ -27,6 +32,7 @@ class KeyValueStore {
     StoreBackend& backend_;
     std::string name_;
     std::map<std::string, std::string> values_;
+    std::multimap<std::string, std::function<void(const std::string&)>> watchers_;
     std::string read_fault_;
 };
 

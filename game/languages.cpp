@@ -78,6 +78,21 @@ std::map<std::string, ArtWords> art_words(const Movie& movie) {
     return words;
 }
 
+void retitle_fields(DisplayObject& root, const std::map<std::string, ArtWords>& words,
+                    const MovieCode::ArtText& given) {
+    if (root.kind() == ObjectKind::Text) {
+        const Clip* owner = root.parent();
+        if (!owner) return;
+        auto found = words.find(owner->class_name() + "." + root.name());
+        if (found == words.end()) return;
+        const std::string* text = given(owner->class_name(), root.name());
+        static_cast<TextField&>(root).set_text(text ? *text : found->second.text);
+        return;
+    }
+    if (root.kind() != ObjectKind::Clip) return;
+    for (auto& child : static_cast<Clip&>(root).children()) retitle_fields(*child, words, given);
+}
+
 std::vector<std::string> check_art_texts(const Movie& movie, const std::string& file,
                                          const std::map<std::string, std::string>& given) {
     std::vector<std::string> faults;

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/display.hpp"
 #include "engine/movie.hpp"
+#include "engine/movie_code.hpp"
 #include "engine/runtime.hpp"
 
 namespace hrx::game {
@@ -45,6 +47,10 @@ struct ArtWords {
     TextStyle style;   // of the field that shows it
 };
 std::map<std::string, ArtWords> art_words(const Movie& movie);
+
+// The art's text fields under `root` given their words again, after a
+// change of language: `given`'s for each field of `words`, else the art's own.
+void retitle_fields(DisplayObject& root, const std::map<std::string, ArtWords>& words, const MovieCode::ArtText& given);
 
 // A language's art_texts against the art: every word of the art given,
 // every entry of a class the art has naming one of its text fields with

@@ -5,6 +5,7 @@
 
 #include "engine/movie_code.hpp"
 #include "game/languages.hpp"
+#include "game/text_measure.hpp"
 
 namespace hrx {
 
@@ -27,21 +28,11 @@ PlaceholderAdServices::SettingNames setting_names(const LauncherSettings& s) {
     return names;
 }
 
-// The launcher's own words in the player's language, chosen once as it
-// starts (the game's shell tells a damaged setting); every other shipped
-// language is checked for them when the launcher loads.
-void give_art_words(MovieCode& code, Runtime& rt) {
-    const std::string language = game::chosen_language(rt).language;
+// Every other shipped language is checked for the launcher's words when the
+// launcher loads, and the art check measures them in their fields in every
+// language.
+void check_art_words(MovieCode& code, Runtime& rt) {
     const AssetFiles& files = rt.platform().asset_files();
-    if (language != game::kEnglish) {
-        auto words = std::make_shared<const std::map<std::string, std::string>>(
-            game::read_art_texts(game::text_file(rt.assets_dir(), language), files)
-                .value_or(std::map<std::string, std::string>{}));
-        code.art_text([words](const std::string& cls, const std::string& field) -> const std::string* {
-            auto it = words->find(cls + "." + field);
-            return it == words->end() ? nullptr : &it->second;
-        });
-    }
     code.add_check([&rt, &files](const Movie& movie) {
         std::vector<std::string> faults;
         for (const std::string& other : game::shipped_languages()) {
@@ -52,9 +43,60 @@ void give_art_words(MovieCode& code, Runtime& rt) {
         }
         return faults;
     });
+    code.add_art_check([&rt, &files](const Movie& movie) {
+        std::vector<std::string> faults;
+        TextMeter* meter = rt.platform().text_meter();
+        if (!meter) return faults;
+        for (const std::string& each : game::shipped_languages()) {
+            const std::string file = game::text_file(rt.assets_dir(), each);
+            std::optional<std::map<std::string, std::string>> given;
+            if (each != game::kEnglish && !(given = game::read_art_texts(file, files))) continue;
+            for (auto& f : game::art_words_that_overflow(*meter, movie, each, file, given ? &*given : nullptr))
+                faults.push_back(std::move(f));
+        }
+        return faults;
+    });
+}
+
+// A field's word in `words`, nullptr for the art's own.
+MovieCode::ArtText looking_in(std::shared_ptr<const std::map<std::string, std::string>> words) {
+    return [words = std::move(words)](const std::string& cls, const std::string& field) -> const std::string* {
+        auto it = words->find(cls + "." + field);
+        return it == words->end() ? nullptr : &it->second;
+    };
+}
+
+std::map<std::string, std::string> words_of(Runtime& rt, const std::string& language) {
+    if (language == game::kEnglish) return {};
+    return game::read_art_texts(game::text_file(rt.assets_dir(), language), rt.platform().asset_files())
+        .value_or(std::map<std::string, std::string>{});
 }
 
 }  // namespace
+
+// The player's language as the launcher starts (the game's shell tells a
+// damaged setting), then each language the main menu's button switches to,
+// at once: the button writes it to the settings store, which tells us.
+void FreeEdition::give_art_words(MovieCode& code, Runtime& rt) {
+    *words_ = words_of(rt, game::chosen_language(rt).language);
+    code.art_text(looking_in(words_));
+    std::weak_ptr<bool> alive = alive_;
+    rt.open_store(game::kSettingsStore).watch(game::kLanguageKey, [this, alive, &rt](const std::string&) {
+        if (alive.lock()) follow_language(rt, game::chosen_language(rt).language);
+    });
+    check_art_words(code, rt);
+}
+
+void FreeEdition::follow_language(Runtime& rt, const std::string& language) {
+    const MovieInstance* movie = rt.movie(launcher_movie_name);
+    if (!movie) return;
+    *words_ = words_of(rt, language);
+    const auto words = game::art_words(movie->movie());
+    const MovieCode::ArtText given = looking_in(words_);
+    game::retitle_fields(rt.stage(), words, given);
+    if (launcher_.link_note) game::retitle_fields(*launcher_.link_note, words, given);
+    for (Clip* view : ads_.views()) game::retitle_fields(*view, words, given);
+}
 
 FreeEdition::FreeEdition(Runtime& rt, LauncherSettings settings)
     : ads_(rt, launcher_movie_name, settings.placeholder_ads, setting_names(settings)),

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "game/launcher/launcher_timeline.hpp"
@@ -36,9 +37,19 @@ class FreeEdition : public Inspector {
     }
 
   private:
+    // The launcher's words ("CLASS.field" to text) in the player's language:
+    // none in English, where the art's own show.
+    using Words = std::map<std::string, std::string>;
+    void give_art_words(MovieCode& code, Runtime& rt);
+    // The words of `language`, given to the launcher's fields already made.
+    void follow_language(Runtime& rt, const std::string& language);
+
     PlaceholderAdServices ads_;
     LauncherTimeline launcher_;
     const Inspector* game_ = nullptr;
+    std::shared_ptr<Words> words_ = std::make_shared<Words>();
+    // The settings store's watcher may outlive us in the runtime; it checks this first.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // How a program registers a movie's code with a runtime and learns what the

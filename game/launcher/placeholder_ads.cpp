@@ -240,6 +240,12 @@ std::shared_ptr<Clip> PlaceholderAdServices::ad_view(const std::string& cls, con
     return view;
 }
 
+std::vector<Clip*> PlaceholderAdServices::views() const {
+    std::vector<Clip*> made;
+    for (const auto& [name, view] : views_) made.push_back(view.get());
+    return made;
+}
+
 void PlaceholderAdServices::raise_layers() {
     rt_.stage().add_child(banners_);
     rt_.stage().add_child(overlays_);

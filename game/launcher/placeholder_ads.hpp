@@ -62,6 +62,8 @@ class PlaceholderAdServices : public AdServices {
     void show_banner_view(const std::shared_ptr<Clip>& view, Point at);
     void show_overlay_view(const std::shared_ptr<Clip>& view);
     void on_close(const std::shared_ptr<Clip>& view, std::function<void(Clip& view)> closed);
+    // Every ad view made so far, shown or not.
+    std::vector<Clip*> views() const;
     void note(const std::string& entry) { record_.push_back(entry); }
     // The setting an identifier comes from, for the record.
     std::string setting_of(const std::string& identifier) const;

@@ -249,5 +249,25 @@ TEST(Store, ALinkAtATemporaryNameIsNeverFollowed) {
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"HRX.store.json", "victim.txt"}));
 }
 
+// A watcher hears each change of its own key, a value set anew included,
+// and nothing of a value set again unchanged or of other keys.
+TEST(Store, AWatcherHearsEachChangeOfItsKeyOnly) {
+    MemoryStoreBackend backend;
+    KeyValueStore store(backend, "HRX_settings");
+    std::vector<std::string> heard;
+    store.watch("language", [&heard](const std::string& value) { heard.push_back(value); });
+    store.set("language", "fr");
+    store.set("language", "fr");
+    store.set("sound", "off");
+    store.set("language", "en");
+    store.set("language", "");
+    EXPECT_EQ(heard, (std::vector<std::string>{"fr", "en", ""}));
+
+    KeyValueStore fresh(backend, "HRX_other");
+    fresh.watch("language", [&heard](const std::string& value) { heard.push_back("fresh " + value); });
+    fresh.set("language", "");
+    EXPECT_EQ(heard.back(), "fresh ") << "a first value is a change, even an empty one";
+}
+
 }  // namespace
 }  // namespace hrx::test

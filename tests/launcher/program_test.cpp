@@ -289,6 +289,106 @@ TEST(FreeEditionProgram, ChecksTheLaunchersArt) {
         << run.errors;
 }
 
+// The launcher's words measured in their fields in both languages, and a
+// word of its art that a language leaves without its line: each named with
+// its file, language, key and field.
+TEST(FreeEditionProgram, TheArtCheckMeasuresTheLaunchersWordsInBothLanguages) {
+    struct Case {
+        const char* what;
+        const char* folder;  // the copy that is edited, under the assets
+        const char* file;
+        const char* key;
+        std::string text;  // nothing: the key is taken out
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a French store caption longer than its button", "text", "fr.json", "QUORVEL_BTN_GP.caption",
+         "Boutique des jeux",
+         "(fr) art_texts \"QUORVEL_BTN_GP.caption\" has more lines than QUORVEL_BTN_GP.caption holds"},
+        {"a French banner word wider than the banner", "text", "fr.json", "AD_ZONE_BANNER.caption",
+         "PUB  réseaudezonepublicitaire",
+         "(fr) art_texts \"AD_ZONE_BANNER.caption\" is wider than AD_ZONE_BANNER.caption: a word of"},
+        {"a French link note with a character the font lacks", "text", "fr.json", "LINK_NOTE.message",
+         "Aucun navigateur \u4E2D", "(fr) art_texts \"LINK_NOTE.message\": the font has no glyph for U+4E2D"},
+        {"a French line left out", "text", "fr.json", "QUORVEL_BTN_GP.caption", "",
+         "art_texts \"QUORVEL_BTN_GP.caption\" is missing (the art says \"Store\")"},
+        {"an English caption longer than its button", "launcher", "library.json", "WT_BTN.walkthrough_caption",
+         "Walkthrough of the game",
+         "(en) \"WT_BTN.walkthrough_caption\" has more lines than WT_BTN.walkthrough_caption holds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreeRun run(good_settings());
+        const fs::path folder = run.assets() / c.folder;
+        fs::remove(folder);
+        fs::copy(fs::path(HRX_ASSETS) / c.folder, folder, fs::copy_options::recursive);
+        const fs::path file = folder / c.file;
+        json doc = json::parse(read_file(file));
+        const std::string key = c.key;
+        if (std::string(c.folder) == "text") {
+            if (c.text.empty()) doc["art_texts"].erase(key);
+            else doc["art_texts"][key] = c.text;
+        } else {
+            const std::string cls = key.substr(0, key.find('.')), field = key.substr(key.find('.') + 1);
+            for (auto& layer : doc["classes"][cls]["layers"])
+                for (auto& k : layer["keys"])
+                    if (k.value("text", "") == field) k["value"] = c.text;
+        }
+        std::ofstream(file) << doc.dump(1);
+        EXPECT_EQ(run.run("--check-art"), 1) << run.errors;
+        EXPECT_NE(run.errors.find(file.string() + ": " + c.fault), std::string::npos) << run.errors;
+    }
+}
+
+// The main menu's language button, tapped under the launcher, switches the
+// launcher's own words at once: those on the screen, and an ad view made
+// before the switch and shown again after it.
+TEST(FreeEditionProgram, TheLaunchersWordsFollowTheMainMenusLanguageButton) {
+    if (!has_game_movie()) GTEST_SKIP() << "the game movie is not in assets/ yet";
+    struct Word {
+        const char* path;
+        const char* english;
+        const char* french;
+    };
+    const Word words[] = {
+        {"mask_screen.store_btn.caption", "Store", "Boutique"},
+        {"mask_screen.wt_btn.walkthrough_caption", "Walkthrough", "Solution"},
+        {"mask_screen.free_game_btn.free_games_caption", "Free games", "Jeux gratuits"},
+        {"stage.ad_banners.banner_network_banner.caption", "AD  banner network", "PUB  réseau de bannières"},
+        {"stage.ad_overlays.offers.title", "Free games", "Jeux gratuits"},
+    };
+    // Each word read with the free-games offers up, then the offers closed.
+    auto read_words = [&](std::vector<std::string>& script) {
+        script.push_back("tap mask_screen.free_game_btn");
+        for (const Word& w : words) script.push_back(std::string("get ") + w.path);
+        script.push_back("tap stage.ad_overlays.offers.close_btn");
+    };
+    std::vector<std::string> script = {"advance 700", "tap stage.ad_overlays.fullscreen_ad.close_btn", "advance 1000"};
+    read_words(script);
+    script.push_back("tap GameTimeline.language_btn");
+    read_words(script);
+    script.push_back("tap GameTimeline.language_btn");
+    read_words(script);
+    script.push_back("store HRX_settings language");
+    script.push_back("quit");
+
+    FreeRun run(good_settings());
+    ASSERT_EQ(run.script(script), 0) << run.errors;
+    // Three answers before the first reading; each reading is followed by the language tap.
+    const std::size_t per_reading = std::size(words) + 2;
+    auto text_at = [&](std::size_t reading, std::size_t word) {
+        const std::size_t at = 3 + reading * (per_reading + 1) + 1 + word;
+        return run.answers.at(at).value("text", std::string("(no text)"));
+    };
+    for (std::size_t i = 0; i < std::size(words); ++i) {
+        SCOPED_TRACE(words[i].path);
+        EXPECT_EQ(text_at(0, i), words[i].english);
+        EXPECT_EQ(text_at(1, i), words[i].french);
+        EXPECT_EQ(text_at(2, i), words[i].english);
+    }
+    EXPECT_EQ(run.answers.at(run.answers.size() - 2)["value"], "en");
+}
+
 // A driver script of the paid edition, for the game under the launcher: the
 // game's objects and fields lie under GameTimeline, and screenshots are left
 // out.
