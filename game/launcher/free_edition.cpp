@@ -88,9 +88,9 @@ void FreeEdition::give_art_words(MovieCode& code, Runtime& rt) {
 }
 
 void FreeEdition::follow_language(Runtime& rt, const std::string& language) {
+    *words_ = words_of(rt, language);
     const MovieInstance* movie = rt.movie(launcher_movie_name);
     if (!movie) return;
-    *words_ = words_of(rt, language);
     const auto words = game::art_words(movie->movie());
     const MovieCode::ArtText given = looking_in(words_);
     game::retitle_fields(rt.stage(), words, given);
