@@ -91,13 +91,30 @@ void StageCanvas::lose_target() {
     upload_whole_ = true;
 }
 
-compose::Target StageCanvas::frame() { return {pixels_.data(), width_, height_, width_}; }
+compose::Target StageCanvas::frame() {
+    if (!in_place_) return {pixels_.data(), width_, height_, width_};
+    const int stride = surface_->pitch / static_cast<int>(sizeof(compose::Pixel));
+    auto* at = static_cast<compose::Pixel*>(surface_->pixels) + static_cast<std::ptrdiff_t>(box_.y) * stride + box_.x;
+    return {at, width_, height_, stride};
+}
+
+std::vector<compose::Pixel> StageCanvas::frame_pixels() {
+    if (!in_place_) return pixels_;
+    const compose::Target f = frame();
+    std::vector<compose::Pixel> copy(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(copy.data() + static_cast<std::size_t>(y) * width_,
+                    f.pixels + static_cast<std::ptrdiff_t>(y) * f.stride,
+                    static_cast<std::size_t>(width_) * sizeof(compose::Pixel));
+    return copy;
+}
 
 void StageCanvas::resize(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, kBlack);
+    if (in_place_) std::vector<compose::Pixel>().swap(pixels_);
+    else pixels_.assign(static_cast<std::size_t>(width_) * height_, kBlack);
     if (pixels_surface_) SDL_FreeSurface(pixels_surface_);
     pixels_surface_ = nullptr;
     compose_whole_ = true;
@@ -126,11 +143,17 @@ bool StageCanvas::ensure_texture() {
     return true;
 }
 
+// Where the surface keeps the frame's bytes the stage is composed on it in
+// place, with no frame buffer of its own to copy from; a new surface then
+// holds no picture yet.
 bool StageCanvas::ensure_surface() {
     if (!surface_) {
         surface_ = SDL_GetWindowSurface(window_);
         if (!surface_) return false;
         upload_whole_ = true;
+        const bool in_place = holds_frame_bytes(surface_);
+        if (in_place || in_place != in_place_) width_ = height_ = 0;
+        in_place_ = in_place;
     }
     box_ = letterbox(stage_width_, stage_height_, surface_->w, surface_->h);
     if (box_.w <= 0 || box_.h <= 0) return false;
@@ -210,11 +233,12 @@ void StageCanvas::upload(const SDL_Rect* r) {
     }
     SDL_Rect area = r ? *r : SDL_Rect{0, 0, width_, height_};
     if (!r) {
-        SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));  // the bands
+        fill_bands();
         show_whole_ = true;
     }
     SDL_Rect to{box_.x + area.x, box_.y + area.y, area.w, area.h};
     unshown_.push_back(to);
+    if (in_place_) return;
     if (holds_frame_bytes(surface_)) {
         copy_rows(area, to);
         return;
@@ -226,6 +250,18 @@ void StageCanvas::upload(const SDL_Rect* r) {
         SDL_SetSurfaceBlendMode(pixels_surface_, SDL_BLENDMODE_NONE);
     }
     SDL_BlitSurface(pixels_surface_, &area, surface_, &to);
+}
+
+// Black beside the stage, where the window's shape leaves room.
+void StageCanvas::fill_bands() {
+    const Uint32 black = SDL_MapRGB(surface_->format, 0, 0, 0);
+    const int right = box_.x + box_.w, bottom = box_.y + box_.h;
+    const SDL_Rect bands[] = {{0, 0, surface_->w, box_.y},
+                              {0, bottom, surface_->w, surface_->h - bottom},
+                              {0, box_.y, box_.x, box_.h},
+                              {right, box_.y, surface_->w - right, box_.h}};
+    for (const SDL_Rect& band : bands)
+        if (band.w > 0 && band.h > 0) SDL_FillRect(surface_, &band, black);
 }
 
 void StageCanvas::copy_rows(const SDL_Rect& from, const SDL_Rect& to) {
@@ -283,7 +319,7 @@ std::vector<compose::Pixel> StageCanvas::read_back_buffer(std::string& error) {
 // What the renderer or the surface shows of the stage, as SDL holds it.
 std::vector<compose::Pixel> StageCanvas::read_shown(std::string& error) {
     if (renderer_) return read_back_buffer(error);
-    std::vector<compose::Pixel> shown(pixels_.size());
+    std::vector<compose::Pixel> shown(static_cast<std::size_t>(width_) * height_);
     const int pitch = width_ * static_cast<int>(sizeof(compose::Pixel));
     SDL_Surface* to =
         SDL_CreateRGBSurfaceWithFormatFrom(shown.data(), width_, height_, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
@@ -302,12 +338,13 @@ std::string StageCanvas::compare_with_full_redraw() {
     if (!(texture_ || surface_) || compose_whole_) return "no picture yet";
     std::vector<compose::Pixel> whole;
     compose_whole(whole, width_, height_, drawn_);
-    std::string diff = differences(pixels_, whole, width_, "the frame", "a whole redraw");
+    const std::vector<compose::Pixel> composed = frame_pixels();
+    std::string diff = differences(composed, whole, width_, "the frame", "a whole redraw");
     if (!diff.empty()) return diff;
     std::string error;
     std::vector<compose::Pixel> shown = read_shown(error);
     if (!error.empty()) return error;
-    return differences(shown, pixels_, width_, texture_ ? "the renderer" : "the window's surface", "the frame");
+    return differences(shown, composed, width_, texture_ ? "the renderer" : "the window's surface", "the frame");
 }
 
 SDL_Window* StageCanvas::window() const { return window_ ? window_ : SDL_RenderGetWindow(renderer_); }

@@ -78,7 +78,9 @@ class StageCanvas {
     // The regions this update recomposes, into `regions_`; their pixels.
     std::int64_t find_regions(bool whole);
     compose::Target frame();
+    std::vector<compose::Pixel> frame_pixels();
     void upload(const SDL_Rect* area);
+    void fill_bands();
     void copy_rows(const SDL_Rect& from, const SDL_Rect& to);
     // The texture into the back buffer, black bands beside it (renderer path).
     void copy_to_back_buffer();
@@ -96,7 +98,8 @@ class StageCanvas {
     std::vector<SDL_Rect> unshown_;  // surface rectangles not yet on the screen
     bool show_whole_ = false;
     int width_ = 0, height_ = 0;
-    std::vector<compose::Pixel> pixels_;     // the composed stage, width_ by height_
+    bool in_place_ = false;                  // the stage composed on the window's surface itself
+    std::vector<compose::Pixel> pixels_;     // the composed stage, width_ by height_, when not in place
     SDL_Surface* pixels_surface_ = nullptr;  // pixels_ as a surface, to copy from onto the window's
     bool compose_whole_ = true;
     bool upload_whole_ = true;

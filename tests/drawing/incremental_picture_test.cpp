@@ -274,6 +274,40 @@ TEST(IncrementalPicture, ASmallMoveRedrawsLittleAndALostTextureGetsTheWholeFrame
     EXPECT_EQ(canvas.first_difference, "");
 }
 
+TEST(IncrementalPicture, OnTheWindowsSurfaceANewSurfaceGetsTheWholeStageAgain) {
+    HeadlessPlatform platform({}, "x86_64");
+    TestbedState state;
+    Runtime rt(platform, HRX_TEST_DATA, 3);
+    rt.register_code(make_testbed_code(state));
+    auto root = rt.start_movie("test_movie");
+    Canvas canvas(rt, 1280, 800, true);
+    ASSERT_TRUE(canvas.check(rt, "at start"));
+    root->clip("walker")->set_x(110);
+    ASSERT_TRUE(canvas.check(rt, "the walker moved"));
+    EXPECT_FALSE(canvas.canvas->last_update().whole);
+
+    canvas.canvas->lose_target();
+    ASSERT_TRUE(canvas.check(rt, "after a lost surface"));
+    EXPECT_TRUE(canvas.canvas->last_update().uploaded_whole);
+
+    // Wider bands, the stage as large as before: a new surface holds none of
+    // its pixels.
+    SDL_SetWindowSize(canvas.window, 1300, 800);
+    canvas.canvas->lose_target();
+    ASSERT_TRUE(canvas.check(rt, "in a wider window"));
+    EXPECT_TRUE(canvas.canvas->last_update().uploaded_whole);
+
+    SDL_SetWindowSize(canvas.window, 1000, 800);
+    canvas.canvas->lose_target();
+    root->clip("walker")->set_x(130);
+    ASSERT_TRUE(canvas.check(rt, "a move in a window of another shape"));
+    EXPECT_TRUE(canvas.canvas->last_update().whole);
+    root->clip("walker")->set_x(150);
+    EXPECT_TRUE(canvas.check(rt, "a move after it"));
+    EXPECT_FALSE(canvas.canvas->last_update().whole);
+    EXPECT_EQ(canvas.first_difference, "");
+}
+
 TEST(PictureCache, KeepsWhatTheShellDrewAndLetsGoOfAFrameTheTimelineLeft) {
     HeadlessPlatform platform({}, "x86_64");
     TestbedState state;
