@@ -177,11 +177,15 @@ StageCanvas::Result StageCanvas::update(Runtime& rt, bool wait) {
     const double scale = renderer_ ? sx : static_cast<double>(width_) / stage_width_;
     stage_.collect(rt, scale, next_);
     if (!next_.complete) {
-        if (!wait) return Result::Pending;
+        if (!wait) {
+            let_go_of_drawn_pictures();
+            return Result::Pending;
+        }
         stage_.collect_complete(rt, scale, next_);
     }
     const std::int64_t pixels = find_regions(compose_whole_);
     std::swap(drawn_, next_.items);
+    drawn_pictures_ = true;
     next_.items.clear();  // lets go of pictures no longer drawn
     if (!compose_whole_ && regions_.empty() && !upload_whole_) {
         last_ = {};
@@ -203,6 +207,15 @@ StageCanvas::Result StageCanvas::update(Runtime& rt, bool wait) {
     }
     compose_whole_ = upload_whole_ = false;
     return Result::Changed;
+}
+
+// The frame buffer holds what the last items drew, and the damage finder
+// compares items by picture id: while a new scene's pictures load, the old
+// scene's may go now rather than once the new ones are all in.
+void StageCanvas::let_go_of_drawn_pictures() {
+    if (!drawn_pictures_) return;
+    for (DrawItem& item : drawn_) item.picture.reset();
+    drawn_pictures_ = false;
 }
 
 std::int64_t StageCanvas::find_regions(bool whole) {
@@ -336,6 +349,7 @@ std::vector<compose::Pixel> StageCanvas::read_shown(std::string& error) {
 
 std::string StageCanvas::compare_with_full_redraw() {
     if (!(texture_ || surface_) || compose_whole_) return "no picture yet";
+    if (!drawn_pictures_) return "new pictures are still being read";
     std::vector<compose::Pixel> whole;
     compose_whole(whole, width_, height_, drawn_);
     const std::vector<compose::Pixel> composed = frame_pixels();
@@ -353,6 +367,7 @@ bool StageCanvas::can_read_screen() const { return hrx::can_read_screen(window()
 
 std::string StageCanvas::compare_screen_with_full_redraw() {
     if (!(texture_ || surface_) || compose_whole_) return "no picture yet";
+    if (!drawn_pictures_) return "new pictures are still being read";
     SDL_Rect area = box_;
     if (renderer_) {
         int out_w = 0, out_h = 0, logical_w = 0, logical_h = 0;

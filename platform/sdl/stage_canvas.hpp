@@ -77,6 +77,7 @@ class StageCanvas {
     void resize(int width, int height);
     // The regions this update recomposes, into `regions_`; their pixels.
     std::int64_t find_regions(bool whole);
+    void let_go_of_drawn_pictures();
     compose::Target frame();
     std::vector<compose::Pixel> frame_pixels();
     void upload(const SDL_Rect* area);
@@ -104,6 +105,7 @@ class StageCanvas {
     bool compose_whole_ = true;
     bool upload_whole_ = true;
     std::vector<DrawItem> drawn_;  // what the frame buffer shows
+    bool drawn_pictures_ = false;  // drawn_ still holds its pictures
     // Kept from frame to frame, so that steady play allocates nothing.
     DrawList next_;
     ChangeFinder changes_;

@@ -380,6 +380,32 @@ TEST(PictureCache, PastTheBudgetTheUnusedPicturesUsedLongestAgoGoFirst) {
     EXPECT_EQ(canvas.first_difference, "");
 }
 
+TEST(PictureCache, WhileNewPicturesAreReadTheCanvasLetsGoOfTheOnesTheTimelineLeft) {
+    HeadlessPlatform platform({}, "x86_64");
+    TestbedState state;
+    Runtime rt(platform, HRX_TEST_DATA, 3);
+    rt.register_code(make_testbed_code(state));
+    auto root = rt.start_movie("test_movie");
+    root->goto_and_stop(5);
+    root->clip("spinner")->set_scale(1.3, 1.3);  // a picture of its own size
+    Canvas canvas(rt);
+    ASSERT_TRUE(canvas.check(rt, "with the spinner"));
+    std::vector<std::weak_ptr<const compose::Picture>> left;
+    for (const DrawItem& item : canvas.stage->collect_complete(rt, 1).items)
+        if (item.object->is_under(*root->clip("spinner"))) left.push_back(item.picture);
+    ASSERT_FALSE(left.empty());
+
+    root->goto_and_stop(9);  // the spinner's layer ends
+    auto panel = rt.create_clip(*rt.movie("test_movie"), "BUTTON");
+    panel->set_scale(1.7, 1.7);  // a picture not read yet
+    root->add_child(panel);
+    ASSERT_EQ(canvas.canvas->update(rt, false), StageCanvas::Result::Pending);
+    for (const auto& picture : left) EXPECT_TRUE(picture.expired()) << "held until the new pictures are in";
+    EXPECT_EQ(canvas.canvas->compare_with_full_redraw(), "new pictures are still being read");
+    EXPECT_TRUE(canvas.check(rt, "once they are in"));
+    EXPECT_EQ(canvas.first_difference, "");
+}
+
 TEST(DamageRegions, MergeOverlappingAndNearbyKeepFarApartCutToTheStage) {
     const SDL_Rect stage{0, 0, 960, 640};
     struct Case {
