@@ -22,19 +22,24 @@ const Names& Condition::names() const {
     return body_ ? body_->names : none;
 }
 
+Condition Condition::bare() const {
+    if (!body_ || body_->names.empty()) return *this;
+    return Condition(body_->test, {});
+}
+
 Condition operator&&(Condition a, Condition b) {
     Names n = both(a, b);
-    return Condition([a, b](const Act& act) { return a.holds(act) && b.holds(act); }, n);
+    return Condition([a = a.bare(), b = b.bare()](const Act& act) { return a.holds(act) && b.holds(act); }, n);
 }
 
 Condition operator||(Condition a, Condition b) {
     Names n = both(a, b);
-    return Condition([a, b](const Act& act) { return a.holds(act) || b.holds(act); }, n);
+    return Condition([a = a.bare(), b = b.bare()](const Act& act) { return a.holds(act) || b.holds(act); }, n);
 }
 
 Condition operator!(Condition a) {
     Names n = a.names();
-    return Condition([a](const Act& act) { return !a.holds(act); }, n);
+    return Condition([a = a.bare()](const Act& act) { return !a.holds(act); }, n);
 }
 
 Condition always() { return Condition(); }

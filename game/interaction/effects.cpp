@@ -162,7 +162,7 @@ Effect bind(const Verb& v, Ref obj) { return bind(handler_of(v), std::move(obj))
 
 Effect bind(Handler h, Ref obj) {
     return on_object(
-        obj, [h](Act& a, DisplayObject& o) { bind_tap(a.g, o, h); }, rebased(h.names, obj));
+        obj, [h = bare(h)](Act& a, DisplayObject& o) { bind_tap(a.g, o, h); }, rebased(h.names, obj));
 }
 
 Effect unbind(const Verb& v, Ref obj) { return unbind(std::string(v.name), std::move(obj)); }
@@ -180,7 +180,7 @@ Effect unbind() {
 
 Effect tick(Handler h, Ref obj) {
     return on_object(
-        obj, [h](Act& a, DisplayObject& o) { bind_tick(a.g, o, h); }, rebased(h.names, obj));
+        obj, [h = bare(h)](Act& a, DisplayObject& o) { bind_tick(a.g, o, h); }, rebased(h.names, obj));
 }
 
 Effect untick(std::string handler_name, Ref obj) {
@@ -224,7 +224,9 @@ Effect win_after(double ms) {
 
 Effect first_of(std::vector<Branch> branches, Effects otherwise) {
     Names names = names_of(branches, otherwise);
-    return Effect([branches, otherwise](Act& a) { apply_first_branch(branches, otherwise, a); }, names);
+    return Effect([branches = bare(branches),
+                   otherwise = bare(otherwise)](Act& a) { apply_first_branch(branches, otherwise, a); },
+                  names);
 }
 
 Effect call(std::function<void(Game&)> fn) {
@@ -254,7 +256,7 @@ Effect closed_exit(Ref zone) {
 Effect open_exit(Ref zone, Handler h) {
     return on_object(
         zone,
-        [h](Act& a, DisplayObject& z) {
+        [h = bare(h)](Act& a, DisplayObject& z) {
             z.set_tappable(true);
             z.set_visible(true);
             z.set_alpha(0);

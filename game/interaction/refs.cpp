@@ -149,6 +149,30 @@ std::string signature_of(const Effects& effects) {
     return s;
 }
 
+Effect Effect::bare() const {
+    if (body_->names.empty()) return *this;
+    return Effect(body_->run, {}, body_->detail);
+}
+
+Effects bare(const Effects& effects) {
+    Effects out;
+    out.reserve(effects.size());
+    for (const Effect& e : effects) out.push_back(e.bare());
+    return out;
+}
+
+std::vector<Branch> bare(const std::vector<Branch>& branches) {
+    std::vector<Branch> out;
+    out.reserve(branches.size());
+    for (const Branch& b : branches) out.push_back({b.when.bare(), bare(b.then)});
+    return out;
+}
+
+Handler bare(Handler h) {
+    h.names = {};
+    return h;
+}
+
 Names names_of(const Effects& effects) {
     Names out;
     for (const Effect& e : effects) add_names(out, e.names());

@@ -25,7 +25,7 @@ void bind_release(Game& g, DisplayObject& clip, const Handler& h) {
 
 Effect release_over(Ref clip, Handler h) {
     return on_object(
-        clip, [h](Act& a, DisplayObject& c) { bind_release(a.g, c, h); }, rebased(h.names, clip));
+        clip, [h = bare(h)](Act& a, DisplayObject& c) { bind_release(a.g, c, h); }, rebased(h.names, clip));
 }
 
 Effect no_release_over(std::string handler_name, Ref clip) {

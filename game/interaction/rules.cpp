@@ -31,15 +31,16 @@ bool apply_first_branch(const std::vector<Branch>& branches, const Effects& othe
 
 Handler handler(std::string name, Effects effects) {
     Names names = names_of(effects);
-    return {name, [name, effects](Game& g, DisplayObject& bound_to) { apply(g, bound_to, effects, name); }, names,
-            name + "=" + signature_of(effects)};
+    return {name,
+            [name, effects = bare(effects)](Game& g, DisplayObject& bound_to) { apply(g, bound_to, effects, name); },
+            names, name + "=" + signature_of(effects)};
 }
 
 Handler wait_for_label(std::string name, std::string label, Effects then) {
     Names names = names_of(then);
     names.push_back(label_name(self(), label));
     return {name,
-            [name, label, then](Game& g, DisplayObject& bound_to) {
+            [name, label, then = bare(then)](Game& g, DisplayObject& bound_to) {
                 auto* clip = bound_to.kind() == ObjectKind::Clip ? static_cast<Clip*>(&bound_to) : nullptr;
                 if (!clip || clip->current_label() != label) return;
                 bound_to.unbind_tick(name);

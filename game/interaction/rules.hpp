@@ -186,6 +186,9 @@ class Condition {
     Condition(Test t, Names names) : body_(std::make_shared<const Body>(Body{std::move(t), std::move(names)})) {}
     bool holds(const Act& a) const { return !body_ || !body_->test || body_->test(a); }
     const Names& names() const;
+    // The same test without its names: what a composite keeps of a part
+    // whose names it holds already, so they are not kept once per level.
+    Condition bare() const;
 
   private:
     struct Body {
@@ -232,6 +235,8 @@ class Effect {
     const Names& names() const { return body_->names; }
     // What tells this effect apart from others with the same names.
     std::string signature() const;
+    // The same run without its names (as Condition::bare).
+    Effect bare() const;
 
   private:
     struct Body {
@@ -243,6 +248,7 @@ class Effect {
 };
 using Effects = std::vector<Effect>;
 Names names_of(const Effects& effects);
+Effects bare(const Effects& effects);
 std::string signature_of(const Effects& effects);
 
 // A tap or tick handler bound by name: binding the same name twice counts
@@ -254,6 +260,8 @@ struct Handler {
     Names names;
     std::string signature;  // what it does, to tell it from another of its name
 };
+// The handler without its names, as an effect binding it keeps it.
+Handler bare(Handler h);
 
 // A verb: a tap handler that plays the select sound, runs the rule it holds
 // for the tapped object and, for use_inventory_item, ends the selection.
@@ -266,6 +274,7 @@ struct Branch {
     Condition when;
     Effects then;
 };
+std::vector<Branch> bare(const std::vector<Branch>& branches);
 
 Effect remove_item(std::string id);    // first equal entry of the inventory
 Effect pick_up_panel(std::string id);  // shows the panel and adds the item
