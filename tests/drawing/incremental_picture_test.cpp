@@ -34,6 +34,19 @@
 namespace hrx::test {
 namespace {
 
+// The test movie started, with the testbed's code.
+struct TestbedMovie {
+    HeadlessPlatform platform{{}, "x86_64"};
+    TestbedState state;
+    Runtime rt{platform, HRX_TEST_DATA, 3};
+    std::shared_ptr<Clip> root;
+
+    TestbedMovie() {
+        rt.register_code(make_testbed_code(state));
+        root = rt.start_movie("test_movie");
+    }
+};
+
 // A hidden window with the window's canvas on it, shown through a renderer
 // (the one players get where the system has no window surface) or on the
 // window's own surface; each check brings the canvas up to date and compares.
@@ -216,11 +229,9 @@ std::vector<Change> changes() {
 TEST(IncrementalPicture, EveryKindOfChangeEqualsAWholeRedrawThroughARendererAndOnTheWindowsSurface) {
     // 1280 by 800 letterboxes the stage at 1.25 with bands beside it.
     for (auto [window_surface, width, height] : {std::tuple{false, 960, 640}, std::tuple{true, 1280, 800}}) {
-        HeadlessPlatform platform({}, "x86_64");
-        TestbedState state;
-        Runtime rt(platform, HRX_TEST_DATA, 3);
-        rt.register_code(make_testbed_code(state));
-        auto root = rt.start_movie("test_movie");
+        TestbedMovie movie;
+        Runtime& rt = movie.rt;
+        auto& root = movie.root;
         Canvas canvas(rt, width, height, window_surface);
         EXPECT_EQ(canvas.canvas->on_window_surface(), window_surface);
         canvas.check(rt, "at start");
@@ -237,11 +248,9 @@ TEST(IncrementalPicture, EveryKindOfChangeEqualsAWholeRedrawThroughARendererAndO
 }
 
 TEST(IncrementalPicture, ASmallMoveRedrawsLittleAndALostTextureGetsTheWholeFrame) {
-    HeadlessPlatform platform({}, "x86_64");
-    TestbedState state;
-    Runtime rt(platform, HRX_TEST_DATA, 3);
-    rt.register_code(make_testbed_code(state));
-    auto root = rt.start_movie("test_movie");
+    TestbedMovie movie;
+    Runtime& rt = movie.rt;
+    auto& root = movie.root;
     // 1200 by 800: the stage drawn at 1.25, in a target of that size.
     Canvas canvas(rt, 1200, 800);
     ASSERT_TRUE(canvas.check(rt, "at start"));
@@ -275,11 +284,9 @@ TEST(IncrementalPicture, ASmallMoveRedrawsLittleAndALostTextureGetsTheWholeFrame
 }
 
 TEST(IncrementalPicture, OnTheWindowsSurfaceANewSurfaceGetsTheWholeStageAgain) {
-    HeadlessPlatform platform({}, "x86_64");
-    TestbedState state;
-    Runtime rt(platform, HRX_TEST_DATA, 3);
-    rt.register_code(make_testbed_code(state));
-    auto root = rt.start_movie("test_movie");
+    TestbedMovie movie;
+    Runtime& rt = movie.rt;
+    auto& root = movie.root;
     Canvas canvas(rt, 1280, 800, true);
     ASSERT_TRUE(canvas.check(rt, "at start"));
     root->clip("walker")->set_x(110);
@@ -309,11 +316,9 @@ TEST(IncrementalPicture, OnTheWindowsSurfaceANewSurfaceGetsTheWholeStageAgain) {
 }
 
 TEST(PictureCache, KeepsWhatTheShellDrewAndLetsGoOfAFrameTheTimelineLeft) {
-    HeadlessPlatform platform({}, "x86_64");
-    TestbedState state;
-    Runtime rt(platform, HRX_TEST_DATA, 3);
-    rt.register_code(make_testbed_code(state));
-    auto root = rt.start_movie("test_movie");
+    TestbedMovie movie;
+    Runtime& rt = movie.rt;
+    auto& root = movie.root;
     root->goto_and_stop(2);
     Canvas canvas(rt);
     ASSERT_TRUE(canvas.check(rt, "at start"));
@@ -337,11 +342,9 @@ TEST(PictureCache, KeepsWhatTheShellDrewAndLetsGoOfAFrameTheTimelineLeft) {
 }
 
 TEST(PictureCache, PastTheBudgetTheUnusedPicturesUsedLongestAgoGoFirst) {
-    HeadlessPlatform platform({}, "x86_64");
-    TestbedState state;
-    Runtime rt(platform, HRX_TEST_DATA, 3);
-    rt.register_code(make_testbed_code(state));
-    auto root = rt.start_movie("test_movie");
+    TestbedMovie movie;
+    Runtime& rt = movie.rt;
+    auto& root = movie.root;
     root->goto_and_stop(2);
     Canvas canvas(rt);
     ASSERT_TRUE(canvas.check(rt, "at start"));
@@ -381,11 +384,9 @@ TEST(PictureCache, PastTheBudgetTheUnusedPicturesUsedLongestAgoGoFirst) {
 }
 
 TEST(PictureCache, WhileNewPicturesAreReadTheCanvasLetsGoOfTheOnesTheTimelineLeft) {
-    HeadlessPlatform platform({}, "x86_64");
-    TestbedState state;
-    Runtime rt(platform, HRX_TEST_DATA, 3);
-    rt.register_code(make_testbed_code(state));
-    auto root = rt.start_movie("test_movie");
+    TestbedMovie movie;
+    Runtime& rt = movie.rt;
+    auto& root = movie.root;
     root->goto_and_stop(5);
     root->clip("spinner")->set_scale(1.3, 1.3);  // a picture of its own size
     Canvas canvas(rt);
