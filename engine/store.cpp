@@ -150,12 +150,11 @@ std::optional<std::string> KeyValueStore::get(const std::string& key) const {
 }
 
 void KeyValueStore::set(const std::string& key, std::string value) {
-    auto found = values_.find(key);
-    if (found != values_.end() && found->second == value) return;
-    std::string& held = values_[key];
-    held = std::move(value);
+    auto [held, added] = values_.try_emplace(key);
+    if (!added && held->second == value) return;
+    held->second = std::move(value);
     auto [first, last] = watchers_.equal_range(key);
-    for (auto it = first; it != last; ++it) it->second(held);
+    for (auto it = first; it != last; ++it) it->second(held->second);
 }
 
 void KeyValueStore::watch(const std::string& key, std::function<void(const std::string& value)> on_change) {
